@@ -1,0 +1,106 @@
+// The files of one print task and what their checks found: NAME, MISC and INDEX (the database),
+// REFERENCE (one report's references) and RELATIVE (one subject's relatives), with the
+// FirstReferenceTable and the RelationshipTable. Rebuilt for every task; CloseAll ends it.
+//
+// Every check sets session.FileCheckOk, shows its own message on row 25 when it fails (and waits
+// for a key) and returns the flag. Readers used while printing show the invalid-file message of
+// their file when a record is missing or out of range, and return false; the caller then ends the
+// task.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datafiles/record_file.h"
+#include "shell/session.h"
+
+namespace torv {
+
+using DatabaseStamp = std::array<uint8_t, 6>;
+
+// NAME record p + 1 for person p (100 bytes).
+struct NameRecord {
+  int16_t RID = 0;
+  int16_t marriage = 0;      // MISC marriage record number; 0 or negative: none
+  uint8_t date_marks = 0;    // 0x10/0x20 birth, 0x40/0x80 death
+  uint8_t flags = 0;         // 0x80: no married surname
+  uint8_t sex = ' ';
+  int16_t birth_year = 0, birth_month_day = 0;
+  int16_t death_year = 0, death_month_day = 0;
+  std::string surname;       // 20 bytes
+  std::string given_names;   // 30 bytes
+};
+
+// MISC record m + 1 for marriage m (50 bytes).
+struct MiscMarriageRecord {
+  int16_t first_spouse = 0;
+  int16_t second_spouse = 0;
+};
+
+// One 10-byte REFERENCE record. Layout A fills the four integers, layout B (report type 4) the
+// AncestorNumber.
+struct ReferenceRecord {
+  int16_t chain = 0;
+  int16_t offset2 = 0;  // ancestor generation, or the role code for type 5
+  int16_t offset4 = 0;  // person generation (type 7: also the first number)
+  int16_t first_number = 0;
+  int16_t second_number = 0;
+  double ancestor_number = 0;
+};
+
+// What CheckReferenceFile found; kept for the run until the next check.
+struct ReportInfo {
+  int ReportType = 0;  // 0 until a REFERENCE file passed its check
+  int16_t record_count = 0;
+  int16_t last_page = 0;
+};
+
+// Width of ReferenceColumn by report type.
+int RefColumnWidth(int report_type);
+
+struct DatabaseFiles {
+  std::unique_ptr<RecordFile> name, misc, index, reference, relative;
+
+  // CheckNameFile
+  int16_t person_count = 0;
+  DatabaseStamp stamp{};
+  // CheckIndexFile
+  bool MarriedNameFlag = false;
+  int key_count = 0;
+  std::array<int, 8> key_codes{};  // key_codes[k] for k = 1..key_count, after decoding
+  int16_t entry_count = 0;
+  int header_records = 0;  // n + 7, in 2-byte records
+  // CheckRelativeFile
+  int16_t relative_last_line = 0;
+  // Built for the task, indexed 0 to person_count + 1.
+  std::vector<int32_t> FirstReferenceTable;
+  std::vector<int16_t> RelationshipTable;
+
+  void CloseAll();
+};
+
+bool CheckNameFile(Session& session, DatabaseFiles& files);
+bool CheckIndexFile(Session& session, DatabaseFiles& files);
+bool CheckMiscFile(Session& session, DatabaseFiles& files);
+bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& report);
+bool OpenReferenceFile(Session& session, DatabaseFiles& files, const ReportInfo& report);
+bool CheckRelativeFile(Session& session, DatabaseFiles& files);
+bool BuildRelationshipTable(Session& session, DatabaseFiles& files);
+
+bool ReadNameRecord(Session& session, DatabaseFiles& files, int person, NameRecord* record);
+bool ReadMarriageRecord(Session& session, DatabaseFiles& files, int marriage,
+                        MiscMarriageRecord* record);
+// The person number of INDEX entry j (1 to entry_count); false for one outside 1..person_count.
+bool ReadIndexEntry(Session& session, DatabaseFiles& files, int entry, int* person);
+bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInfo& report,
+                         int32_t record, ReferenceRecord* out);
+
+// The generation of an AncestorNumber: 0 below 2, else the largest g with 2^g <= |x|.
+int AncestorGeneration(double ancestor_number);
+// The 8-byte AncestorNumber of a layout B record (byte 7 the exponent biased by 128).
+double DecodeAncestorNumber(const uint8_t* bytes8);
+
+}  // namespace torv

@@ -1,0 +1,17 @@
+// Choosing and opening the destination of a print run (screen, printer, report file) and ending
+// the report. Device names LPT1: LPT2: COM1: COM2: map to targets through the environment
+// (TORVANE_LPT1 …; "|command" is a spooler fed UTF-8 text, anything else a path); SCRN: is the
+// program's own console.
+#pragma once
+
+#include "output/print_job.h"
+
+namespace torv {
+
+// Sets FileCheckOk: true when the channel is open and prepared.
+void SelectOutput(PrintJob& job);
+void EndReport(PrintJob& job);
+// Closes the channel (waits for a spooler); called when the print task closes all files.
+void CloseOutput(PrintJob& job);
+
+}  // namespace torv

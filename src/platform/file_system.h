@@ -1,0 +1,72 @@
+// Files as the program uses them: existence tests, random-access reading of record files,
+// sequential output, and whole small files replaced atomically (a crash never leaves half a file).
+// The real implementation is POSIX; MemoryFileSystem is the fake that tests use.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+
+namespace torv {
+
+class RandomAccessFile {
+ public:
+  virtual ~RandomAccessFile() = default;
+  // Reads up to n bytes at offset into dst; *got tells how many arrived (fewer at the end of the
+  // file). Only a failing read is an error; a short read is not.
+  virtual Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) = 0;
+  virtual uint64_t Size() const = 0;
+};
+
+class OutputStream {
+ public:
+  virtual ~OutputStream() = default;
+  // Writes all bytes or fails; on failure nothing of `bytes` is counted as written, so the
+  // caller may offer the same write again.
+  virtual Status Write(std::string_view bytes) = 0;
+  // Ends the stream; for a command this waits for it and reports an error exit.
+  virtual Status Close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  // Opens an existing file for reading only; never creates one.
+  virtual Status OpenForReading(const std::string& path,
+                                std::unique_ptr<RandomAccessFile>* file) = 0;
+  // Reads a whole small file (the state block, the option file).
+  virtual Status ReadWholeFile(const std::string& path, std::string* bytes) = 0;
+  // Writes bytes to a new file beside path and renames it over path.
+  virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
+  // Creates or empties path (a file or a device) for sequential output.
+  virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
+};
+
+// The machine's file system, relative paths from the current directory.
+FileSystem& RealFileSystem();
+
+// Files held in memory, for tests. Paths are plain keys; there are no directories.
+class MemoryFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path) override;
+  Status OpenForReading(const std::string& path,
+                        std::unique_ptr<RandomAccessFile>* file) override;
+  Status ReadWholeFile(const std::string& path, std::string* bytes) override;
+  Status ReplaceFile(const std::string& path, std::string_view bytes) override;
+  Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override;
+
+  std::map<std::string, std::string>& files() { return files_; }
+  // Paths that fail every open and write, to test the error paths.
+  std::map<std::string, bool>& failing() { return failing_; }
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::map<std::string, bool> failing_;
+};
+
+}  // namespace torv

@@ -1,0 +1,31 @@
+// The outcome of an operation that can fail: ok, or a kind of failure and a message for the user
+// or the log. errno is turned into a Status at the platform edge and nowhere else.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace torv {
+
+class Status {
+ public:
+  enum class Code { kOk, kNotFound, kIoError, kInvalid };
+
+  Status() = default;
+  static Status Ok() { return Status(); }
+  static Status NotFound(std::string message) { return Status(Code::kNotFound, std::move(message)); }
+  static Status IoError(std::string message) { return Status(Code::kIoError, std::move(message)); }
+  static Status Invalid(std::string message) { return Status(Code::kInvalid, std::move(message)); }
+
+  bool ok() const { return code_ == Code::kOk; }
+  Code code() const { return code_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
+
+  Code code_ = Code::kOk;
+  std::string message_;
+};
+
+}  // namespace torv

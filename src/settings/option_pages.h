@@ -1,0 +1,19 @@
+// The three option pages in the option box of the main screen, and the F4 task that edits them.
+#pragma once
+
+#include "settings/index_options.h"
+
+namespace torv {
+
+// Shows page OptionPageWanted with its values (blanking the box first when another page shows).
+void ShowOptionPage(Session& session, OptionState& options);
+// Writes the working record's values into the shown page's fields.
+void ShowOptionValues(Session& session, const OptionState& options);
+// Reads the shown page's fields back into the working record.
+void StoreOptionValues(Session& session, OptionState& options);
+// The F4 task. The caller runs ApplyIndexOptions afterwards.
+void EditIndexOptions(Session& session, OptionState& options);
+// The F2 menu of the option pages: save or load the option file.
+void OptionFileMenu(Session& session, OptionState& options);
+
+}  // namespace torv
