@@ -1,0 +1,25 @@
+// The console on the real terminal (ncursesw): the presenter that shows the screen grid in the
+// top-left 80×25 cells, the keyboard decoder, the bell, and the terminal's life cycle (start,
+// restore on exit, on signals and on crashes). Only this folder includes curses.
+#pragma once
+
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/status.h"
+
+namespace torv {
+
+class TerminalConsole : public Console {
+ public:
+  // Takes over the terminal. Fails (with the reason) when standard input/output is no terminal.
+  static Status Start(std::unique_ptr<TerminalConsole>* console);
+  // Hands the terminal back in its normal state.
+  ~TerminalConsole() override;
+
+  // Restores the terminal now (before exec'ing a sibling or printing a fatal message); the
+  // console must not be used afterwards.
+  virtual void Stop() = 0;
+};
+
+}  // namespace torv
