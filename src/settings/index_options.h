@@ -17,6 +17,29 @@ namespace torv {
 inline constexpr int kOptionRecordLength = 21;
 using OptionRecord = std::array<uint8_t, kOptionRecordLength>;
 
+// Record positions (1-based) of the options.
+namespace option_position {
+inline constexpr int kNW = 1;
+inline constexpr int kID = 2;
+inline constexpr int kSX = 3;
+inline constexpr int kBD = 4;
+inline constexpr int kDD = 5;
+inline constexpr int kRL = 6;
+inline constexpr int kPN = 7;
+inline constexpr int kSF = 8;
+inline constexpr int kSC = 9;
+inline constexpr int kOY = 10;
+inline constexpr int kRR = 11;
+inline constexpr int kFP = 12;  // and 13
+inline constexpr int kPW = 14;  // and 15
+inline constexpr int kIMG = 16;
+inline constexpr int kOMG = 17;
+inline constexpr int kBT = 18;
+inline constexpr int kBH = 19;
+inline constexpr int kBF = 20;
+inline constexpr int kBB = 21;
+}  // namespace option_position
+
 struct DecodedOptions {
   int NW = 0;
   bool ID = false, SX = false, BD = false, DD = false, RL = false, PN = false;
@@ -35,12 +58,23 @@ struct OptionState {
   int OptionPageWanted = 1;
 };
 
+// The 2-byte little-endian integer at position and position + 1; 0 when they are not both
+// inside the record.
+int16_t RecordInt16(const OptionRecord& record, int position);
+// Stores value there, clamped to the 16-bit range; a position whose two bytes are not both
+// inside the record is left alone. The main screen sets the first page number this way
+// (option_position::kFP).
+void StoreRecordInt16(OptionRecord& record, int position, int64_t value);
+
 OptionRecord DefaultOptionRecord(int forms_width);
 // Start-up: the shared copy when it is 21 bytes, else the defaults and the option file (silently).
+// Gives ProgramOptions a slot 4 when the array is shorter.
 void InitIndexOptions(Session& session, OptionState& options);
 // Decodes the working record into options.decoded.
 void ApplyIndexOptions(OptionState& options);
+// Left-justified into the stored shared copy, which keeps its length (21 after start-up).
 void CopyWorkingToShared(Session& session, const OptionState& options);
+// A shared copy shorter than the record fills the rest of the working record with blanks.
 void CopySharedToWorking(const Session& session, OptionState& options);
 
 }  // namespace torv
