@@ -9,8 +9,10 @@ namespace torv {
 void ShowOptionPage(Session& session, OptionState& options);
 // Writes the working record's values into the shown page's fields.
 void ShowOptionValues(Session& session, const OptionState& options);
-// Reads the shown page's fields back into the working record.
-void StoreOptionValues(Session& session, OptionState& options);
+// Reads the shown page's fields back into the working record. A negative number in a one-byte
+// field (NW, IMG, OMG) is refused: the field shows its stored value again, the program beeps,
+// and the result is false; the page's other fields are stored all the same.
+bool StoreOptionValues(Session& session, OptionState& options);
 // The F4 task. The caller runs ApplyIndexOptions afterwards.
 void EditIndexOptions(Session& session, OptionState& options);
 // The F2 menu of the option pages: save or load the option file.

@@ -1,0 +1,155 @@
+#include "settings/option_pages.h"
+
+#include <optional>
+#include <string>
+
+#include "forms/drawing.h"
+#include "forms/field_editor.h"
+#include "forms/message_line.h"
+#include "settings/option_file.h"
+#include "settings/option_page_tables.h"
+#include "settings/option_value_text.h"
+
+namespace torv {
+namespace {
+
+constexpr int kMenuColumn = 27;
+constexpr std::string_view kMenuPrompt = "Select    1) Save   2) Load";
+
+// The option box, and the main frame around the whole screen.
+struct Box {
+  int top, left, bottom, right;
+};
+constexpr Box kMainFrame{1, 1, 24, 79};
+constexpr Box kOptionBox{14, 43, 24, 79};
+constexpr Box kOptionPageArea{15, 43, 23, 79};  // ClearInside blanks rows 16-22, columns 44-78
+
+void DrawFrameIn(Session& session, int frame_role, const Box& box) {
+  session.SetRole(frame_role);
+  DrawFrame(session, box.top, box.left, box.bottom, box.right);
+}
+
+FieldCursor StartPageFields(const OptionPage& page) {
+  return StartFieldCursor(page.fields, 1, static_cast<int>(page.fields.size()));
+}
+
+struct FieldStart {
+  int16_t row, column;
+};
+
+// Stores the shown page; the first cell of the first refused field, when one was refused.
+std::optional<FieldStart> StoreShownPage(Session& session, OptionState& options) {
+  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+  FieldCursor cursor = StartPageFields(page);
+  std::optional<FieldStart> refused;
+  for (const OptionBinding& binding : page.bindings) {
+    std::optional<std::string> text = ReadNextField(session, cursor);
+    if (!text) break;
+    if (StoreOptionText(options.working, binding, *text)) continue;
+    const CurrentField& field = session.current_field;
+    session.Write(field.row, field.start, OptionValueText(options.working, binding, text->size()));
+    if (!refused)
+      refused = FieldStart{static_cast<int16_t>(field.row), static_cast<int16_t>(field.start)};
+  }
+  if (refused) session.Beep();
+  return refused;
+}
+
+int PageAfter(int page) { return page == kOptionPageCount ? 1 : page + 1; }
+int PageBefore(int page) { return page == 1 ? kOptionPageCount : page - 1; }
+
+}  // namespace
+
+void ShowOptionPage(Session& session, OptionState& options) {
+  if (options.OptionPageWanted < 1 || options.OptionPageWanted > kOptionPageCount) {
+    options.OptionPageWanted = 1;
+  }
+  if (options.OptionPageShown != 0 && options.OptionPageShown != options.OptionPageWanted) {
+    ClearInside(session, kOptionPageArea.top, kOptionPageArea.left, kOptionPageArea.bottom,
+                kOptionPageArea.right);
+  }
+  DrawForm(session, OptionPageTable(options.OptionPageWanted).labels);
+  options.OptionPageShown = options.OptionPageWanted;
+  ShowOptionValues(session, options);
+}
+
+void ShowOptionValues(Session& session, const OptionState& options) {
+  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) return;
+  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+  FieldCursor cursor = StartPageFields(page);
+  for (const OptionBinding& binding : page.bindings) {
+    if (!NextFieldItem(session, cursor)) break;
+    size_t width = static_cast<size_t>(session.current_field.length);
+    session.WriteAtCursor(OptionValueText(options.working, binding, width));
+  }
+}
+
+bool StoreOptionValues(Session& session, OptionState& options) {
+  return !StoreShownPage(session, options).has_value();
+}
+
+void EditIndexOptions(Session& session, OptionState& options) {
+  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) {
+    options.OptionPageWanted = 1;
+    ShowOptionPage(session, options);
+  }
+  DrawFrameIn(session, role::kInactiveFrame, kMainFrame);
+  DrawFrameIn(session, role::kActiveFrame, kOptionBox);
+  FieldArea area = OptionPageTable(options.OptionPageShown).area;
+  while (true) {
+    EditArea(session, area);
+    area = OptionPageTable(options.OptionPageShown).area;
+    int key = session.LastKeyCode;
+    if (key == keys::kEsc) break;
+    if (std::optional<FieldStart> refused = StoreShownPage(session, options)) {
+      area.start_row = refused->row;  // edit the refused field again
+      area.start_column = refused->column;
+      continue;
+    }
+    if (key == keys::kPgDn || key == keys::kPgUp) {
+      int shown = options.OptionPageShown;
+      options.OptionPageWanted = key == keys::kPgDn ? PageAfter(shown) : PageBefore(shown);
+      ShowOptionPage(session, options);
+      area = OptionPageTable(options.OptionPageShown).area;
+    } else if (key == keys::kF2) {
+      OptionFileMenu(session, options);
+    } else if (key == keys::kF1) {
+      CopyWorkingToShared(session, options);
+      break;
+    } else {
+      session.Beep();  // F3-F9 have no use here
+    }
+  }
+  if (options.OptionPageShown != 1) {
+    options.OptionPageWanted = 1;
+    ShowOptionPage(session, options);
+  }
+  CopySharedToWorking(session, options);
+  ShowOptionValues(session, options);
+  DrawActiveFrame(session, kMainFrame.top, kMainFrame.left, kMainFrame.bottom, kMainFrame.right);
+  DrawFrameIn(session, role::kInactiveFrame, kOptionBox);
+}
+
+void OptionFileMenu(Session& session, OptionState& options) {
+  while (true) {
+    Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
+    session.LastKeyCode = static_cast<int16_t>(key.code);
+    if (key == keys::Char(keys::kEsc)) break;
+    if (key == keys::Char('1')) {
+      SaveOptionFile(session, options);
+    } else if (key == keys::Char('2')) {
+      LoadOptionFile(session, options);
+      if (session.FileCheckOk) ShowOptionValues(session, options);
+    } else {
+      session.Beep();
+      continue;
+    }
+    if (session.FileCheckOk) {
+      CopyWorkingToShared(session, options);
+      break;
+    }
+  }
+  BlankMessageLine(session);
+}
+
+}  // namespace torv
