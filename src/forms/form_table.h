@@ -31,8 +31,11 @@ struct FieldArea {
   int16_t top, bottom, left, right, start_row, start_column;
 };
 
-ScreenForm MainScreenForm();   // 29 items
-ScreenForm OptionBoxForm();    // 7 items
+ScreenForm MainScreenForm();  // 29 items
+ScreenForm OptionBoxForm();   // 7 items
+
+// The item's screen column: a column of 0 centres the text, (79 - length) / 2 rounded half to even.
+int ItemColumn(const FormItem& item);
 
 // A reading position in a form and the number of items still to be read there.
 struct FieldCursor {

@@ -15,8 +15,7 @@ inline constexpr int kMessageLastColumn = 78;
 
 void ShowMessage(Session& session, int column, std::string_view text,
                  int last_column = kMessageLastColumn);
-void BlankMessageLine(Session& session, int first_column = 1,
-                      int last_column = kMessageLastColumn);
+void BlankMessageLine(Session& session, int first_column = 1, int last_column = kMessageLastColumn);
 // ShowMessage, then wait for any key and return it.
 Key ShowMessageAndWait(Session& session, int column, std::string_view text,
                        int last_column = kMessageLastColumn);
