@@ -24,14 +24,14 @@ using DatabaseStamp = std::array<uint8_t, 6>;
 // NAME record p + 1 for person p (100 bytes).
 struct NameRecord {
   int16_t RID = 0;
-  int16_t marriage = 0;      // MISC marriage record number; 0 or negative: none
-  uint8_t date_marks = 0;    // 0x10/0x20 birth, 0x40/0x80 death
-  uint8_t flags = 0;         // 0x80: no married surname
+  int16_t marriage = 0;    // MISC marriage record number; 0 or negative: none
+  uint8_t date_marks = 0;  // 0x10/0x20 birth, 0x40/0x80 death
+  uint8_t flags = 0;       // 0x80: no married surname
   uint8_t sex = ' ';
   int16_t birth_year = 0, birth_month_day = 0;
   int16_t death_year = 0, death_month_day = 0;
-  std::string surname;       // 20 bytes
-  std::string given_names;   // 30 bytes
+  std::string surname;      // 20 bytes
+  std::string given_names;  // 30 bytes
 };
 
 // MISC record m + 1 for marriage m (50 bytes).
@@ -60,6 +60,12 @@ struct ReportInfo {
 
 // Width of ReferenceColumn by report type.
 int RefColumnWidth(int report_type);
+// The effective report type of a REFERENCE header: the stored byte, where a stored 8 becomes 9
+// with flag 0x10 and 10 with flag 0x20.
+int EffectiveReportType(uint8_t stored_type, uint8_t flags);
+
+// The six stamp bytes at offset of a header record.
+DatabaseStamp StampAt(const uint8_t* header, int offset);
 
 struct DatabaseFiles {
   std::unique_ptr<RecordFile> name, misc, index, reference, relative;
@@ -75,8 +81,11 @@ struct DatabaseFiles {
   int header_records = 0;  // n + 7, in 2-byte records
   // CheckRelativeFile
   int16_t relative_last_line = 0;
-  // Built for the task, indexed 0 to person_count + 1.
+  // Built for the task, indexed 0 to person_count + 1. Every chain that FirstReferenceTable
+  // leads into has passed the build's checks: its links lead forward to reference records inside
+  // the file and it ends with a person number 1 to person_count + 1, so every walk ends.
   std::vector<int32_t> FirstReferenceTable;
+  // By RID: 0 empty, otherwise A * 256 + (g + 128) (see relationship_table.h).
   std::vector<int16_t> RelationshipTable;
 
   void CloseAll();

@@ -1,10 +1,15 @@
 // A file of fixed-length records numbered from 1 (record r starts at byte (r - 1) × length),
 // read one record at a time. Only a record that lies wholly inside the file can be read.
+//
+// Reads go through one small block of the file kept in memory (at most kBlockBytes, or one record
+// when records are longer), so a run over neighbouring records, forwards or backwards, costs one
+// file read per block. No file is ever held whole.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -12,6 +17,9 @@ namespace torv {
 
 class RecordFile {
  public:
+  static constexpr size_t kBlockBytes = 4096;
+
+  // record_length is at least 1.
   RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length);
 
   // Opens an existing file for reading; never creates one.
@@ -19,15 +27,27 @@ class RecordFile {
                      std::unique_ptr<RecordFile>* out);
 
   int record_length() const { return record_length_; }
+  uint64_t SizeInBytes() const { return size_; }
   // Whole records in the file.
   int64_t RecordCount() const;
   // Reads record `number` into `record` (record_length bytes). Invalid when the record is not
   // wholly inside the file, IoError when the read fails.
   Status Read(int64_t number, uint8_t* record);
+  // Reads n bytes from byte offset (for headers whose size the file itself states); the same
+  // failures as Read.
+  Status ReadBytes(uint64_t offset, size_t n, uint8_t* dst);
 
  private:
+  // Brings [offset, offset + n) into the block; a backward run keeps the bytes before it.
+  Status Load(uint64_t offset, size_t n, bool backward);
+
   std::unique_ptr<RandomAccessFile> file_;
   int record_length_;
+  uint64_t size_;
+  std::vector<uint8_t> block_;
+  uint64_t block_start_ = 0;
+  size_t block_filled_ = 0;
+  uint64_t last_offset_ = 0;
 };
 
 // Little-endian fields of a record.

@@ -1,0 +1,60 @@
+// NAME file, 100-byte records. Record 1, the header: kind "N" at 0, person count at 3, the stamp
+// at 5-10. Record p + 1, person p: RID at 1, marriage number at 15, date marks at 33, flags at 34,
+// sex at 37, birth year and month-day at 38 and 40, death year and month-day at 44 and 46,
+// surname at 50 (20 bytes), given names at 70 (30 bytes).
+#include <string>
+
+#include "datafiles/data_messages.h"
+#include "datafiles/database_files.h"
+#include "datafiles/open_data_file.h"
+
+namespace torv {
+namespace {
+
+constexpr int kNameRecordLength = 100;
+
+}  // namespace
+
+bool CheckNameFile(Session& session, DatabaseFiles& files) {
+  session.FileCheckOk = false;
+  std::unique_ptr<RecordFile> file;
+  Status status = OpenDataFile(session, slot::kNameFile, kNameRecordLength, &file);
+  if (!status.ok()) return Fail(session, DataMessage::kNameUnableToOpen);
+  uint8_t header[kNameRecordLength];
+  status = file->Read(1, header);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+  }
+  // A negative count leaves no table to build: the header cannot be a database's.
+  int16_t person_count = I16At(header, 3);
+  if (header[0] != 'N' || person_count < 0) return Fail(session, DataMessage::kNameInvalid);
+  files.person_count = person_count;
+  files.stamp = StampAt(header, 5);
+  files.name = std::move(file);
+  session.FileCheckOk = true;
+  return true;
+}
+
+bool ReadNameRecord(Session& session, DatabaseFiles& files, int person, NameRecord* record) {
+  if (!files.name) return Fail(session, DataMessage::kNameUnableToOpen);
+  if (person < 1 || person > files.person_count) return Fail(session, DataMessage::kNameInvalid);
+  uint8_t bytes[kNameRecordLength];
+  Status status = files.name->Read(person + 1, bytes);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+  }
+  record->RID = I16At(bytes, 1);
+  record->marriage = I16At(bytes, 15);
+  record->date_marks = bytes[33];
+  record->flags = bytes[34];
+  record->sex = bytes[37];
+  record->birth_year = I16At(bytes, 38);
+  record->birth_month_day = I16At(bytes, 40);
+  record->death_year = I16At(bytes, 44);
+  record->death_month_day = I16At(bytes, 46);
+  record->surname.assign(reinterpret_cast<const char*>(bytes + 50), 20);
+  record->given_names.assign(reinterpret_cast<const char*>(bytes + 70), 30);
+  return true;
+}
+
+}  // namespace torv

@@ -1,0 +1,124 @@
+// REFERENCE file. The header is the first 20 bytes: kind "W" at 0, kind number 4-7 at 1, the
+// stored report type at 2, the stamp at 3-8, the reference record count at 13, the report's last
+// page at 17, flag bits at 19. Reference i is 10-byte record i + 2: the chain field at 0, then
+// layout A (every type but 4) offsets 2, 4, 6 and 8, or layout B (type 4) the 8-byte
+// AncestorNumber at 2.
+#include <cstdlib>
+
+#include "datafiles/data_messages.h"
+#include "datafiles/database_files.h"
+#include "datafiles/first_reference_table.h"
+#include "datafiles/open_data_file.h"
+#include "forms/message_line.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+constexpr int kHeaderLength = 20;
+constexpr int kReferenceRecordLength = 10;
+constexpr int kAncestorChartsType = 4;
+
+struct ColumnWidth {
+  int report_type;
+  int width;
+};
+constexpr ColumnWidth kRefColumnWidths[] = {{4, 23}, {5, 10}, {6, 5}};
+constexpr int kDefaultRefColumnWidth = 11;
+
+bool KindNumberValid(uint8_t kind_number) { return kind_number >= 4 && kind_number <= 7; }
+
+}  // namespace
+
+int RefColumnWidth(int report_type) {
+  for (const ColumnWidth& entry : kRefColumnWidths) {
+    if (entry.report_type == report_type) return entry.width;
+  }
+  return kDefaultRefColumnWidth;
+}
+
+int EffectiveReportType(uint8_t stored_type, uint8_t flags) {
+  if (stored_type != 8) return stored_type;
+  return 8 + ((flags & 0x10) ? 1 : 0) + ((flags & 0x20) ? 2 : 0);
+}
+
+bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& report) {
+  session.FileCheckOk = false;
+  session.SetRole(role::kPlain);
+  std::unique_ptr<RecordFile> file;
+  Status status = OpenDataFile(session, slot::kReferenceFile, kHeaderLength, &file);
+  if (!status.ok()) return Fail(session, DataMessage::kReferenceUnableToOpen);
+  uint8_t header[kHeaderLength];
+  status = file->Read(1, header);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kReferenceUnableToOpen,
+                  DataMessage::kReferenceInvalid);
+  }
+  if (header[0] != 'W' || !KindNumberValid(header[1])) {
+    return Fail(session, DataMessage::kReferenceInvalid);
+  }
+  if (StampAt(header, 3) != files.stamp) return Fail(session, DataMessage::kReferenceUnmatched);
+  int report_type = EffectiveReportType(header[2], header[19]);
+  int16_t record_count = I16At(header, 13);
+  uint64_t needed = kHeaderLength + uint64_t{kReferenceRecordLength} *
+                                        static_cast<uint64_t>(record_count > 0 ? record_count : 0);
+  // A type without a name (or both type 8 flags) cannot be indexed, and every counted record
+  // must be in the file.
+  if (ReportTypeName(report_type).empty() || file->SizeInBytes() < needed) {
+    return Fail(session, DataMessage::kReferenceInvalid);
+  }
+  int16_t last_page = I16At(header, 17);
+  report.ReportType = report_type;
+  report.record_count = record_count;
+  report.last_page = last_page < 0 ? int16_t{0} : last_page;
+  session.FileCheckOk = true;
+  return true;
+}
+
+bool OpenReferenceFile(Session& session, DatabaseFiles& files, const ReportInfo& report) {
+  session.FileCheckOk = false;
+  std::unique_ptr<RecordFile> file;
+  Status status = OpenDataFile(session, slot::kReferenceFile, kReferenceRecordLength, &file);
+  if (status.ok()) {
+    ShowMessage(session, 20,
+                "Reading " + std::string(ReportTypeName(report.ReportType)) + " REFERENCE File");
+    status = BuildFirstReferenceTable(*file, report.record_count, files.person_count,
+                                      &files.FirstReferenceTable);
+  }
+  if (!status.ok()) {
+    FailOn(session, status, DataMessage::kReferenceUnableToRead, DataMessage::kReferenceInvalid);
+    files.CloseAll();
+    return false;
+  }
+  files.reference = std::move(file);
+  session.FileCheckOk = true;
+  return true;
+}
+
+bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInfo& report,
+                         int32_t record, ReferenceRecord* out) {
+  if (!files.reference) return Fail(session, DataMessage::kReferenceUnableToRead);
+  int64_t number = std::llabs(int64_t{record});
+  if (number < 3 || number > int64_t{report.record_count} + 2) {
+    return Fail(session, DataMessage::kReferenceInvalid);
+  }
+  uint8_t bytes[kReferenceRecordLength];
+  Status status = files.reference->Read(number, bytes);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kReferenceUnableToRead,
+                  DataMessage::kReferenceInvalid);
+  }
+  *out = ReferenceRecord{};
+  out->chain = I16At(bytes, 0);
+  if (report.ReportType == kAncestorChartsType) {
+    out->ancestor_number = DecodeAncestorNumber(bytes + 2);
+  } else {
+    out->offset2 = I16At(bytes, 2);
+    out->offset4 = I16At(bytes, 4);
+    out->first_number = I16At(bytes, 6);
+    out->second_number = I16At(bytes, 8);
+  }
+  return true;
+}
+
+}  // namespace torv

@@ -1,0 +1,43 @@
+// RELATIVE file, 12-byte records. Record 1, the header: kind "W" at 0, kind number 3 at 1, the
+// stamp at 2-7. Record 2, the control record: the last line index L at offset 8. Records 3 to
+// L + 3 are the lines; see relationship_table.h for the groups and members they lead to.
+#include "datafiles/data_messages.h"
+#include "datafiles/database_files.h"
+#include "datafiles/open_data_file.h"
+
+namespace torv {
+namespace {
+
+constexpr int kRelativeRecordLength = 12;
+constexpr uint8_t kRelativeKindNumber = 3;
+
+}  // namespace
+
+bool CheckRelativeFile(Session& session, DatabaseFiles& files) {
+  session.FileCheckOk = false;
+  std::unique_ptr<RecordFile> file;
+  Status status = OpenDataFile(session, slot::kRelativeFile, kRelativeRecordLength, &file);
+  if (!status.ok()) return Fail(session, DataMessage::kRelativeUnableToOpen);
+  uint8_t header[kRelativeRecordLength];
+  uint8_t control[kRelativeRecordLength];
+  status = file->Read(1, header);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
+                  DataMessage::kRelativeInvalid);
+  }
+  if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
+    return Fail(session, DataMessage::kRelativeInvalid);
+  }
+  if (StampAt(header, 2) != files.stamp) return Fail(session, DataMessage::kRelativeUnmatched);
+  status = file->Read(2, control);
+  if (!status.ok()) {
+    return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
+                  DataMessage::kRelativeInvalid);
+  }
+  files.relative_last_line = I16At(control, 8);
+  files.relative = std::move(file);
+  session.FileCheckOk = true;
+  return true;
+}
+
+}  // namespace torv
