@@ -1,0 +1,215 @@
+#include "settings/option_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/key.h"
+#include "tests/settings/settings_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+constexpr int16_t kF4 = keys::kF4;
+const std::string kInvalid = "Invalid Option File TORVRIDX.OPT...";
+const std::string kUnable = "Unable to Open TORVRIDX.OPT...";
+
+std::string LineWith(int column, const std::string& text) {
+  std::string line(80, ' ');
+  line.replace(column - 1, text.size(), text);
+  return line;
+}
+
+OptionRecord SampleRecord() {
+  OptionRecord record = DefaultOptionRecord(132);
+  record[0] = 255;
+  record[1] = 'y';
+  record[11] = 0xE8;  // FP 1000
+  record[12] = 0x03;
+  return record;
+}
+
+TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
+  SettingsFixture f;
+  f.session.LastFunctionKey = kF4;
+  f.options.working = SampleRecord();
+  SaveOptionFile(f.session, f.options);
+  ASSERT_TRUE(f.session.FileCheckOk);
+
+  const std::string& bytes = f.files.files()[kOptionFileName];
+  ASSERT_EQ(bytes.size(), 42u);
+  EXPECT_EQ(bytes.substr(0, 9), std::string("TORVRIDX\0", 9));
+  EXPECT_EQ(bytes.substr(9, 12), std::string(12, '\0'));
+  EXPECT_EQ(bytes.substr(21), RecordText(SampleRecord()));
+
+  f.options.working = DefaultOptionRecord(80);
+  f.session.FileCheckOk = false;
+  LoadOptionFile(f.session, f.options);
+  EXPECT_TRUE(f.session.FileCheckOk);
+  EXPECT_EQ(f.options.working, SampleRecord());
+  EXPECT_EQ(f.console.beeps(), 0);
+}
+
+TEST(OptionFileTest, LoadTakesTheSecondRecordAsItIsAndIgnoresWhatFollows) {
+  SettingsFixture f;
+  f.session.LastFunctionKey = kF4;
+  std::string record2;
+  for (int i = 0; i < 21; ++i) record2.push_back(static_cast<char>(0xF0 + i % 16));
+  f.files.files()[kOptionFileName] =
+      std::string("TORVRIDX\0", 9) + std::string(12, 'x') + record2 + "more records";
+  LoadOptionFile(f.session, f.options);
+  EXPECT_TRUE(f.session.FileCheckOk);
+  EXPECT_EQ(RecordText(f.options.working), record2);
+}
+
+struct BadFileCase {
+  const char* name;
+  std::optional<std::string> bytes;  // nullopt: no file
+};
+
+TEST(OptionFileTest, InvalidFileShowsItsMessageAndChangesNothing) {
+  const std::string good = OptionFileBytes(SampleRecord());
+  std::string blank_ninth = good;
+  blank_ninth[8] = ' ';
+  const BadFileCase cases[] = {
+      {"lower-case key", "torvridx" + good.substr(8)},
+      {"blank ninth byte", blank_ninth},
+      {"key record without an option record", good.substr(0, 21)},
+      {"option record one byte short", good.substr(0, 41)},
+      {"empty file", ""},
+      {"no file", std::nullopt},
+  };
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFixture f;
+    f.session.LastFunctionKey = kF4;
+    f.session.FileCheckOk = true;
+    if (c.bytes) f.files.files()[kOptionFileName] = *c.bytes;
+    f.options.working = DefaultOptionRecord(80);
+    f.console.Press({keys::Char('x')});
+
+    LoadOptionFile(f.session, f.options);
+
+    EXPECT_FALSE(f.session.FileCheckOk);
+    EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
+    EXPECT_EQ(f.console.beeps(), 1);
+    EXPECT_EQ(f.console.KeysLeft(), 0u);                 // it waited for the key
+    EXPECT_EQ(f.MessageLine(), LineWith(23, kInvalid));  // and the message stays
+    EXPECT_EQ(f.files.files().count(kOptionFileName), c.bytes ? 1u : 0u);
+  }
+}
+
+TEST(OptionFileTest, UnreadableOrUnwritableFileShowsUnableToOpenThenBlanksTheLine) {
+  for (bool saving : {false, true}) {
+    SCOPED_TRACE(saving ? "save" : "load");
+    SettingsFixture f;
+    f.session.LastFunctionKey = kF4;
+    f.files.files()[kOptionFileName] = OptionFileBytes(SampleRecord());
+    f.files.failing()[kOptionFileName] = true;
+    f.options.working = DefaultOptionRecord(80);
+    f.console.Press({keys::Char(' ')});
+
+    if (saving) {
+      SaveOptionFile(f.session, f.options);
+    } else {
+      LoadOptionFile(f.session, f.options);
+    }
+
+    EXPECT_FALSE(f.session.FileCheckOk);
+    EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
+    EXPECT_EQ(f.files.files()[kOptionFileName], OptionFileBytes(SampleRecord()));
+    EXPECT_EQ(f.console.beeps(), 1);
+    EXPECT_EQ(f.console.KeysLeft(), 0u);
+    EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
+  }
+}
+
+TEST(OptionFileTest, UnableToOpenStandsFromColumn25UntilTheKey) {
+  SettingsFixture f;
+  f.session.LastFunctionKey = kF4;
+  f.files.files()[kOptionFileName] = "";
+  f.files.failing()[kOptionFileName] = true;
+  // No key: the wait throws while the message is on the line.
+  EXPECT_THROW(LoadOptionFile(f.session, f.options), ScriptUsedUp);
+  EXPECT_EQ(f.MessageLine(), LineWith(25, kUnable));
+}
+
+TEST(OptionFileTest, FailuresAreSilentBeforeTheFirstFunctionKey) {
+  SettingsFixture f;
+  f.files.files()[kOptionFileName] = "TORVRIDX";
+  LoadOptionFile(f.session, f.options);
+  f.files.failing()[kOptionFileName] = true;
+  LoadOptionFile(f.session, f.options);
+  SaveOptionFile(f.session, f.options);
+  EXPECT_FALSE(f.session.FileCheckOk);
+  EXPECT_EQ(f.console.beeps(), 0);
+  EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
+}
+
+// The real file system, in a folder of its own that becomes the current directory.
+class RealOptionFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/torv-options-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    session_.LastFunctionKey = kF4;
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string FileBytes() {
+    std::ifstream in(kOptionFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path folder_, previous_;
+  SettingsFixture f_;
+  Session session_{f_.console, RealFileSystem(), f_.suite};
+};
+
+TEST_F(RealOptionFileTest, FailedSaveKeepsTheOldFile) {
+  f_.options.working = SampleRecord();
+  SaveOptionFile(session_, f_.options);
+  ASSERT_TRUE(session_.FileCheckOk);
+
+  std::filesystem::create_directory(std::string(kOptionFileName) + ".new");  // in the save's way
+  f_.options.working = DefaultOptionRecord(80);
+  f_.console.Press({keys::Char(' ')});
+  SaveOptionFile(session_, f_.options);
+
+  EXPECT_FALSE(session_.FileCheckOk);
+  EXPECT_EQ(f_.console.beeps(), 1);
+  EXPECT_EQ(FileBytes(), OptionFileBytes(SampleRecord()));
+}
+
+TEST_F(RealOptionFileTest, LoadNeverCreatesTheFile) {
+  f_.console.Press({keys::Char(' ')});
+  LoadOptionFile(session_, f_.options);
+  EXPECT_FALSE(session_.FileCheckOk);
+  EXPECT_EQ(f_.MessageLine(), LineWith(23, kInvalid));
+  EXPECT_FALSE(std::filesystem::exists(kOptionFileName));
+}
+
+TEST_F(RealOptionFileTest, ADirectoryInPlaceOfTheFileCannotBeOpened) {
+  std::filesystem::create_directory(kOptionFileName);
+  f_.options.working = SampleRecord();
+  f_.console.Press({keys::Char(' ')});
+  LoadOptionFile(session_, f_.options);
+  EXPECT_FALSE(session_.FileCheckOk);
+  EXPECT_EQ(f_.options.working, SampleRecord());
+  EXPECT_EQ(f_.console.beeps(), 1);
+  EXPECT_EQ(f_.MessageLine(), std::string(80, ' '));  // blanked after the key
+}
+
+}  // namespace
+}  // namespace torv::testing
