@@ -6,7 +6,7 @@ namespace torv {
 namespace {
 
 constexpr std::array<char32_t, 32> kLowGlyphs = {
-    U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
@@ -63,6 +63,42 @@ std::string Cp437TextToUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
+  if (code_point >= 0x20 && code_point < 0x7F) return static_cast<uint8_t>(code_point);
+  for (int byte = 1; byte <= 0xFF; ++byte) {
+    if (Cp437ToUnicode(static_cast<uint8_t>(byte)) == code_point) {
+      return static_cast<uint8_t>(byte);
+    }
+  }
+  return std::nullopt;
+}
+
+size_t Utf8Length(std::string_view text) {
+  if (text.empty()) return 0;
+  uint8_t lead = static_cast<uint8_t>(text[0]);
+  size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+  if (length > text.size()) return 1;
+  for (size_t i = 1; i < length; ++i) {
+    if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+bool DecodeOneUtf8(std::string_view text, char32_t* code_point) {
+  size_t length = Utf8Length(text);
+  if (length == 0 || length != text.size()) return false;
+  uint8_t lead = static_cast<uint8_t>(text[0]);
+  if (length == 1) {
+    if (lead >= 0x80) return false;
+    *code_point = lead;
+    return true;
+  }
+  char32_t c = lead & (0x7F >> (length + 1));
+  for (size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<uint8_t>(text[i]) & 0x3F);
+  *code_point = c;
+  return true;
 }
 
 }  // namespace torv

@@ -1,0 +1,23 @@
+// What the programs take from their process: the state file's location from the environment, the
+// folder of the running executable, and ending the process with standard output flushed.
+#pragma once
+
+#include <string>
+
+namespace torv {
+
+inline constexpr const char* kStateVariable = "TORVANE_STATE";
+inline constexpr const char* kDefaultStateFile = "TORVANE.STA";
+
+// The state file named by TORVANE_STATE. When the variable is unset or empty, TORVANE.STA in the
+// current folder, and the variable is set to that file's absolute path so that a sibling started
+// later finds the same file.
+std::string ResolveStateFilePath();
+
+// The folder of the running executable (from /proc/self/exe); empty when it cannot be told.
+std::string ExecutableFolder();
+
+// Flushes standard output and ends the process with `status`.
+[[noreturn]] void EndProcess(int status);
+
+}  // namespace torv
