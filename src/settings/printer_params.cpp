@@ -1,0 +1,30 @@
+#include "settings/printer_params.h"
+
+#include <string>
+
+namespace torv {
+
+int PrinterCode(const SuiteState& suite, int position) {
+  if (suite.PrinterParams.empty() || position < 1) return 0;
+  const std::string& packed = suite.PrinterParams[0];
+  size_t index = static_cast<size_t>(position - 1);
+  return index < packed.size() ? static_cast<uint8_t>(packed[index]) : 0;
+}
+
+void SetPrinterCode(SuiteState& suite, int position, int64_t value) {
+  if (position < 1 || position > printer_code::kLength) return;
+  if (suite.PrinterParams.empty()) suite.PrinterParams.emplace_back();
+  std::string& packed = suite.PrinterParams[0];
+  if (packed.size() < static_cast<size_t>(printer_code::kLength)) {
+    packed.resize(printer_code::kLength, '\0');
+  }
+  packed[static_cast<size_t>(position - 1)] = static_cast<char>(((value % 256) + 256) % 256);
+}
+
+void RefreshPrinterWorkingValues(Session& session) {
+  session.psetup = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kSetup));
+  session.fwidth = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kWidth));
+  session.flength = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kLength));
+}
+
+}  // namespace torv

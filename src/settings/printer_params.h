@@ -1,0 +1,25 @@
+// PrinterParams[0] is a packed text of character codes: 1 the printer setup number, 2 a code from
+// the setup table, 3 the forms width, 4 the forms length. psetup, fwidth and flength are the
+// working copies of characters 1, 3 and 4.
+#pragma once
+
+#include "shell/session.h"
+
+namespace torv {
+
+namespace printer_code {
+inline constexpr int kSetup = 1;
+inline constexpr int kTableCode = 2;
+inline constexpr int kWidth = 3;
+inline constexpr int kLength = 4;
+}  // namespace printer_code
+
+// The code of character `position` (1-4) of PrinterParams[0]; 0 where the text has none.
+int PrinterCode(const SuiteState& suite, int position);
+// Sets character `position` to the character with code value mod 256. A block read from the state
+// file always holds four characters; a shorter text is first padded with code 0.
+void SetPrinterCode(SuiteState& suite, int position, int64_t value);
+// psetup, fwidth and flength from PrinterParams[0].
+void RefreshPrinterWorkingValues(Session& session);
+
+}  // namespace torv

@@ -1,0 +1,148 @@
+#include "settings/settings_screens.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "forms/field_editor.h"
+#include "forms/form_table.h"
+#include "forms/message_line.h"
+#include "platform/key.h"
+#include "settings/printer_params.h"
+#include "settings/printer_setup_table.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+struct Message {
+  int column;
+  std::string_view text;
+};
+constexpr Message kChangeFileNamesPrompt{24, "Change FILE Names, then Press F1"};
+constexpr Message kChangePrinterPrompt{20, "Change PRINTER Parameters, then Press F1"};
+constexpr int kSetupNotReadyColumn = 18;  // "Table for SETUP n  has not been initialized..."
+constexpr int kPlaceDisketteColumn = 13;  // "Place diskette with NAME in default drive..."
+
+// The main screen's file-name fields (rows 6-10) and printer fields (rows 6-7).
+constexpr FieldArea kFileNameArea{6, 10, 19, 32, 6, 19};
+constexpr FieldArea kPrinterArea{6, 8, 53, 73, 6, 54};
+constexpr int kFileFieldsItem = 1;
+constexpr int kFileFieldsCount = 29;
+constexpr int kPrinterFieldsItem = 14;
+constexpr int kPrinterFieldsCount = 11;
+
+// The slots of the first four file fields in reading order; the fifth, REFERENCE, has its own
+// rule.
+constexpr std::array<int, 4> kFileFieldSlots = {slot::kNameFile, slot::kMiscFile, slot::kIndexFile,
+                                                slot::kRelativeFile};
+
+// Prompts on the message line and edits the area; false when the edit was abandoned with Esc.
+bool EditWithPrompt(Session& session, const Message& prompt, const FieldArea& area) {
+  ShowMessage(session, prompt.column, prompt.text);
+  EditArea(session, area);
+  BlankMessageLine(session);
+  return session.LastKeyCode != keys::kEsc;
+}
+
+// Left-justifies text into the stored name of a slot; true when that changed the stored name.
+bool StoreName(Session& session, int slot, std::string_view text) {
+  std::vector<std::string>& names = session.suite.FileNames;
+  if (slot < 0 || static_cast<size_t>(slot) >= names.size()) return false;
+  std::string updated = names[slot];
+  LeftJustifyInto(updated, text);
+  if (updated == names[slot]) return false;
+  names[slot] = std::move(updated);
+  return true;
+}
+
+// A width or length typed over the shown value: a positive value other than the one shown
+// replaces the code; a blank, zero or negative entry keeps it.
+void StoreFormsSize(Session& session, int position, std::string_view text, int shown) {
+  double value = NumberValue(text);
+  if (value > 0 && value != shown) SetPrinterCode(session.suite, position, RoundHalfEven(value));
+}
+
+void ApplySetup(Session& session, int n, const PrinterSetup& setup) {
+  SuiteState& suite = session.suite;
+  SetPrinterCode(suite, printer_code::kSetup, n);
+  SetPrinterCode(suite, printer_code::kTableCode, setup.code);
+  SetPrinterCode(suite, printer_code::kWidth, setup.width);
+  SetPrinterCode(suite, printer_code::kLength, setup.length);
+  if (suite.PrinterParams.size() < setup.control_texts.size() + 1) {
+    suite.PrinterParams.resize(setup.control_texts.size() + 1);
+  }
+  for (size_t i = 0; i < setup.control_texts.size(); ++i) {
+    suite.PrinterParams[i + 1] = setup.control_texts[i];
+  }
+}
+
+}  // namespace
+
+EntryPoint ChangeFileNames(Session& session, OptionState& options) {
+  if (!EditWithPrompt(session, kChangeFileNamesPrompt, kFileNameArea)) {
+    return EntryPoint::kShowMainValues;  // the stored names are shown again over the typing
+  }
+  FieldCursor cursor = StartFieldCursor(MainScreenForm(), kFileFieldsItem, kFileFieldsCount);
+  for (int slot : kFileFieldSlots) {
+    if (std::optional<std::string> text = ReadNextField(session, cursor)) {
+      StoreName(session, slot, *text);
+    }
+  }
+  // A new REFERENCE file brings its own first page number.
+  std::optional<std::string> reference = ReadNextField(session, cursor);
+  if (reference && StoreName(session, slot::kReferenceFile, *reference)) options.decoded.FP = 0;
+  return EntryPoint::kShowMainValues;
+}
+
+EntryPoint ChangePrinterParameters(Session& session) {
+  if (!EditWithPrompt(session, kChangePrinterPrompt, kPrinterArea)) {
+    return EntryPoint::kShowMainValues;
+  }
+  FieldCursor cursor = StartFieldCursor(MainScreenForm(), kPrinterFieldsItem, kPrinterFieldsCount);
+  std::array<std::string, 4> texts;  // destination, setup, width, length
+  for (std::string& text : texts) {
+    std::optional<std::string> field = ReadNextField(session, cursor);
+    if (!field) return EntryPoint::kShowMainValues;
+    text = *field;
+  }
+  StoreName(session, slot::kPrinterDestination, texts[0]);
+  int64_t setup = RoundHalfEven(NumberValue(texts[1]));
+  if (setup > 0 && setup != PrinterCode(session.suite, printer_code::kSetup)) {
+    LoadPrinterSetup(session,
+                     static_cast<int>(std::min<int64_t>(setup, std::numeric_limits<int>::max())));
+  }
+  StoreFormsSize(session, printer_code::kWidth, texts[2], session.fwidth);
+  StoreFormsSize(session, printer_code::kLength, texts[3], session.flength);
+  RefreshPrinterWorkingValues(session);
+  return EntryPoint::kShowMainValues;
+}
+
+void LoadPrinterSetup(Session& session, int n) {
+  if (n < 1) return;  // no setup has that number
+  const std::string stored_name(session.FileName(slot::kPrinterSetupTable));
+  for (;;) {
+    std::string record;
+    if (ReadPrinterSetupRecord(session.files, TrimmedName(stored_name), n, &record).ok()) {
+      if (std::optional<PrinterSetup> setup = DecodePrinterSetup(record)) {
+        ApplySetup(session, n, *setup);
+      } else {
+        ShowMessageAndWait(session, kSetupNotReadyColumn,
+                           "Table for SETUP" + MessageNumber(n) + " has not been initialized...");
+        BlankMessageLine(session);
+      }
+      return;
+    }
+    Key answer = ShowMessageAndWait(session, kPlaceDisketteColumn,
+                                    "Place diskette with " + stored_name + " in default drive...");
+    BlankMessageLine(session);
+    if (answer == keys::Char(keys::kEsc)) return;
+  }
+}
+
+}  // namespace torv
