@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -31,45 +32,46 @@ int IsOdd(double x) {
 }
 
 double NumberValue(std::string_view text) {
-  std::string compact;
-  for (char c : text) {
-    if (c != ' ') compact.push_back(c);
-  }
-  size_t i = 0;
-  double sign = 1;
-  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) {
-    if (compact[i] == '-') sign = -1;
-    ++i;
-  }
-  double value = 0;
-  double scale = 0;  // 0 before the point, then 0.1, 0.01, ...
+  std::string number;  // the sign, digits and point that make the number, blanks left out
+  bool started = false;
+  bool point = false;
   bool digits = false;
-  for (; i < compact.size(); ++i) {
-    char c = compact[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (scale == 0) {
-        value = value * 10 + (c - '0');
-      } else {
-        value += (c - '0') * scale;
-        scale /= 10;
-      }
-    } else if (c == '.' && scale == 0) {
-      scale = 0.1;
-    } else {
-      break;
-    }
+  for (char c : text) {
+    if (c == ' ') continue;
+    bool digit = c >= '0' && c <= '9';
+    bool sign = (c == '+' || c == '-') && !started;
+    if (!digit && !sign && !(c == '.' && !point)) break;
+    started = true;
+    point = point || c == '.';
+    digits = digits || digit;
+    if (c != '+') number.push_back(c);
   }
-  return digits ? sign * value : 0;
+  if (!digits) return 0;
+  // from_chars reads the decimal text exactly and ignores the locale's decimal point.
+  double value = 0;
+  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large for a double (a whole part that is not 0) or too small (a fraction of zeros).
+    bool large = number.substr(0, number.find('.')).find_first_of("123456789") != std::string::npos;
+    value = large ? HUGE_VAL : 0;
+    if (number[0] == '-') value = -value;
+  }
+  return value;
 }
 
-int64_t RoundHalfEven(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
+int64_t RoundHalfEven(double x) {
+  // A typed number can be far larger than any integer; it is held at the ends of the range.
+  constexpr double kLimit = 9.2e18;
+  if (std::isnan(x)) return 0;
+  return static_cast<int64_t>(std::nearbyint(std::clamp(x, -kLimit, kLimit)));
+}
 
 std::string MessageNumber(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; }
 
 std::string TrimmedName(std::string_view stored) {
   size_t end = stored.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1));
+  return std::string(end == std::string_view::npos ? std::string_view()
+                                                   : stored.substr(0, end + 1));
 }
 
 void LeftJustifyInto(std::string& stored, std::string_view text) {
@@ -91,9 +93,9 @@ std::string_view MonthName(int month) {
 
 std::string_view ReportTypeName(int report_type) {
   static constexpr std::array<std::string_view, kReportTypeCount> kReportTypeNames = {
-      "Ancestor Report",  "Descendant Report", "Relative Report",  "Ancestor CHARTs",
-      "Family Group Reports", "Ancestor MAP", "Descendant CHART", "Descendant CHART",
-      "Ancestor CHART", "Family Path CHART"};
+      "Ancestor Report",      "Descendant Report", "Relative Report",  "Ancestor CHARTs",
+      "Family Group Reports", "Ancestor MAP",      "Descendant CHART", "Descendant CHART",
+      "Ancestor CHART",       "Family Path CHART"};
   if (report_type < 1 || report_type > kReportTypeCount) return {};
   return kReportTypeNames[report_type - 1];
 }

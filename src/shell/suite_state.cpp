@@ -62,10 +62,15 @@ class Reader {
     }
     return true;
   }
-  bool Magic() {
-    if (bytes_.substr(0, kMagic.size()) != kMagic) return false;
+  // A file that ends inside the magic is short; one that differs there is something else.
+  Status Magic() {
+    if (bytes_.substr(0, kMagic.size()) != kMagic) {
+      return kMagic.substr(0, bytes_.size()) == bytes_
+                 ? Status::Invalid("file is short")
+                 : Status::Invalid("wrong magic: not a state file");
+    }
     position_ = kMagic.size();
-    return true;
+    return Status::Ok();
   }
   bool AtEnd() const { return position_ == bytes_.size(); }
 
@@ -78,18 +83,24 @@ void PutU16(std::string& out, uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
   out.push_back(static_cast<char>(value >> 8));
 }
+// A count or length field holds at most 65535; what lies beyond cannot travel in the block, and
+// the count written always matches the elements that follow.
+constexpr size_t kMaxCount = 0xFFFF;
+
 void PutText(std::string& out, const std::string& text) {
-  size_t length = std::min<size_t>(text.size(), 0xFFFF);
+  size_t length = std::min(text.size(), kMaxCount);
   PutU16(out, static_cast<uint16_t>(length));
   out.append(text, 0, length);
 }
 void PutI16Array(std::string& out, const std::vector<int16_t>& values) {
-  PutU16(out, static_cast<uint16_t>(values.size()));
-  for (int16_t value : values) PutU16(out, static_cast<uint16_t>(value));
+  size_t count = std::min(values.size(), kMaxCount);
+  PutU16(out, static_cast<uint16_t>(count));
+  for (size_t i = 0; i < count; ++i) PutU16(out, static_cast<uint16_t>(values[i]));
 }
 void PutTextArray(std::string& out, const std::vector<std::string>& texts) {
-  PutU16(out, static_cast<uint16_t>(texts.size()));
-  for (const std::string& text : texts) PutText(out, text);
+  size_t count = std::min(texts.size(), kMaxCount);
+  PutU16(out, static_cast<uint16_t>(count));
+  for (size_t i = 0; i < count; ++i) PutText(out, texts[i]);
 }
 
 // A filled block must hold what start-up reads without checking.
@@ -109,7 +120,8 @@ Status CheckFilledBlock(const SuiteState& s) {
 
 Status DecodeSuiteState(std::string_view bytes, SuiteState* state) {
   Reader in(bytes);
-  if (!in.Magic()) return Status::Invalid("not a state file (wrong magic)");
+  Status magic = in.Magic();
+  if (!magic.ok()) return magic;
   uint16_t version;
   if (!in.U16(&version)) return Status::Invalid("file is short");
   if (version != kVersion) return Status::Invalid("unknown version " + std::to_string(version));
@@ -142,6 +154,19 @@ std::string EncodeSuiteState(const SuiteState& s) {
   PutTextArray(out, s.ProgramOptions);
   PutTextArray(out, s.Reserved2);
   return out;
+}
+
+Status ReadStateFile(FileSystem& files, const std::string& path, SuiteState* state) {
+  if (!files.Exists(path)) {
+    *state = SuiteState();
+    return Status::Ok();
+  }
+  std::string bytes;
+  Status read = files.ReadWholeFile(path, &bytes);
+  if (!read.ok()) return read;
+  Status decoded = DecodeSuiteState(bytes, state);
+  if (!decoded.ok()) return Status::Invalid(path + ": " + decoded.message());
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -48,5 +49,9 @@ inline constexpr int kIndexOptionsSlot = 4;
 // element 0, 15 FileNames or 5 ProgramOptions. The message names the fault.
 Status DecodeSuiteState(std::string_view bytes, SuiteState* state);
 std::string EncodeSuiteState(const SuiteState& state);
+
+// The block handed over in the state file at path: a blank block when there is no such file;
+// a file that cannot be read or is refused gives the fault, its message beginning with the path.
+Status ReadStateFile(FileSystem& files, const std::string& path, SuiteState* state);
 
 }  // namespace torv
