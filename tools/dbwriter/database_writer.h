@@ -38,8 +38,8 @@ inline constexpr uint8_t kDeathMarkHigh = 0x80;
 inline constexpr uint8_t kNoMarriedName = 0x80;  // flag bits: never shown under a married name
 
 struct Person {
-  std::string given_names;  // cut to 30 bytes, padded with blanks
-  std::string surname;      // cut to 20 bytes, padded with blanks
+  std::string given_names{};  // cut to 30 bytes, padded with blanks
+  std::string surname{};      // cut to 20 bytes, padded with blanks
   char sex = 'M';
   int16_t birth_year = 0;
   int16_t birth_month_day = 0;  // month × 100 + day
@@ -47,8 +47,8 @@ struct Person {
   int16_t death_month_day = 0;
   uint8_t date_marks = 0;
   uint8_t flags = 0;
-  std::optional<int16_t> RID;  // default: the person number
-  int16_t marriage = 0;        // MISC marriage number; AddMarriage fills it when it is 0
+  std::optional<int16_t> RID{};  // default: the person number
+  int16_t marriage = 0;          // MISC marriage number; AddMarriage fills it when it is 0
 };
 
 // MISC record m + 1.
@@ -61,11 +61,11 @@ struct IndexSpec {
   bool MarriedNameFlag = false;
   // The raw key code of each sort key (the second byte of its descriptor), in key order, 0 to 7
   // keys. The descriptor's first byte is written as the key's number.
-  std::vector<uint8_t> raw_key_codes;
-  std::vector<int16_t> persons;        // person numbers in print order
-  std::optional<int16_t> entry_count;  // stored count; default persons.size()
-  std::optional<uint8_t> size_byte;    // stored header byte 1; default flag | (14 + 2n)
-  std::optional<Stamp> stamp;          // default the database's stamp
+  std::vector<uint8_t> raw_key_codes{};
+  std::vector<int16_t> persons{};        // person numbers in print order
+  std::optional<int16_t> entry_count{};  // stored count; default persons.size()
+  std::optional<uint8_t> size_byte{};    // stored header byte 1; default flag | (14 + 2n)
+  std::optional<Stamp> stamp{};          // default the database's stamp
 };
 
 // One reference record. The writer computes the chain field from the order of the references:
@@ -80,7 +80,7 @@ struct Reference {
   int16_t second_number = 0;
   // Layout B (report type 4).
   double AncestorNumber = 0;
-  std::optional<int16_t> chain;  // stored chain field instead of the computed one
+  std::optional<int16_t> chain{};  // stored chain field instead of the computed one
 };
 
 struct ReferenceFileSpec {
@@ -88,36 +88,36 @@ struct ReferenceFileSpec {
   uint8_t report_type = 1;  // the stored byte: 1 to 8 (8 with flags 0x10/0x20 for 9 and 10)
   uint8_t flags = 0;
   int16_t last_page = 0;
-  std::optional<int16_t> record_count;  // stored count; default references.size()
-  std::optional<Stamp> stamp;           // default the database's stamp
-  std::vector<Reference> references;    // in file order: reference i is 10-byte record i + 2
+  std::optional<int16_t> record_count{};  // stored count; default references.size()
+  std::optional<Stamp> stamp{};           // default the database's stamp
+  std::vector<Reference> references{};    // in file order: reference i is 10-byte record i + 2
 };
 
 struct RelativeGroup {
   int16_t generation = 0;
-  std::vector<int16_t> member_RIDs;
+  std::vector<int16_t> member_RIDs{};
 };
 
 // One line per common ancestor; its groups are chained in this order.
 struct RelativeLine {
-  std::vector<RelativeGroup> groups;
+  std::vector<RelativeGroup> groups{};
 };
 
 // Layout written: record 1 header, record 2 control (last line index at offset 8), records 3 to
 // L + 3 the lines, then each line's groups in order, every group record followed by its members.
 struct RelativeFileSpec {
   uint8_t kind_number = 3;
-  std::vector<RelativeLine> lines;
-  std::optional<int16_t> last_line;  // stored L; default lines.size() - 1
-  std::optional<Stamp> stamp;        // default the database's stamp
+  std::vector<RelativeLine> lines{};
+  std::optional<int16_t> last_line{};  // stored L; default lines.size() - 1
+  std::optional<Stamp> stamp{};        // default the database's stamp
 };
 
 struct Database {
   Stamp stamp = kDefaultStamp;
-  std::vector<Person> persons;  // person p is persons[p - 1]
-  std::vector<Marriage> marriages;
-  std::optional<int16_t> person_count;  // stored NAME count; default persons.size()
-  std::optional<Stamp> misc_stamp;      // default the database's stamp
+  std::vector<Person> persons{};  // person p is persons[p - 1]
+  std::vector<Marriage> marriages{};
+  std::optional<int16_t> person_count{};  // stored NAME count; default persons.size()
+  std::optional<Stamp> misc_stamp{};      // default the database's stamp
   IndexSpec index;
   ReferenceFileSpec reference;
   RelativeFileSpec relative;
@@ -179,7 +179,7 @@ struct PrinterSetup {
   uint8_t length = 66;  // byte 9, forms length
   // Control texts 1 to 5 (10, 6, 6, 6, 6 bytes); texts 1 to 4 shorter than their field end with
   // a byte 255, text 5 is padded with blanks.
-  std::array<std::string, 5> control;
+  std::array<std::string, 5> control{};
 };
 std::string EncodePrinterSetupTable(const std::vector<PrinterSetup>& setups);
 

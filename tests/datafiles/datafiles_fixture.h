@@ -1,0 +1,155 @@
+// The test bench of the data-file tests: a console that records the message line at every wait
+// for a key, a file system over memory whose files can be told to fail their reads, and a session
+// whose FileNames point at the sample names.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datafiles/database_files.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "tools/dbwriter/database_writer.h"
+
+namespace torv::testing {
+
+class RecordingConsole : public Console {
+ public:
+  Screen& screen() override { return screen_; }
+  void Refresh() override {}
+  Key WaitKey() override {
+    rows_at_wait.push_back(Row(25));
+    return Key{13, false};
+  }
+  std::optional<Key> PollKey() override { return std::nullopt; }
+  void Beep(int, int) override {}
+
+  std::string Row(int row) const {
+    std::string text;
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      text += static_cast<char>(screen_.At(row, column).ch);
+    }
+    return text;
+  }
+
+  Screen screen_;
+  std::vector<std::string> rows_at_wait;  // row 25 as it stood at each wait for a key
+};
+
+// Reads of a file fail from a byte offset on, once the file has been opened.
+class ReadFailingFileSystem : public FileSystem {
+ public:
+  explicit ReadFailingFileSystem(MemoryFileSystem& inner) : inner_(inner) {}
+
+  bool Exists(const std::string& path) override { return inner_.Exists(path); }
+  Status OpenForReading(const std::string& path, std::unique_ptr<RandomAccessFile>* file) override {
+    Status status = inner_.OpenForReading(path, file);
+    auto failing = fail_from.find(path);
+    if (status.ok() && failing != fail_from.end()) {
+      *file = std::make_unique<FailingFile>(std::move(*file), failing->second);
+    }
+    return status;
+  }
+  Status ReadWholeFile(const std::string& path, std::string* bytes) override {
+    return inner_.ReadWholeFile(path, bytes);
+  }
+  Status ReplaceFile(const std::string& path, std::string_view bytes) override {
+    return inner_.ReplaceFile(path, bytes);
+  }
+  Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
+    return inner_.CreateOutput(path, out);
+  }
+
+  std::map<std::string, uint64_t> fail_from;
+
+ private:
+  class FailingFile : public RandomAccessFile {
+   public:
+    FailingFile(std::unique_ptr<RandomAccessFile> inner, uint64_t fail_from)
+        : inner_(std::move(inner)), fail_from_(fail_from) {}
+    Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
+      if (offset + n > fail_from_) return Status::IoError("read failed");
+      return inner_->Read(offset, n, dst, got);
+    }
+    uint64_t Size() const override { return inner_->Size(); }
+
+   private:
+    std::unique_ptr<RandomAccessFile> inner_;
+    uint64_t fail_from_;
+  };
+
+  MemoryFileSystem& inner_;
+};
+
+// Row 25 after a message: blank from column 1 to 78 but for the text, and columns 79 and 80 as
+// the fixture left them ('x'), since the message line never writes them.
+inline std::string MessageRow(int column, const std::string& text) {
+  std::string row = std::string(78, ' ') + "xx";
+  row.replace(column - 1, text.size(), text);
+  return row;
+}
+inline std::string BlankMessageRow() { return MessageRow(1, ""); }
+inline std::string UntouchedRow() { return std::string(80, 'x'); }
+
+struct DataFixture {
+  DataFixture() {
+    dbwriter::SetFileNames(suite);
+    suite.ColorFg.assign(12, 7);
+    suite.ColorBg.assign(12, 0);
+    session.LastFunctionKey = 63;  // F5: the checks of a print task
+    console.screen_.Fill(25, 1, 80, 'x', 0x07);
+  }
+
+  void Store(const dbwriter::DatabaseBytes& bytes) { dbwriter::AddToMemory(memory, bytes); }
+  void Store(const dbwriter::Database& database) { Store(dbwriter::Encode(database)); }
+  // The only message shown, as it stood while the program waited for the key.
+  std::string ShownMessage() const {
+    return console.rows_at_wait.size() == 1 ? console.rows_at_wait[0] : "(not one message)";
+  }
+
+  MemoryFileSystem memory;
+  ReadFailingFileSystem file_system{memory};
+  SuiteState suite;
+  RecordingConsole console;
+  Session session{console, file_system, suite};
+  DatabaseFiles files;
+  ReportInfo report;
+};
+
+// Three persons (a married couple and their daughter), with every file filled.
+inline dbwriter::Database SmallDatabase() {
+  dbwriter::Database db;
+  int16_t john = db.AddPerson({.given_names = "John",
+                               .surname = "Smith",
+                               .sex = 'M',
+                               .birth_year = 1850,
+                               .birth_month_day = 312,
+                               .RID = 11});
+  int16_t mary = db.AddPerson({.given_names = "Mary",
+                               .surname = "Brown",
+                               .sex = 'F',
+                               .birth_year = 1852,
+                               .death_year = 1920,
+                               .death_month_day = 1225,
+                               .date_marks = dbwriter::kDeathMarkLow,
+                               .RID = 12});
+  int16_t ann = db.AddPerson({.given_names = "Ann",
+                              .surname = "Smith",
+                              .sex = 'F',
+                              .birth_year = 1880,
+                              .flags = dbwriter::kNoMarriedName,
+                              .RID = 3});
+  db.AddMarriage(john, mary);
+  db.index = {.MarriedNameFlag = true, .raw_key_codes = {1, 2, 3}, .persons = {mary, john, ann}};
+  db.reference.references = {{.person = ann, .offset2 = 0, .second_number = 1},
+                             {.person = john, .offset2 = -1, .offset4 = -1, .second_number = 2},
+                             {.person = mary, .offset2 = -1, .offset4 = -1, .second_number = 3},
+                             {.person = john, .offset2 = -1, .first_number = -4}};
+  db.reference.last_page = 36;
+  db.relative.lines = {{{{0, {3}}}}, {{{-1, {11, 12}}, {0, {3}}}}};
+  return db;
+}
+
+}  // namespace torv::testing
