@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -30,6 +31,8 @@ std::string ExecutableFolder() {
   if (slash == std::string::npos) return {};
   return slash == 0 ? "/" : executable.substr(0, slash);
 }
+
+void IgnoreBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
 
 void EndProcess(int status) {
   std::cout.flush();

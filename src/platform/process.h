@@ -17,6 +17,9 @@ std::string ResolveStateFilePath();
 // The folder of the running executable (from /proc/self/exe); empty when it cannot be told.
 std::string ExecutableFolder();
 
+// A reader that goes away (a spooler that ended) is a write error, never the end of the program.
+void IgnoreBrokenPipes();
+
 // Flushes standard output and ends the process with `status`.
 [[noreturn]] void EndProcess(int status);
 
