@@ -10,8 +10,11 @@ namespace torv {
 
 // Sets FileCheckOk: true when the channel is open and prepared.
 void SelectOutput(PrintJob& job);
+// Closes the last page, ends the channel (waiting for a spooler; a failure there gets the
+// write-error message) and shows "END of REPORT...".
 void EndReport(PrintJob& job);
-// Closes the channel (waits for a spooler); called when the print task closes all files.
+// Called when the print task closes all files: drops a channel that is still open because the
+// report never ran (a spooler then prints nothing); after EndReport it does nothing.
 void CloseOutput(PrintJob& job);
 
 }  // namespace torv

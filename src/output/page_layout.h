@@ -7,7 +7,8 @@
 
 namespace torv {
 
-// Both return false when the user abandons (Esc, or "N" where the question allows it).
+// Both return false when the user abandons (Esc, or "N" where the question allows it), leaving
+// LastKeyCode 27; CheckPageWidth also when the settings cannot make a page (its message shown).
 bool CheckPageWidth(PrintJob& job, int ref_column_width);
 bool AskPrintRange(PrintJob& job);
 void ShowPrintingStatus(PrintJob& job);
@@ -17,5 +18,9 @@ void StartPageHeading(PrintJob& job);
 void PrintIndexLine(PrintJob& job);
 void EndPage(PrintJob& job);
 void PauseOutput(PrintJob& job);
+// At the end of a report printed with only even pages whose last page is a skipped odd one:
+// one blank even page (its eject, or blank lines to the forms length), so that the sheets
+// match those of the odd pages when the paper is printed on both sides.
+void EndWithBlankEvenPage(PrintJob& job);
 
 }  // namespace torv

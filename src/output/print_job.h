@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "output/output_channel.h"
 #include "platform/file_system.h"
 #include "settings/index_options.h"
 #include "shell/session.h"
@@ -14,12 +16,23 @@ namespace torv {
 
 inline constexpr int kLineTextLength = 255;
 
+// OutputKind values.
+namespace output_kind {
+inline constexpr int kCancelled = 0;
+inline constexpr int kScreen = 1;
+inline constexpr int kPrinter = 2;
+inline constexpr int kFile = 3;
+}  // namespace output_kind
+
 struct OutputState {
-  int OutputKind = 0;  // 1 screen, 2 printer, 3 file; 0 when the choice was cancelled
-  std::string OutputName;
-  std::unique_ptr<OutputStream> OutputChannel;  // null for the screen
+  int OutputKind = 0;      // 1 screen, 2 printer, 3 file; 0 when the choice was cancelled
+  std::string OutputName;  // as opened: trailing blanks of the stored name are not part of it
+  // The open destination, the screen included; null before SelectOutput and after CloseOutput.
+  std::unique_ptr<OutputStream> OutputChannel;
   int MaxLineWidth = 0;
   std::string ExtraLineFeed;
+  ChannelOpener open_channel = OpenOutputChannel;
+  std::string line_bytes;  // the output line being sent, kept to reuse its storage
 };
 
 struct PageState {
@@ -30,8 +43,8 @@ struct PageState {
   bool EvenPagesOnly = false;
   bool SkipPage = false;
   int LeftMargin = 0;
-  int TextWidth = 0;  // T
-  int ColumnGap = 0;  // G
+  int TextWidth = 0;                                         // T
+  int ColumnGap = 0;                                         // G
   std::string LineText = std::string(kLineTextLength, ' ');  // positions 1..255
   int LineLength = 0;
   bool InFooting = false;
@@ -53,6 +66,9 @@ struct PrintJob {
   PageState page;
 
   bool Abandoned() const { return session.LastKeyCode == 27; }
+  bool ToScreen() const { return output.OutputKind == output_kind::kScreen; }
+  // PrinterParams[index], empty when the block holds no such element.
+  std::string_view PrinterParam(size_t index) const;
   // Writes `text` at position `position` (1-based) of LineText; nothing past position 255.
   void PutText(int position, std::string_view text);
 };

@@ -1,0 +1,20 @@
+#include "output/key_question.h"
+
+#include "shell/shared_helpers.h"
+
+namespace torv {
+
+Key AskOneKey(Session& session, int column, std::string_view text, int last_column) {
+  Key key = ShowMessageAndWait(session, column, text, last_column);
+  session.LastKeyCode = static_cast<int16_t>(key.code);
+  return key;
+}
+
+char AnswerLetter(Key key) {
+  if (key.extended || key.code < 0 || key.code > 255) return 0;
+  return UpperChar(static_cast<char>(key.code));
+}
+
+bool IsEsc(Key key) { return !key.extended && key.code == keys::kEsc; }
+
+}  // namespace torv

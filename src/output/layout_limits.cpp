@@ -1,0 +1,50 @@
+#include "output/layout_limits.h"
+
+#include <algorithm>
+#include <string>
+
+#include "output/key_question.h"
+#include "output/output_messages.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+// Blank lines BT, "Torvane", the title, a blank line, the column heading and BH blank lines.
+int FirstHeadingLines(const DecodedOptions& o) { return o.BT + 4 + o.BH; }
+
+bool Refuse(PrintJob& job, int column, const std::string& text) {
+  job.session.Beep();
+  AskOneKey(job.session, column, text);
+  job.session.LastKeyCode = keys::kEsc;
+  return false;
+}
+
+}  // namespace
+
+int MinimumFormsLength(const DecodedOptions& o) {
+  // The page-end test lets a page run to line flength - BB - 1 - (BF with page numbers).
+  return FirstHeadingLines(o) + 1 + 1 + o.BB + (o.PN ? o.BF : 0);
+}
+
+int MaximumPageWidth(const DecodedOptions& o) { return kLineTextLength + std::min(o.IMG, o.OMG); }
+
+bool CheckLayoutLimits(PrintJob& job) {
+  const DecodedOptions& o = job.options;
+  if (o.PW > MaximumPageWidth(o)) {
+    std::string text = std::string(message::kPageWidth.text) + MessageNumber(o.PW) +
+                       std::string(message::kLineLimitBut) + MessageNumber(MaximumPageWidth(o)) +
+                       std::string(message::kLineLimitEnd);
+    return Refuse(job, message::kPageWidth.column, text);
+  }
+  int forms_length = job.session.flength;
+  if (forms_length < MinimumFormsLength(o)) {
+    std::string text = std::string(message::kFormsLength.text) + MessageNumber(forms_length) +
+                       std::string(message::kBut) + MessageNumber(MinimumFormsLength(o)) +
+                       std::string(message::kFormsLengthEnd);
+    return Refuse(job, message::kFormsLength.column, text);
+  }
+  return true;
+}
+
+}  // namespace torv

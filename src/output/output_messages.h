@@ -1,0 +1,54 @@
+// The messages of the output code, with the message-line column each starts at. Numbers inside
+// messages are written with MessageNumber (a blank, or the minus sign, before and a blank after).
+#pragma once
+
+#include <string_view>
+
+namespace torv {
+
+struct MessageText {
+  int column;
+  std::string_view text;
+};
+
+namespace message {
+
+// Choosing the destination.
+inline constexpr MessageText kSelect{20, "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE"};
+inline constexpr MessageText kReportFileName{21, "Enter REPORT File Name: "};
+inline constexpr MessageText kOpening{31, "Opening file "};              // + the name
+inline constexpr MessageText kUnableToOpen{26, "Unable to open file "};  // + the name + "..."
+inline constexpr int kUnableToOpenLastColumn = 71;
+inline constexpr MessageText kEndOfReport{32, "END of REPORT..."};
+inline constexpr int kEndOfReportLastColumn = 49;
+
+// Fitting the page.
+inline constexpr MessageText kPageWidth{15, "Page Width is"};  // PW "but" R "is required..."
+inline constexpr std::string_view kPageWidthEnd = "is required...Continue?";
+inline constexpr MessageText kFormsWidth{15, "Forms Width is"};  // fwidth "but" M+T
+inline constexpr std::string_view kFormsWidthEnd = "is required...(Continue)?";
+inline constexpr std::string_view kBut = "but";
+// Settings that no page can be laid out with; the print does not start.
+inline constexpr std::string_view kLineLimitBut = "but at most";  // PW kLineLimitBut max
+inline constexpr std::string_view kLineLimitEnd = "can be printed...";
+inline constexpr MessageText kFormsLength{15, "Forms Length is"};  // flength "but" min
+inline constexpr std::string_view kFormsLengthEnd = "is required...";
+
+// The page range.
+inline constexpr MessageText kPrintRange{
+    9, "Print:   1) Full Report  2) Only ODD Pages  3) Only EVEN Pages"};
+inline constexpr MessageText kStartAtBeginning{23, "Start at Beginning of Report? (Y/N)"};
+inline constexpr MessageText kFirstPage{25, "Enter First Page to Print="};
+
+// While printing.
+inline constexpr std::string_view kPrinting = "Printing ";  // + type name + " Index"
+inline constexpr std::string_view kIndexSuffix = " Index";
+inline constexpr MessageText kWaitingAtTop{27, "Waiting at Top of page"};  // n "..."
+inline constexpr MessageText kWaitingAtPage{25, "Waiting at page"};        // n "line" n "..."
+inline constexpr std::string_view kLine = "line";
+inline constexpr int kWaitingAtPageLastColumn = 71;
+inline constexpr MessageText kErrorWriting{28, "Error writing to "};  // + the name + "..."
+inline constexpr std::string_view kEllipsis = "...";
+
+}  // namespace message
+}  // namespace torv

@@ -1,0 +1,56 @@
+#include <string>
+
+#include "forms/field_editor.h"
+#include "forms/form_table.h"
+#include "output/key_question.h"
+#include "output/output_messages.h"
+#include "output/page_layout.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+inline constexpr int kFirstPageLeft = 51;
+inline constexpr int kFirstPageRight = 54;
+
+bool AskOddOrEven(PrintJob& job) {
+  job.page.OddPagesOnly = false;
+  job.page.EvenPagesOnly = false;
+  if (job.options.OMG == 0) return true;  // same margins on every page: no reason to split
+  Key key = AskOneKey(job.session, message::kPrintRange.column, message::kPrintRange.text);
+  if (IsEsc(key)) return false;
+  job.page.OddPagesOnly = AnswerLetter(key) == '2';
+  job.page.EvenPagesOnly = AnswerLetter(key) == '3';
+  return true;
+}
+
+bool AskFirstPage(PrintJob& job) {
+  Session& session = job.session;
+  ShowMessage(session, message::kFirstPage.column, message::kFirstPage.text);
+  session.SetRole(role::kNumericField);
+  session.Write(
+      kMessageRow, kFirstPageLeft,
+      RightAligned(IntText(job.page.FirstPageToPrint), kFirstPageRight - kFirstPageLeft + 1));
+  EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
+  std::string typed = ReadFieldText(session);
+  session.SetRole(role::kPlain);
+  if (session.LastKeyCode == keys::kEsc) return false;
+  job.page.FirstPageToPrint = static_cast<int16_t>(RoundHalfEven(NumberValue(typed)));
+  return true;
+}
+
+}  // namespace
+
+bool AskPrintRange(PrintJob& job) {
+  if (!AskOddOrEven(job)) return false;
+  Key key =
+      AskOneKey(job.session, message::kStartAtBeginning.column, message::kStartAtBeginning.text);
+  if (IsEsc(key)) return false;
+  if (AnswerLetter(key) != 'N') {
+    job.page.FirstPageToPrint = 0;
+    return true;
+  }
+  return AskFirstPage(job);
+}
+
+}  // namespace torv

@@ -1,0 +1,28 @@
+// The screen as an output stream: bytes are written as cells from the cursor in the colours set
+// last, a carriage return puts the cursor at column 1 and a line feed starts the next row. Rows
+// 1-24 scroll up when a line feed leaves row 24; row 25, the message line, is never written or
+// moved. Nothing wraps: what passes column 80 is dropped. Writing never fails.
+#pragma once
+
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "shell/session.h"
+
+namespace torv {
+
+inline constexpr int kScreenTextRows = 24;
+
+class ScreenStream : public OutputStream {
+ public:
+  explicit ScreenStream(Session& session) : session_(session) {}
+  Status Write(std::string_view bytes) override;
+  Status Close() override { return Status::Ok(); }
+
+ private:
+  void NewLine();
+
+  Session& session_;
+};
+
+}  // namespace torv

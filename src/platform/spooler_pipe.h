@@ -1,0 +1,27 @@
+// A spooler: a command started without a shell that prints what it reads on its standard input.
+// Writes are converted from code page 437 to UTF-8 (control bytes such as line ends and form
+// feeds pass unchanged). A spooler that stops reading makes the write fail (the broken pipe never
+// ends the program); Close waits for it and fails when it ended before its input did or with an
+// error status. Cancel drops the job: the spooler is stopped before it sees the end of its input,
+// so it prints nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/status.h"
+
+namespace torv {
+
+class CancellableOutput {
+ public:
+  virtual ~CancellableOutput() = default;
+  virtual void Cancel() = 0;
+};
+
+// Fails when there are no words or the command cannot be started.
+Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out);
+
+}  // namespace torv

@@ -1,0 +1,293 @@
+// Pages as the printer receives them: margins that swap between odd and even pages, headings,
+// feet with page numbers, ejects, page ranges and the limits of narrow or short pages.
+#include <gtest/gtest.h>
+
+#include "output/output_destination.h"
+#include "output/page_layout.h"
+#include "tests/output/output_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+class PaginationTest : public OutputTest {
+ protected:
+  // The worked example up to its first page: printer output, no width question, and the page
+  // range answered with the given keys.
+  void StartExample(std::string_view range_keys) {
+    UseExampleOptions();
+    UseRecordedOutput(output_kind::kPrinter);
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    console.Type(range_keys);
+    ASSERT_TRUE(AskPrintRange(job));
+    BeginPages();
+  }
+
+  std::string EntryLine(int margin, int n) const {
+    std::string text = Blanks(job.page.TextWidth);
+    text.replace(0, EntryText(n).size(), EntryText(n));
+    text.replace(static_cast<size_t>(job.page.TextWidth - 3), 3, "REF");
+    return Blanks(margin) + text;
+  }
+
+  void ExpectEntries(const std::vector<std::string>& page, size_t first_line, int margin,
+                     int first_entry, int count) {
+    ASSERT_GE(page.size(), first_line + static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(page[first_line + i], EntryLine(margin, first_entry + i)) << "line " << i;
+    }
+  }
+};
+
+TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
+  StartExample("1Y");
+  EXPECT_EQ(job.page.TextWidth, 71);
+  EXPECT_EQ(job.page.ColumnGap, 2);
+  EXPECT_EQ(options.NW, 32);
+  EXPECT_EQ(job.page.FirstPageToPrint, 0);
+  PrintEntries(1, 54 + 57 + 3);
+
+  auto pages = Pages();
+  ASSERT_GE(pages.size(), 2u);
+  const std::vector<std::string>& odd = pages[0];
+  ASSERT_EQ(odd.size(), 63u);
+  EXPECT_EQ(odd[0], Blanks(7));
+  EXPECT_EQ(odd[1], Blanks(7));
+  EXPECT_EQ(odd[2], Blanks(38) + "Torvane" + Blanks(33));  // output column 39
+  EXPECT_EQ(odd[3].find("Ancestor Report Index"), 31u);    // output column 32
+  EXPECT_EQ(odd[4], Blanks(7));
+  EXPECT_EQ(odd[5], Blanks(7) + job.page.HeadingLine);
+  EXPECT_EQ(odd[6], Blanks(78));
+  ExpectEntries(odd, 7, 7, 1, 54);  // lines 8 to 61
+  EXPECT_EQ(odd[61], Blanks(7));
+  EXPECT_EQ(odd[62], Blanks(37) + "Page 37" + Blanks(3));  // "Page" at 38, "37" at 43
+
+  const std::vector<std::string>& even = pages[1];
+  ASSERT_EQ(even.size(), 63u);
+  EXPECT_EQ(even[0], Blanks(73));
+  EXPECT_EQ(even[1], Blanks(73));
+  EXPECT_EQ(even[2], Blanks(2) + job.page.HeadingLine);
+  EXPECT_EQ(even[3], Blanks(73));
+  ExpectEntries(even, 4, 2, 55, 57);  // lines 5 to 61
+  EXPECT_EQ(even[61], Blanks(2));
+  EXPECT_EQ(even[62], Blanks(32) + "Page 38" + Blanks(3));  // "Page" from column 33
+
+  // The form feed follows the page-number line's end at once, and every line is one write.
+  EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
+  for (const std::string& write : log.writes) {
+    if (write == "\f") continue;
+    EXPECT_EQ(write.find("\r\n"), write.size() - 2) << write;
+  }
+}
+
+TEST_F(PaginationTest, OddPagesOnlyCountsEvenPagesWithoutWritingThem) {
+  StartExample("2Y");
+  PrintEntries(1, 54 + 57 + 57 + 1);
+  auto pages = Pages();
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(pages[0][62], Blanks(37) + "Page 37" + Blanks(3));
+  const std::vector<std::string>& third = pages[1];
+  ASSERT_EQ(third.size(), 63u);
+  EXPECT_EQ(third[0], Blanks(78));
+  EXPECT_EQ(third[2], Blanks(7) + job.page.HeadingLine);
+  ExpectEntries(third, 4, 7, 112, 57);
+  EXPECT_EQ(third[62], Blanks(37) + "Page 39" + Blanks(3));
+  EXPECT_EQ(log.bytes.find("Page 38"), std::string::npos);
+  EXPECT_EQ(std::count(log.bytes.begin(), log.bytes.end(), '\f'), 2);
+}
+
+TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  console.Type("1N");
+  console.Feed(
+      {keys::Scan(keys::kCtrlEnd), keys::Char('4'), keys::Char('0'), keys::Char(keys::kEnter)});
+  ASSERT_TRUE(AskPrintRange(job));
+  EXPECT_EQ(job.page.FirstPageToPrint, 40);
+  BeginPages();
+  PrintEntries(1, 54 + 57 + 57 + 57);
+  auto pages = Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].size(), 63u);
+  EXPECT_EQ(pages[0][0], Blanks(73));
+  ExpectEntries(pages[0], 4, 2, 169, 57);
+  EXPECT_EQ(pages[0][62], Blanks(32) + "Page 40" + Blanks(3));
+}
+
+TEST_F(PaginationTest, WithoutPageNumbersLinesRunToTheLastBeforeOneBlankFootLine) {
+  StartExample("1Y");
+  options.PN = false;
+  PrintEntries(1, 55);
+  auto pages = Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].size(), 63u);
+  ExpectEntries(pages[0], 7, 7, 1, 55);  // lines 8 to 62
+  EXPECT_EQ(pages[0][62], Blanks(7));
+  EXPECT_EQ(log.bytes.back(), '\f');
+}
+
+TEST_F(PaginationTest, NoBottomLinesLeavesNoRoomForTheEject) {
+  StartExample("1Y");
+  options.BB = 0;
+  PrintEntries(1, 58);  // lines 8 to 64 of page 37, then the first of page 38
+  EXPECT_EQ(log.bytes.find('\f'), std::string::npos);
+  auto lines = Pages()[0];
+  ASSERT_EQ(lines.size(), 66u + 5u);
+  EXPECT_EQ(lines[64], Blanks(7));
+  EXPECT_EQ(lines[65], Blanks(37) + "Page 37" + Blanks(3));  // line 66
+  EXPECT_EQ(lines[66], Blanks(73));                          // page 38 begins
+}
+
+TEST_F(PaginationTest, EmptyEjectTextFillsThePageWithBlankLines) {
+  suite.PrinterParams[4] = "";
+  StartExample("1Y");
+  PrintEntries(1, 55);
+  auto lines = Pages()[0];
+  ASSERT_EQ(lines.size(), 66u + 5u);
+  EXPECT_EQ(lines[62], Blanks(37) + "Page 37" + Blanks(3));
+  for (size_t i = 63; i < 66; ++i) EXPECT_EQ(lines[i], Blanks(78)) << i;
+  EXPECT_EQ(lines[66], Blanks(73));
+}
+
+TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
+  suite.PrinterParams[4] = "\f\xFEXYZ";
+  for (int kind : {output_kind::kPrinter, output_kind::kFile}) {
+    log = StreamLog{};
+    console.messages_at_wait.clear();
+    UseExampleOptions();
+    UseRecordedOutput(kind);
+    job.output.MaxLineWidth = 80;
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    job.page.FirstPageToPrint = 0;
+    BeginPages();
+    if (kind == output_kind::kPrinter) console.Type(" ");
+    PrintEntries(1, 55);
+    EXPECT_EQ(log.bytes.find("XYZ"), std::string::npos);
+    EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
+    if (kind == output_kind::kPrinter) {
+      ASSERT_EQ(console.messages_at_wait.size(), 1u);
+      EXPECT_EQ(console.messages_at_wait[0].substr(26, 29), "Waiting at Top of page 38 ...");
+    } else {
+      EXPECT_TRUE(console.messages_at_wait.empty());
+    }
+  }
+}
+
+TEST_F(PaginationTest, PageNumbersAreWrittenWholeWithTheirSign) {
+  struct Case {
+    int16_t page;
+    std::string_view text;
+    int margin;
+  };
+  for (const Case& c : {Case{-3, "Page -3   ", 7}, Case{-1234, "Page -1234 ", 2},
+                        Case{12345, "Page 12345 ", 7}, Case{0, "Page 0    ", 2}}) {
+    log = StreamLog{};
+    UseExampleOptions();
+    UseRecordedOutput(output_kind::kPrinter);
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    job.page.PageNumber = job.page.FirstPageToPrint = c.page;
+    BeginPages();
+    PrintEntries(1, 1);
+    EndPage(job);
+    std::vector<std::string> lines = Pages()[0];
+    EXPECT_EQ(lines.back(), Blanks(c.margin + 30) + std::string(c.text)) << c.page;
+  }
+}
+
+TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
+  options = DecodedOptions{};
+  options.PW = 9;  // NW 0 and a reference column of 5: the text is 9 wide
+  options.PN = true;
+  job.page.PageNumber = 1;
+  UseRecordedOutput(output_kind::kFile);
+  ASSERT_TRUE(CheckPageWidth(job, 5));
+  ASSERT_EQ(job.page.TextWidth, 9);
+  job.page.IndexTitle = "Ancestor MAP Index";
+  job.page.HeadingLine = "Name  REF";
+  BeginIndexPages(job);
+  EndPage(job);
+  std::vector<std::string> lines = Pages()[0];
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Torvane  ");
+  EXPECT_EQ(lines[1], "Ancestor MAP Index");
+  EXPECT_EQ(lines.back(), "Page 1    ");
+}
+
+TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kFile);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  BeginPages();
+  size_t before = log.writes.size();
+  job.page.LineText.assign(255, 'x');
+  job.page.LineLength = 1000;
+  PrintIndexLine(job);
+  job.page.LineLength = -5;
+  PrintIndexLine(job);
+  ASSERT_EQ(log.writes.size(), before + 2);
+  EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n");
+  EXPECT_EQ(log.writes[before + 1], Blanks(7) + "\r\n");
+}
+
+// A forms length just long enough: the first page holds its heading and one line, later pages
+// four, and every page ends with its foot.
+TEST_F(PaginationTest, ShortestFormsLengthStillMakesWholePages) {
+  UseExampleOptions();
+  session.flength = 2 + 1 + 3 + 1 + 6;
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  BeginPages();
+  PrintEntries(1, 9);
+  auto pages = Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0][7], EntryLine(7, 1));
+  EXPECT_EQ(pages[0].back(), Blanks(37) + "Page 37" + Blanks(3));
+  ExpectEntries(pages[1], 4, 2, 2, 4);
+  ExpectEntries(pages[2], 4, 7, 6, 4);
+  for (const auto& page : pages) EXPECT_EQ(page.size(), 10u);
+}
+
+TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageAddsABlankEvenPage) {
+  for (int entries : {54 + 57 + 10, 54 + 10}) {
+    log = StreamLog{};
+    UseExampleOptions();
+    job.page.PageNumber = job.page.FirstPageToPrint = 1;
+    UseRecordedOutput(output_kind::kPrinter);
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    console.Type("3Y");
+    ASSERT_TRUE(AskPrintRange(job));
+    BeginPages();
+    PrintEntries(1, entries);
+    console.Type(" ");
+    EndReport(job);
+    std::string ending = log.bytes.substr(log.bytes.size() - 14);
+    bool ended_on_odd = entries > 54 + 57;
+    // Page 2's foot, then its eject, and the blank page 4 when page 3 was the last.
+    EXPECT_EQ(ending, ended_on_odd ? "Page 2    \r\n\f\f" : " Page 2    \r\n\f") << entries;
+    EXPECT_EQ(log.bytes.find("ENTRY 1 "), std::string::npos);
+  }
+}
+
+// Esc at a pause while the heading is printed, then the run goes on (the driver clears the
+// abandon state after the heading): the first entry starts from a blank line.
+TEST_F(PaginationTest, EntryAfterAnAbandonedHeadingCarriesNothingOfIt) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  console.PressAtPoll(1, keys::Char(' '));
+  console.Feed({keys::Char(keys::kEsc)});
+  BeginPages();
+  EXPECT_EQ(log.writes.size(), 1u);  // the first blank line only
+  session.LastKeyCode = 0;
+  PrintEntries(1, 1);
+  ASSERT_EQ(log.writes.size(), 2u);
+  EXPECT_EQ(log.writes[1], EntryLine(7, 1) + "\r\n");
+}
+
+}  // namespace
+}  // namespace torv::testing
