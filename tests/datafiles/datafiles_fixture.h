@@ -126,7 +126,7 @@ inline dbwriter::Database SmallDatabase() {
                                .sex = 'M',
                                .birth_year = 1850,
                                .birth_month_day = 312,
-                               .RID = 11});
+                               .RID = 2});
   int16_t mary = db.AddPerson({.given_names = "Mary",
                                .surname = "Brown",
                                .sex = 'F',
@@ -134,7 +134,7 @@ inline dbwriter::Database SmallDatabase() {
                                .death_year = 1920,
                                .death_month_day = 1225,
                                .date_marks = dbwriter::kDeathMarkLow,
-                               .RID = 12});
+                               .RID = 1});
   int16_t ann = db.AddPerson({.given_names = "Ann",
                               .surname = "Smith",
                               .sex = 'F',
@@ -148,7 +148,7 @@ inline dbwriter::Database SmallDatabase() {
                              {.person = mary, .offset2 = -1, .offset4 = -1, .second_number = 3},
                              {.person = john, .offset2 = -1, .first_number = -4}};
   db.reference.last_page = 36;
-  db.relative.lines = {{{{0, {3}}}}, {{{-1, {11, 12}}, {0, {3}}}}};
+  db.relative.lines = {{{{0, {3}}}}, {{{-1, {2, 1}}, {0, {3}}}}};
   return db;
 }
 

@@ -1,0 +1,30 @@
+// The first-reference table built record by record, each record followed to the end of its chain
+// (about k²/2 reads for a person with k references). The reference for the one-pass build in the
+// equivalence test and the benchmark; valid files only.
+#pragma once
+
+#include <vector>
+
+#include "datafiles/record_file.h"
+
+namespace torv::testing {
+
+inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int person_count,
+                                         std::vector<int32_t>* table) {
+  table->assign(static_cast<size_t>(person_count) + 2, 0);
+  uint8_t bytes[10];
+  for (int record = 3; record <= record_count + 2; ++record) {
+    Status status = file.Read(record, bytes);
+    if (!status.ok()) return status;
+    int chain = I16At(bytes, 0);
+    while (chain < 0) {
+      status = file.Read(-chain, bytes);
+      if (!status.ok()) return status;
+      chain = I16At(bytes, 0);
+    }
+    if ((*table)[chain] == 0) (*table)[chain] = record;
+  }
+  return Status::Ok();
+}
+
+}  // namespace torv::testing

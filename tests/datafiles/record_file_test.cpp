@@ -1,0 +1,79 @@
+// RecordFile: records by number, only whole records inside the file, and the block cache giving
+// the file's own bytes in any order of reading.
+#include "datafiles/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/datafiles/datafiles_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+std::string Numbered(size_t bytes) {
+  std::string content(bytes, '\0');
+  for (size_t i = 0; i < bytes; ++i) content[i] = static_cast<char>(i * 7 + i / 251);
+  return content;
+}
+
+std::unique_ptr<RecordFile> OpenOver(FileSystem& files, int length) {
+  std::unique_ptr<RecordFile> file;
+  EXPECT_TRUE(RecordFile::Open(files, "F", length, &file).ok());
+  return file;
+}
+
+TEST(RecordFile, OnlyWholeRecordsInsideTheFileAreRead) {
+  MemoryFileSystem memory;
+  memory.files()["F"] = Numbered(25);
+  std::unique_ptr<RecordFile> file = OpenOver(memory, 10);
+  EXPECT_EQ(file->RecordCount(), 2);
+  uint8_t record[10];
+  ASSERT_TRUE(file->Read(2, record).ok());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 10), Numbered(25).substr(10, 10));
+  for (int64_t number : {int64_t{0}, int64_t{-1}, int64_t{3}, int64_t{1} << 60}) {
+    EXPECT_EQ(file->Read(number, record).code(), Status::Code::kInvalid) << number;
+  }
+  uint8_t bytes[6];
+  EXPECT_TRUE(file->ReadBytes(19, 6, bytes).ok());
+  EXPECT_EQ(file->ReadBytes(20, 6, bytes).code(), Status::Code::kInvalid);
+}
+
+TEST(RecordFile, MissingFileIsNotFoundAndFailingReadIsIoError) {
+  MemoryFileSystem memory;
+  std::unique_ptr<RecordFile> file;
+  EXPECT_EQ(RecordFile::Open(memory, "F", 10, &file).code(), Status::Code::kNotFound);
+  memory.files()["F"] = Numbered(100);
+  ReadFailingFileSystem failing(memory);
+  failing.fail_from["F"] = 50;
+  file = OpenOver(failing, 10);
+  uint8_t record[10];
+  EXPECT_EQ(file->Read(1, record).code(), Status::Code::kIoError);
+}
+
+TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
+  MemoryFileSystem memory;
+  const std::string content = Numbered(3 * RecordFile::kBlockBytes + 1234);
+  memory.files()["F"] = content;
+  for (int length : {2, 10, 12, 100, 5000}) {
+    SCOPED_TRACE(length);
+    std::unique_ptr<RecordFile> file = OpenOver(memory, length);
+    std::vector<int64_t> order;
+    for (int64_t r = 1; r <= file->RecordCount(); ++r) order.push_back(r);
+    for (int64_t r = file->RecordCount(); r >= 1; --r) order.push_back(r);
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i) {
+      order.push_back(std::uniform_int_distribution<int64_t>(1, file->RecordCount())(random));
+    }
+    std::vector<uint8_t> record(static_cast<size_t>(length));
+    for (int64_t r : order) {
+      ASSERT_TRUE(file->Read(r, record.data()).ok());
+      ASSERT_EQ(std::string(record.begin(), record.end()),
+                content.substr(static_cast<size_t>((r - 1) * length), static_cast<size_t>(length)))
+          << "record " << r;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace torv::testing
