@@ -13,21 +13,6 @@ int16_t PrinterByte(const SuiteState& suite, size_t index) {
 
 }  // namespace
 
-std::optional<int> ReceiveSuiteState(FileSystem& files, const std::string& state_path,
-                                     SiblingLauncher& launcher, std::string_view program_name,
-                                     std::ostream& err, SuiteState* suite) {
-  Status read = ReadStateFile(files, state_path, suite);
-  if (!read.ok()) {
-    err << program_name << ": " << read.message() << "\n";
-    return kExitStateRefused;
-  }
-  if (suite->BeepFrequency != 0) return std::nullopt;
-  Status started = launcher.Start(kInitProgram, EncodeSuiteState(*suite));
-  if (started.ok()) return 0;  // a launcher that comes back (tests)
-  err << program_name << ": cannot start " << kInitProgram << ": " << started.message() << "\n";
-  return kExitCannotStart;
-}
-
 void PrepareProgram(ProgramState& state) {
   Session& session = state.session;
   session.PlainAttribute = session.RoleAttribute(role::kPlain);

@@ -1,0 +1,129 @@
+// torvmenu: the stand-in for the suite's menu program. One screen: F1 starts the report-index
+// program with the settings block, F10 leaves the suite; every other key beeps.
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "platform/resumable_console.h"
+#include "platform/sibling_launcher.h"
+#include "platform/terminal/terminal_console.h"
+#include "shell/hand_over.h"
+#include "shell/session.h"
+
+namespace {
+
+constexpr const char* kProgram = "torvmenu";
+constexpr const char* kUsage =
+    "usage: torvmenu\n"
+    "The suite's menu stand-in, on the terminal: F1 starts torvridx with the settings block of\n"
+    "the state file (TORVANE_STATE, else TORVANE.STA in the current folder), F10 leaves.\n";
+
+struct MenuLine {
+  int row;
+  int role;
+  const char* text;
+};
+constexpr MenuLine kLines[] = {
+    {3, torv::role::kHeading, "* * *  TORVANE Genealogy Suite  * * *"},
+    {5, torv::role::kHeading, "MAIN MENU"},
+    {9, torv::role::kPlain, "F1   Report INDEX Program"},
+    {11, torv::role::kPlain, "F10  Leave the suite"},
+};
+constexpr int kTextColumn = 22;
+constexpr int kMessageRow = 25;
+constexpr int kMessageLastColumn = 78;
+
+torv::Status StartTerminal(std::unique_ptr<torv::Console>* console) {
+  std::unique_ptr<torv::TerminalConsole> terminal;
+  torv::Status started = torv::TerminalConsole::Start(&terminal);
+  if (started.ok()) *console = std::move(terminal);
+  return started;
+}
+
+void StopTerminal(torv::Console& console) { static_cast<torv::TerminalConsole&>(console).Stop(); }
+
+void DrawFrame(torv::Session& session) {
+  const std::string& box = session.suite.BoxChars;  // at least 8 in a filled block
+  uint8_t attr = session.RoleAttribute(torv::role::kActiveFrame);
+  torv::Screen& screen = session.screen();
+  auto at = [&box](int i) { return static_cast<uint8_t>(box[static_cast<size_t>(i)]); };
+  screen.Put(1, 1, at(0), attr);
+  screen.Fill(1, 2, 78, at(1), attr);
+  screen.Put(1, 79, at(2), attr);
+  for (int row = 2; row <= 23; ++row) {
+    screen.Put(row, 1, at(3), attr);
+    screen.Put(row, 79, at(4), attr);
+  }
+  screen.Put(24, 1, at(5), attr);
+  screen.Fill(24, 2, 78, at(6), attr);
+  screen.Put(24, 79, at(7), attr);
+}
+
+void DrawMenu(torv::Session& session) {
+  session.screen().Clear(session.RoleAttribute(torv::role::kPlain));
+  DrawFrame(session);
+  for (const MenuLine& line : kLines) {
+    session.SetRole(line.role);
+    session.Write(line.row, kTextColumn, line.text);
+  }
+  session.screen().ShowCursor(false);
+}
+
+void ShowMessage(torv::Session& session, const std::string& text) {
+  session.SetRole(torv::role::kPlain);
+  session.screen().Fill(kMessageRow, 1, kMessageLastColumn, ' ', session.current_attr);
+  session.Write(kMessageRow, 1, text.substr(0, kMessageLastColumn));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc > 1) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  torv::FileSystem& files = torv::RealFileSystem();
+  std::string state_path = torv::ResolveStateFilePath();
+  torv::SuiteState suite;
+  auto init_launcher = torv::MakeExecLauncher(files, state_path);
+  if (auto status =
+          torv::ReceiveSuiteState(files, state_path, *init_launcher, kProgram, std::cerr, &suite)) {
+    return *status;
+  }
+
+  torv::ResumableConsole console(StartTerminal, StopTerminal);
+  torv::Status started = console.Resume();
+  if (!started.ok()) {
+    std::cerr << kProgram << ": cannot use the terminal: " << started.message() << "\n";
+    return torv::kExitCannotStart;
+  }
+  auto take_terminal_again = [&console] {
+    torv::Status resumed = console.Resume();
+    if (resumed.ok()) return;
+    std::cerr << kProgram << ": cannot use the terminal again: " << resumed.message() << "\n";
+    torv::EndProcess(torv::kExitCannotStart);
+  };
+  auto launcher = torv::MakeExecLauncher(files, state_path,
+                                         {[&console] { console.Suspend(); }, take_terminal_again});
+  torv::Session session(console, files, suite);
+  DrawMenu(session);
+  for (;;) {
+    torv::Key key = console.WaitKey();
+    if (key == torv::keys::Scan(torv::keys::kF10)) break;
+    if (key != torv::keys::Scan(torv::keys::kF1)) {
+      session.Beep();
+      continue;
+    }
+    torv::Status run = launcher->Start(torv::kIndexProgram, torv::EncodeSuiteState(suite));
+    ShowMessage(session, "Cannot start torvridx: " + run.message());
+  }
+  console.Suspend();
+  return 0;
+}
