@@ -1,0 +1,184 @@
+#include "index/index_entry.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "index/date_text.h"
+#include "index/name_text.h"
+#include "index/reference_text.h"
+#include "output/page_layout.h"
+
+namespace torv {
+namespace {
+
+constexpr std::string_view kOtherReferences = "Other REF:";
+constexpr int kOtherReferencesPosition = 5;
+constexpr int kRidAreaWidth = 6;
+
+// Writes text from `position`, leaving out whatever would pass `last`.
+void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
+  int room = last - position + 1;
+  if (room <= 0) return;
+  job.PutText(position, text.substr(0, std::min<size_t>(text.size(), room)));
+}
+
+// The last `count` characters of text (all of it when shorter; none for a count below 1).
+std::string_view Tail(std::string_view text, int count) {
+  if (count <= 0) return {};
+  return text.size() > static_cast<size_t>(count) ? text.substr(text.size() - count) : text;
+}
+
+int FirstReference(const DatabaseFiles& files, int person) {
+  if (person < 0 || person >= static_cast<int>(files.FirstReferenceTable.size())) return 0;
+  return files.FirstReferenceTable[person];
+}
+
+// The RID right-aligned in five positions with one blank after it. A number of six characters
+// (-10000 and below) takes the blank too rather than losing its sign.
+std::string RidText(int rid) {
+  std::string text = (rid >= 0 ? " " : "") + std::to_string(rid);
+  std::string area(kRidAreaWidth, ' ');
+  area.replace(area.size() - text.size(), text.size(), text);
+  return text.size() < kRidAreaWidth ? area.substr(1) : area;
+}
+
+class EntryLine {
+ public:
+  EntryLine(IndexRun& run, const NameRecord& person)
+      : run_(run), job_(run.job), options_(run.job.options), person_(person) {
+    int width = std::min(job_.page.TextWidth, kLineTextLength);
+    reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
+    columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
+  }
+
+  void PlaceColumns(const std::string& name) {
+    for (IndexColumn column : run_.columns.order) Place(column, name);
+  }
+
+  void PutLabel() {
+    if (!options_.RL) return;
+    const Relationship& pair = run_.relationship;
+    PutWithin(job_, run_.RelationColumn,
+              RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,
+                                static_cast<char>(person_.sex), options_.RR),
+              reference_start_ - 1);
+  }
+
+  // The first reference ends at the position before the last; a text longer than the column
+  // may take the blanks before it, but never a position next to the label or a column.
+  void PutFirstReference() {
+    int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
+    const std::string& text = run_.reference_text;
+    if (text.size() <= run_.ReferenceColumn.size()) {
+      job_.PutText(reference_start_, run_.ReferenceColumn);
+      return;
+    }
+    int free_from = reference_start_;
+    while (free_from > 1 && job_.page.LineText[free_from - 2] == ' ') --free_from;
+    if (free_from > 1) ++free_from;  // one blank after what stands before
+    int start = std::max(last + 1 - static_cast<int>(text.size()), free_from);
+    job_.PutText(start, Tail(text, last - start + 1));
+  }
+
+ private:
+  void Place(IndexColumn column, const std::string& name) {
+    int gap = job_.page.ColumnGap;
+    switch (column) {
+      case IndexColumn::kName:
+        Put(p_ + 1, std::string_view(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
+        p_ += options_.NW + 2;
+        return;
+      case IndexColumn::kBirthDate:
+        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, gap);
+        return;
+      case IndexColumn::kDeathDate:
+        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, gap);
+        return;
+      case IndexColumn::kSex:
+        Put(p_ + 2, std::string(1, static_cast<char>(person_.sex)));
+        p_ += 4 + gap;
+        return;
+      case IndexColumn::kRID:
+        Put(p_ + 1, RidText(person_.RID));
+        p_ += kRidAreaWidth + gap;
+        return;
+    }
+  }
+
+  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int gap) {
+    std::string date = FormatDate(year, month_day);
+    Put(p_ + 1, options_.OY ? date.substr(kDateWidth - 4) : date);
+    p_ += options_.OY ? 5 : kDateWidth + 1;
+    Put(p_, std::string(1, DateMark(person_.date_marks, bits)));
+    p_ += 1 + gap;
+  }
+
+  void Put(int position, std::string_view text) { PutWithin(job_, position, text, columns_end_); }
+
+  IndexRun& run_;
+  PrintJob& job_;
+  const DecodedOptions& options_;
+  const NameRecord& person_;
+  int p_ = 0;  // positions used by the columns so far
+  int reference_start_ = 0;
+  int columns_end_ = 0;
+};
+
+// The continuation lines: "Other REF:" on the first, the references from position 17 on, a
+// comma after each but the last; a reference that does not fit starts a new line. Returns false
+// when a reader refused a record.
+bool PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+  PrintJob& job = run.job;
+  int width = std::min(job.page.TextWidth, kLineTextLength);
+  PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
+  int q = kContinuationStart;
+  while (chain < 0) {
+    int32_t record = -int32_t{chain};
+    if (q > kContinuationStart) {
+      PutWithin(job, q, ",", width);
+      q += 2;
+    }
+    int n = 0;
+    if (!ReferenceText(run, record, rid, &n, &chain)) return false;
+    if (q + n + 1 > width) {
+      job.page.LineLength = std::min(q, width);
+      PrintIndexLine(job);
+      if (job.Abandoned()) return true;
+      q = kContinuationStart;
+    }
+    // Room up to two positions before the end, so that a comma can follow.
+    int shown = std::min(n, width - 1 - q);
+    PutWithin(job, q, Tail(run.reference_text, shown), width - 2);
+    q += std::max(shown, 0);
+    job.page.LineLength = std::min(q, width);
+  }
+  PrintIndexLine(job);
+  return true;
+}
+
+}  // namespace
+
+bool ComposeEntry(IndexRun& run, int person) {
+  NameRecord record;
+  if (!ReadNameRecord(run.session, run.files, person, &record)) return false;
+  std::string name;
+  if (!ComposeName(run, person, record, &name)) return false;
+  EntryLine line(run, record);
+  line.PlaceColumns(name);
+
+  int n = 0;
+  int16_t chain = 0;
+  if (!ReferenceText(run, FirstReference(run.files, person), record.RID, &n, &chain)) {
+    return false;
+  }
+  line.PutLabel();
+  line.PutFirstReference();
+  PrintJob& job = run.job;
+  job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
+  PrintIndexLine(job);
+  if (chain >= 0 || job.Abandoned()) return true;
+  return PrintOtherReferences(run, record.RID, chain);
+}
+
+}  // namespace torv

@@ -1,0 +1,21 @@
+// One person's entry: a line of the columns (name, dates, sex, RID), the relationship label and
+// the first reference right-aligned at the end of the line, then continuation lines that list the
+// other references after "Other REF:", separated by ", ". Each line goes to PrintIndexLine.
+//
+// Every text stays inside its area: the columns end before the label, the label before the
+// reference column, and a reference too long for its place is cut to the positions it may use
+// (keeping its last characters), so no line runs past the text width.
+#pragma once
+
+#include "index/index_run.h"
+
+namespace torv {
+
+inline constexpr int kContinuationStart = 17;
+
+// Prints the entry of person `person`, whose FirstReferenceTable entry is not 0. Returns at once
+// after the first line when printing has been abandoned. False when a reader refused a record
+// (its message has been shown); the task then ends.
+bool ComposeEntry(IndexRun& run, int person);
+
+}  // namespace torv

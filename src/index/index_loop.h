@@ -1,0 +1,14 @@
+// The loop over the INDEX file: the column heading and first page, then one entry for every
+// INDEX entry whose person is in the report, in the INDEX file's order, then the report's end.
+#pragma once
+
+#include "index/index_run.h"
+
+namespace torv {
+
+// Returns at once when printing is already abandoned. Stops after the entry at which the user
+// gave up. False when a reader refused an INDEX entry or a record (its message has been shown);
+// the report is then not ended and the task ends.
+bool IndexLoop(IndexRun& run);
+
+}  // namespace torv

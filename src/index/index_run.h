@@ -1,0 +1,36 @@
+// The state of one index print run that the index code owns, beside the data files it reads and
+// the print job it writes through. Lives from the start of the F5 task to its end.
+#pragma once
+
+#include <string>
+
+#include "datafiles/database_files.h"
+#include "index/column_layout.h"
+#include "index/relationship_label.h"
+#include "output/print_job.h"
+#include "shell/session.h"
+
+namespace torv {
+
+struct IndexRun {
+  IndexRun(Session& session_in, DatabaseFiles& files_in, const ReportInfo& report_in,
+           PrintJob& job_in)
+      : session(session_in), files(files_in), report(report_in), job(job_in) {}
+
+  Session& session;
+  DatabaseFiles& files;
+  const ReportInfo& report;
+  PrintJob& job;
+
+  // Labels from the RelationshipTable rather than from the REFERENCE records.
+  bool RelationshipsFromTable = false;
+  // RefColumnWidth characters: the last reference text, right-aligned.
+  std::string ReferenceColumn;
+  std::string reference_text;  // the last reference text whole
+  Relationship relationship;   // the pair of the last reference
+  // Built by ComposeHeading for the run.
+  ColumnLayout columns;
+  int RelationColumn = 0;
+};
+
+}  // namespace torv

@@ -1,0 +1,107 @@
+// The F5 task, step by step: the file checks, the options, the source of the relationship
+// labels, the destination, the page width and range, the REFERENCE file, the index loop, and the
+// closing of every file.
+#include "index/print_index.h"
+
+#include <string_view>
+
+#include "forms/message_line.h"
+#include "index/index_loop.h"
+#include "index/index_run.h"
+#include "index/reference_text.h"
+#include "output/output_destination.h"
+#include "output/page_layout.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+constexpr std::string_view kRelationshipSourceQuestion =
+    "Find Relationships from: 1) RELATIVE File  2) REFERENCE File";
+constexpr int kRelationshipSourceColumn = 10;
+constexpr int kRidKeyCode = 8;
+constexpr int kScreenOutput = 1;
+
+// The checks in order; MISC only when the INDEX file asks for married surnames.
+bool CheckFiles(Session& session, DatabaseFiles& files, ReportInfo& report) {
+  if (!CheckNameFile(session, files)) return false;
+  if (!CheckIndexFile(session, files)) return false;
+  if (files.MarriedNameFlag && !CheckMiscFile(session, files)) return false;
+  return CheckReferenceFile(session, files, report);
+}
+
+// Family group references carry roles, not relationships, so their labels always come from the
+// RELATIVE file; for the other reports the user picks, and only "1" picks the RELATIVE file.
+bool ChooseRelationshipSource(IndexRun& run) {
+  if (!run.job.options.RL) return true;
+  if (run.report.ReportType == kFamilyGroupType) {
+    run.RelationshipsFromTable = true;
+  } else {
+    run.session.SetRole(role::kPlain);
+    ShowMessage(run.session, kRelationshipSourceColumn, kRelationshipSourceQuestion);
+    Key key = run.session.console.WaitKey();
+    run.RelationshipsFromTable = !key.extended && key.code == '1';
+  }
+  return !run.RelationshipsFromTable || BuildRelationshipTable(run.session, run.files);
+}
+
+void ClearScreen(Session& session) {
+  session.screen().Clear(session.current_attr);
+  session.screen().SetCursor(1, 1);
+}
+
+std::string IndexTitleOf(int report_type) {
+  if (report_type == kAncestorChartsType) return "Ancestor Chart Index";
+  return std::string(ReportTypeName(report_type)) + " Index";
+}
+
+// From the relationship question to the end of the report. The task ends early with the main
+// key loop; once the screen holds printed lines, the main screen is drawn again.
+EntryPoint RunPrint(IndexRun& run) {
+  Session& session = run.session;
+  PrintJob& job = run.job;
+  if (!ChooseRelationshipSource(run)) return EntryPoint::kMainKeyLoop;
+  session.SetRole(role::kPlain);
+  SelectOutput(job);
+  if (!session.FileCheckOk) return EntryPoint::kMainKeyLoop;
+  int ref_column_width = RefColumnWidth(run.report.ReportType);
+  run.ReferenceColumn.assign(static_cast<size_t>(ref_column_width), ' ');
+  if (!CheckPageWidth(job, ref_column_width)) return EntryPoint::kMainKeyLoop;
+  if (!AskPrintRange(job)) return EntryPoint::kMainKeyLoop;
+  if (run.report.ReportType < 1 || run.report.ReportType > kReportTypeCount) {
+    return EntryPoint::kMainKeyLoop;
+  }
+  if (!OpenReferenceFile(session, run.files, run.report)) return EntryPoint::kMainKeyLoop;
+  bool screen = job.output.OutputKind == kScreenOutput;
+  if (screen) ClearScreen(session);
+  ShowPrintingStatus(job);
+  if (screen) session.screen().SetCursor(1, 1);
+  job.page.IndexTitle = IndexTitleOf(run.report.ReportType);
+  IndexLoop(run);
+  if (!screen) return EntryPoint::kMainKeyLoop;
+  ClearScreen(session);
+  return EntryPoint::kDrawMainScreen;
+}
+
+}  // namespace
+
+EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report) {
+  session.SetRole(role::kPlain);
+  session.LastKeyCode = 0;
+  DatabaseFiles files;
+  if (!CheckFiles(session, files, report)) {
+    files.CloseAll();
+    return EntryPoint::kMainKeyLoop;
+  }
+  ApplyIndexOptions(options);
+  PrintJob job(session, options.decoded, report.ReportType);
+  job.page.FirstPageToPrint = job.page.PageNumber = options.decoded.FP;
+  job.rid_first = files.key_count >= 1 && files.key_codes[1] == kRidKeyCode;
+  IndexRun run(session, files, report, job);
+  EntryPoint next = RunPrint(run);
+  files.CloseAll();
+  CloseOutput(job);
+  return next;
+}
+
+}  // namespace torv

@@ -1,0 +1,93 @@
+#include "index/reference_text.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "datafiles/relationship_table.h"
+#include "index/chart_reference.h"
+#include "index/index_run.h"
+#include "shell/shared_helpers.h"
+
+namespace torv {
+namespace {
+
+// A family group member's role, by the role code of the record.
+constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
+                                                          "S", "SF", "SM", "CS"};
+
+std::string Digits(int64_t n) { return std::to_string(n < 0 ? -n : n); }
+
+// The second number with at least two digits: 5 gives 05.
+std::string TwoDigits(int64_t n) {
+  std::string digits = Digits(n);
+  return digits.size() == 1 ? "0" + digits : digits;
+}
+
+std::string NumberedText(const ReferenceRecord& record, int report_type) {
+  bool descendant_chart = report_type == kDescendantChartType;
+  int64_t first = record.first_number;
+  if (descendant_chart) first = record.first_number < 0 ? -int64_t{record.offset4} : record.offset4;
+  int64_t second = record.second_number;
+  if (first == 0 && !descendant_chart) {
+    return second >= -9 ? " " + TwoDigits(second) : "-" + Digits(second);
+  }
+  std::string numbers = Digits(first) + "-" + TwoDigits(second);
+  return first < 0 ? "(sp)" + numbers : numbers;
+}
+
+std::string FamilyGroupText(const ReferenceRecord& record) {
+  int64_t first = record.first_number;
+  int64_t second = record.second_number;
+  if (second == 0) {
+    second = first;
+    first = 0;
+  }
+  std::string text = first != 0 ? Digits(first) + "-" : std::string();
+  text += Digits(second);
+  if (record.offset2 >= 0 && record.offset2 < static_cast<int>(kRoleLetters.size())) {
+    text += " ";
+    text += kRoleLetters[record.offset2];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ReferenceTextOf(const ReferenceRecord& record, int report_type) {
+  if (report_type == kAncestorChartsType) return ChartReferenceOf(record.ancestor_number).text;
+  if (report_type == kFamilyGroupType) return FamilyGroupText(record);
+  return NumberedText(record, report_type);
+}
+
+Relationship RecordRelationship(const ReferenceRecord& record, int report_type) {
+  if (report_type == kAncestorChartsType) {
+    int g = ChartReferenceOf(record.ancestor_number).generation;
+    return {-g, -g};
+  }
+  return {record.offset2, record.offset4};
+}
+
+Relationship TableRelationship(const DatabaseFiles& files, int rid) {
+  if (rid < 0 || rid >= static_cast<int>(files.RelationshipTable.size())) return {};
+  Relationship pair;
+  UnpackRelationship(files.RelationshipTable[rid], &pair.AncestorGeneration,
+                     &pair.PersonGeneration);
+  return pair;
+}
+
+bool ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
+  ReferenceRecord read;
+  if (!ReadReferenceRecord(run.session, run.files, run.report, record, &read)) return false;
+  int type = run.report.ReportType;
+  run.reference_text = ReferenceTextOf(read, type);
+  run.ReferenceColumn = RightAligned(run.reference_text, run.ReferenceColumn.size());
+  bool from_table = run.RelationshipsFromTable || type == kFamilyGroupType;
+  run.relationship =
+      from_table ? TableRelationship(run.files, rid) : RecordRelationship(read, type);
+  *length = static_cast<int>(run.reference_text.size());
+  *chain = read.chain;
+  return true;
+}
+
+}  // namespace torv

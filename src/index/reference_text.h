@@ -1,0 +1,35 @@
+// The text of one reference into the report, by report type: one or two numbers ("3-05", " 12",
+// "(sp)3-05"), a family group with the person's role ("3-12 SF"), or an ancestor chart and the
+// position on it ("4-10 #4"). ReferenceText also yields the relationship pair of the reference,
+// from the record itself or from the RelationshipTable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "datafiles/database_files.h"
+#include "index/relationship_label.h"
+
+namespace torv {
+
+struct IndexRun;
+
+inline constexpr int kAncestorChartsType = 4;
+inline constexpr int kFamilyGroupType = 5;
+inline constexpr int kDescendantChartType = 7;
+
+// The text of a record read with the layout of report_type.
+std::string ReferenceTextOf(const ReferenceRecord& record, int report_type);
+// The pair that a record stands for when the labels come from the REFERENCE file.
+Relationship RecordRelationship(const ReferenceRecord& record, int report_type);
+// The pair of a RID in the RelationshipTable; a RID outside the table has none (0, 0).
+Relationship TableRelationship(const DatabaseFiles& files, int rid);
+
+// Reads reference record |record|, leaves its text right-aligned in run.ReferenceColumn (a text
+// longer than the column keeps its last characters there; run.reference_text holds it whole),
+// sets run.relationship for the person with `rid`, and returns the text's length in *length and
+// the record's chain field in *chain. False when the reader refused the record (its message has
+// been shown).
+bool ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
+
+}  // namespace torv

@@ -1,0 +1,95 @@
+#include "index/column_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "index/index_heading.h"
+
+namespace torv {
+namespace {
+
+using C = IndexColumn;
+
+DatabaseFiles KeyedFiles(std::vector<int> codes) {
+  DatabaseFiles files;
+  files.key_count = static_cast<int>(codes.size());
+  for (size_t k = 0; k < codes.size(); ++k) files.key_codes[k + 1] = codes[k];
+  return files;
+}
+
+DecodedOptions AllColumns(bool id) {
+  DecodedOptions options;
+  options.ID = id;
+  options.SX = options.BD = options.DD = true;
+  return options;
+}
+
+TEST(PlaceColumns, SortKeysFirstThenTheRestInTheirOwnOrder) {
+  struct {
+    std::vector<int> codes;
+    bool id;
+    std::vector<C> order;
+    bool rid_by_first_key;
+  } cases[] = {
+      {{1, 2, 3}, true, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex, C::kRID}, false},
+      {{3, 1, 2}, true, {C::kBirthDate, C::kName, C::kDeathDate, C::kSex, C::kRID}, false},
+      {{8, 1, 2}, false, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
+      {{8, 1, 2}, true, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
+      {{5, 4}, false, {C::kDeathDate, C::kBirthDate, C::kName, C::kSex}, false},
+      {{7, 2, 1}, false, {C::kSex, C::kName, C::kBirthDate, C::kDeathDate}, false},
+      {{}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
+      {{0, 6, 9, 200}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
+  };
+  for (const auto& c : cases) {
+    ColumnLayout layout = PlaceColumns(KeyedFiles(c.codes), AllColumns(c.id));
+    EXPECT_EQ(layout.order, c.order) << ::testing::PrintToString(c.codes);
+    EXPECT_EQ(layout.rid_by_first_key, c.rid_by_first_key) << ::testing::PrintToString(c.codes);
+  }
+}
+
+TEST(PlaceColumns, KeyPositionRecordsOnlyNameBirthSexAndRidCodes) {
+  ColumnLayout layout = PlaceColumns(KeyedFiles({8, 4, 5, 2, 3}), AllColumns(false));
+  std::array<int, 10> expected{};
+  expected[8] = 1;
+  expected[2] = 4;
+  expected[3] = 5;
+  EXPECT_EQ(layout.KeyPosition, expected);
+}
+
+TEST(PlaceColumns, HiddenColumnsAreLeftOut) {
+  DecodedOptions options;  // name only
+  ColumnLayout layout = PlaceColumns(KeyedFiles({3, 1, 7}), options);
+  EXPECT_EQ(layout.order, (std::vector<C>{C::kName}));
+}
+
+TEST(HeadingText, WorkedExampleWithEveryColumn) {
+  DecodedOptions options = AllColumns(true);
+  options.RL = true;
+  options.NW = 31;
+  ColumnLayout layout = PlaceColumns(KeyedFiles({1, 2, 3, 0}), options);
+  int relation_column = 0;
+  std::string heading = HeadingText(layout, options, 1, 11, &relation_column);
+  EXPECT_EQ(heading,
+            "         Name                       BORN          DIED       SEX    RID    RELATION"
+            "              REF ");
+  EXPECT_EQ(heading.size(), 101u);
+  EXPECT_EQ(relation_column, 76);
+}
+
+TEST(HeadingText, YearsOnlyNarrowNameAndNoLabels) {
+  DecodedOptions options;
+  options.BD = options.DD = options.OY = true;
+  options.NW = 11;
+  ColumnLayout layout = PlaceColumns(KeyedFiles({1}), options);
+  int relation_column = -1;
+  std::string heading = HeadingText(layout, options, 0, 5, &relation_column);
+  EXPECT_EQ(heading, "         Nam BORN  DIED     REF ");
+  EXPECT_EQ(relation_column, 0);
+  options.NW = 8;  // a name column shorter than ten positions has no title
+  EXPECT_EQ(HeadingText(layout, options, 0, 5, &relation_column), "          BORN  DIED     REF ");
+}
+
+}  // namespace
+}  // namespace torv

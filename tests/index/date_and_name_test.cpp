@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "index/date_text.h"
+#include "index/name_text.h"
+
+namespace torv {
+namespace {
+
+TEST(FormatDate, PlacesDayMonthAndYearInElevenCharacters) {
+  struct {
+    int16_t year, month_day;
+    const char* text;
+  } cases[] = {{1850, 312, "12 Mar 1850"},  {1850, 0, "   ??? 1850"},  {0, 1205, " 5 Dec     "},
+               {850, 7, " 7 ???  850"},     {0, 0, "           "},     {9999, 312, "12 Mar     "},
+               {9998, 312, "12 Mar 9998"},  {-5, 312, "12 Mar     "},  {1850, 1399, "99     1850"},
+               {1850, -312, "       1850"}, {1850, -5, "       1850"}, {1, 101, " 1 Jan    1"},
+               {32767, 1231, "31 Dec     "}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatDate(c.year, c.month_day), c.text) << c.year << " " << c.month_day;
+  }
+}
+
+TEST(DateMark, BirthAndDeathBitsGiveTheirCharacters) {
+  struct {
+    uint8_t marks;
+    char birth, death;
+  } cases[] = {{0x00, ' ', ' '}, {0x10, '?', ' '}, {0x20, '!', ' '}, {0x30, '@', ' '},
+               {0x40, ' ', '?'}, {0x80, ' ', '!'}, {0xC0, ' ', '@'}, {0xFF, '@', '@'}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DateMark(c.marks, kBirthMark), c.birth) << int{c.marks};
+    EXPECT_EQ(DateMark(c.marks, kDeathMark), c.death) << int{c.marks};
+  }
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+NameRecord Person(std::string given, std::string surname) {
+  NameRecord record;
+  record.given_names = given + std::string(30 - given.size(), ' ');
+  record.surname = surname + std::string(20 - surname.size(), ' ');
+  record.sex = 'F';
+  return record;
+}
+
+TEST(ComposeNameText, FormsOfAWifeUnderHerOwnAndHerMarriedSurname) {
+  NameRecord anna = Person("Anna Maria", "Miller");
+  std::optional<std::string> baker = "Baker               ";
+  struct {
+    bool sf, sc;
+    bool married;
+    const char* text;
+  } cases[] = {{true, false, false, "Miller, Anna Maria"},
+               {true, true, false, "MILLER, Anna Maria"},
+               {true, true, true, "BAKER, Anna Maria Miller"},
+               {true, false, true, "Baker, Anna Maria Miller"},
+               {false, false, false, "Anna Maria Miller"},
+               {false, true, false, "Anna Maria MILLER"},
+               {false, true, true, "Anna Maria Miller BAKER"}};
+  for (const auto& c : cases) {
+    std::string text = ComposeNameText(anna, c.married ? baker : std::nullopt,
+                                       {.surname_first = c.sf, .surname_capitals = c.sc});
+    EXPECT_EQ(text.size(), 65u);
+    EXPECT_EQ(Trimmed(text), c.text) << c.sf << c.sc << c.married;
+  }
+}
+
+TEST(ComposeNameText, MissingPartsLeaveNoCommaOrGap) {
+  NameForm first{.surname_first = true, .surname_capitals = true};
+  NameForm last{.surname_first = false, .surname_capitals = true};
+  EXPECT_EQ(Trimmed(ComposeNameText(Person("Anna", ""), std::nullopt, first)), "Anna");
+  EXPECT_EQ(Trimmed(ComposeNameText(Person("", "Miller"), std::nullopt, last)), "MILLER");
+  EXPECT_EQ(Trimmed(ComposeNameText(Person("", "Miller"), std::nullopt, first)), "MILLER,");
+}
+
+TEST(ComposeNameText, FullFieldsStayInsideTheNameArea) {
+  NameRecord full = Person(std::string(30, 'g'), std::string(20, 's'));
+  std::optional<std::string> married = std::string(20, 'h');
+  for (bool sf : {false, true}) {
+    std::string text =
+        ComposeNameText(full, married, {.surname_first = sf, .surname_capitals = true});
+    EXPECT_EQ(text.size(), 65u);
+  }
+  // Without a surname first the married surname is the last and is cut at the area's end.
+  std::string text = ComposeNameText(full, married, {.surname_first = false});
+  EXPECT_EQ(text, std::string(30, 'g') + " " + std::string(20, 's') + " " + std::string(13, 'h'));
+}
+
+}  // namespace
+}  // namespace torv
