@@ -106,7 +106,7 @@ class FieldEditor {
     field.row = area_.start_row;
     field.start = field.end = field.column = area_.start_column;
     field.length = 0;
-    if (!IsPlain(area_.start_row, area_.start_column)) {
+    if (IsFieldCell(area_.start_row, area_.start_column)) {
       EnterField(area_.start_row, area_.start_column);
       return;
     }
@@ -211,14 +211,14 @@ class FieldEditor {
     int row = RowOf(*found);
     int start = ColumnOf(*found);
     uint8_t attr = screen_.At(row, start).attr;
-    while (start - 1 >= area_.left && screen_.At(row, start - 1).attr == attr) --start;
+    while (IsFieldCell(row, start - 1) && screen_.At(row, start - 1).attr == attr) --start;
     EnterField(row, start);
   }
 
   std::optional<int> SearchForward(int from) const {
     for (int step = 0; step < cell_count_; ++step) {
       int index = Wrap(from + step);
-      if (!IsPlain(RowOf(index), ColumnOf(index))) return index;
+      if (IsFieldCell(RowOf(index), ColumnOf(index))) return index;
     }
     return std::nullopt;
   }
@@ -226,7 +226,7 @@ class FieldEditor {
   std::optional<int> SearchBackward(int from) const {
     for (int step = 0; step < cell_count_; ++step) {
       int index = Wrap(from - step);
-      if (!IsPlain(RowOf(index), ColumnOf(index))) return index;
+      if (IsFieldCell(RowOf(index), ColumnOf(index))) return index;
     }
     return std::nullopt;
   }
@@ -236,7 +236,7 @@ class FieldEditor {
   void EnterField(int row, int start) {
     uint8_t attr = screen_.At(row, start).attr;
     int end = start;
-    while (end + 1 <= area_.right && screen_.At(row, end + 1).attr == attr) ++end;
+    while (IsFieldCell(row, end + 1) && screen_.At(row, end + 1).attr == attr) ++end;
     Colors colors = SplitAttribute(attr);
     CurrentField& field = session_.current_field;
     field.row = row;
@@ -256,8 +256,12 @@ class FieldEditor {
     return AttributeOf(field.foreground, field.background);
   }
 
-  bool IsPlain(int row, int column) const {
-    return screen_.At(row, column).attr == session_.PlainAttribute;
+  // A cell of a field: inside the area and the screen, and not in the plain attribute.
+  bool IsFieldCell(int row, int column) const {
+    bool inside = row >= area_.top && row <= area_.bottom && column >= area_.left &&
+                  column <= area_.right && row >= 1 && row <= kScreenRows && column >= 1 &&
+                  column <= kScreenColumns;
+    return inside && screen_.At(row, column).attr != session_.PlainAttribute;
   }
 
   // Cells are numbered in reading order from the area's top-left cell.

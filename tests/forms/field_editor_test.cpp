@@ -272,6 +272,21 @@ TEST_F(FieldEditorTest, AStartCellOutsideAnyFieldStartsAtTheNextField) {
   EXPECT_EQ(console.beeps, 0);
 }
 
+TEST_F(FieldEditorTest, CellsOutsideTheScreenAreNeverAField) {
+  // Cells off the screen read back in the default attribute, which is not the plain one here.
+  screen().Clear(session.PlainAttribute);
+  screen().Write(25, 75, "ABCD", text_);
+  const FieldArea past_the_corner{24, 26, 70, 85, 26, 70};
+  for (Key key : {kTabKey, kShiftTabKey, kEndKey, kEnterKey}) {
+    SCOPED_TRACE(key.code);
+    console.Feed({key, kF1Key});
+    EditArea(session, past_the_corner);
+    EXPECT_EQ(Where(), (Cursor{25, 75}));
+    EXPECT_EQ(session.current_field.end, 78);
+  }
+  EXPECT_EQ(console.beeps, 0);
+}
+
 class MainScreenEditTest : public ::testing::Test, public FormFixture {
  protected:
   void SetUp() override {

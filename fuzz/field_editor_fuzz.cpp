@@ -1,0 +1,96 @@
+// Any area, any screen of field cells and any keys: the field editor ends on its keys, never
+// reads or writes outside the screen, and leaves the cursor inside the field it ended in.
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+
+#include "forms/field_editor.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/key.h"
+#include "shell/session.h"
+#include "shell/suite_state.h"
+
+namespace {
+
+// Plays the fuzzer's keys, then Esc.
+class ByteKeyConsole : public torv::Console {
+ public:
+  torv::Screen& screen() override { return screen_; }
+  void Refresh() override {}
+  torv::Key WaitKey() override {
+    if (keys_.empty()) return torv::keys::Char(torv::keys::kEsc);
+    torv::Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  std::optional<torv::Key> PollKey() override { return std::nullopt; }
+  void Beep(int, int) override {}
+  std::deque<torv::Key> keys_;
+
+ private:
+  torv::Screen screen_;
+};
+
+struct Input {
+  const uint8_t* data;
+  size_t size;
+  uint8_t Next() {
+    if (size == 0) return 0;
+    --size;
+    return *data++;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Input in{data, size};
+  ByteKeyConsole console;
+  torv::MemoryFileSystem files;
+  torv::SuiteState suite;
+  suite.ColorFg = {7, 7, 7, 7, 7, 14, 15, 11, 0, 15, 8, 12};
+  suite.ColorBg = {0, 1, 0, 0, 0, 0, 0, 1, 7, 3, 0, 0};
+  torv::Session session(console, files, suite);
+  session.PlainAttribute = session.RoleAttribute(torv::role::kPlain);
+
+  // Rows and columns from a little outside the screen to a little past it.
+  auto coordinate = [&in](int limit) { return static_cast<int16_t>(in.Next() % (limit + 4) - 1); };
+  torv::FieldArea area{};
+  area.top = coordinate(25);
+  area.bottom = coordinate(25);
+  area.left = coordinate(80);
+  area.right = coordinate(80);
+  area.start_row = coordinate(25);
+  area.start_column = coordinate(80);
+
+  // Runs of cells in one of four attributes: plain, text field, numeric field, another colour.
+  const uint8_t attrs[4] = {session.PlainAttribute, session.RoleAttribute(8),
+                            session.RoleAttribute(9), 0x4E};
+  torv::Screen& screen = console.screen();
+  screen.Clear(session.PlainAttribute);
+  for (int runs = in.Next() % 16; runs > 0; --runs) {
+    int row = in.Next() % 25 + 1;
+    int column = in.Next() % 80 + 1;
+    int length = in.Next() % 12 + 1;
+    uint8_t attr = attrs[in.Next() % 4];
+    screen.Fill(row, column, column + length - 1, 'a', attr);
+  }
+
+  while (in.size >= 2) {
+    uint8_t code = in.Next();
+    bool extended = in.Next() % 2 == 1;
+    console.keys_.push_back(torv::Key{code, extended});
+  }
+  torv::EditArea(session, area);
+
+  const torv::CurrentField& field = session.current_field;
+  if (field.length > 0) {
+    if (field.column < field.start || field.column > field.end) std::abort();
+    if (field.row < area.top || field.row > area.bottom) std::abort();
+    if (screen.At(field.row, field.start).attr == session.PlainAttribute) std::abort();
+  }
+  if (screen.CursorVisible()) std::abort();
+  return 0;
+}
