@@ -21,6 +21,7 @@ class ScriptedConsole : public Console {
   void Refresh() override {}
   Key WaitKey() override {
     messages_at_wait.push_back(Row(kScreenRows));
+    screens_at_wait.push_back(screen_);
     if (waiting_.empty()) {
       ADD_FAILURE() << "the key script is used up at: " << messages_at_wait.back();
       return keys::Char(keys::kEsc);
@@ -49,17 +50,19 @@ class ScriptedConsole : public Console {
   size_t KeysLeft() const { return waiting_.size(); }
 
   // The text of a screen row, trailing blanks included.
-  std::string Row(int row) const {
+  std::string Row(int row) const { return RowOf(screen_, row); }
+  static std::string RowOf(const Screen& screen, int row) {
     std::string text;
     for (int column = 1; column <= kScreenColumns; ++column) {
-      text.push_back(static_cast<char>(screen_.At(row, column).ch));
+      text.push_back(static_cast<char>(screen.At(row, column).ch));
     }
     return text;
   }
 
   int beeps = 0;
   int polls = 0;
-  std::vector<std::string> messages_at_wait;
+  std::vector<std::string> messages_at_wait;  // row 25 at every wait
+  std::vector<Screen> screens_at_wait;
 
  private:
   Screen screen_;

@@ -1,0 +1,115 @@
+// Fitting the columns to the page, and the settings that cannot make a page at all.
+#include <gtest/gtest.h>
+
+#include "output/page_layout.h"
+#include "settings/index_options.h"
+#include "tests/output/output_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+class PageWidthTest : public OutputTest {
+ protected:
+  void UseDefaultOptions() {
+    OptionState state;
+    state.working = DefaultOptionRecord(80);
+    ApplyIndexOptions(state);
+    options = state.decoded;
+  }
+  std::string Question(size_t wait, size_t length) const {
+    return console.messages_at_wait.at(wait).substr(14, length);
+  }
+};
+
+TEST_F(PageWidthTest, DefaultOptionsAskForBothWidthsAndWidenThePage) {
+  UseDefaultOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  console.Type("yc");
+  EXPECT_TRUE(CheckPageWidth(job, 11));
+  ASSERT_EQ(console.messages_at_wait.size(), 2u);
+  EXPECT_EQ(Question(0, 47), "Page Width is 80 but 87 is required...Continue?");
+  EXPECT_EQ(Question(1, 50), "Forms Width is 80 but 87 is required...(Continue)?");
+  EXPECT_EQ(options.PW, 87);
+  EXPECT_EQ(job.page.TextWidth, 79);
+  EXPECT_EQ(job.page.ColumnGap, 0);
+  EXPECT_EQ(options.NW, 40);
+  EXPECT_EQ(log.bytes, "");
+}
+
+TEST_F(PageWidthTest, EscOrNoAtEitherQuestionAbandons) {
+  struct Case {
+    std::string_view keys;
+    size_t questions;
+  };
+  for (const Case& c : {Case{"n", 1}, Case{"\x1B", 1}, Case{"YN", 2}, Case{"Y\x1B", 2}}) {
+    UseDefaultOptions();
+    UseRecordedOutput(output_kind::kPrinter);
+    console.messages_at_wait.clear();
+    session.LastKeyCode = 0;
+    console.Type(c.keys);
+    EXPECT_FALSE(CheckPageWidth(job, 11)) << c.keys;
+    EXPECT_EQ(session.LastKeyCode, 27);
+    EXPECT_EQ(console.messages_at_wait.size(), c.questions);
+  }
+}
+
+TEST_F(PageWidthTest, FileOutputHasNoFormsWidthQuestion) {
+  UseDefaultOptions();
+  UseRecordedOutput(output_kind::kFile);
+  console.Type(" ");
+  EXPECT_TRUE(CheckPageWidth(job, 11));
+  EXPECT_EQ(console.messages_at_wait.size(), 1u);
+}
+
+// The RID column of an INDEX file sorted by RID first counts like the ID option.
+TEST_F(PageWidthTest, RidSortedIndexCountsTheRidColumn) {
+  UseExampleOptions();
+  options.ID = false;
+  job.rid_first = true;
+  UseRecordedOutput(output_kind::kPrinter);
+  EXPECT_TRUE(CheckPageWidth(job, 11));
+  EXPECT_TRUE(console.messages_at_wait.empty());
+  EXPECT_EQ(job.page.TextWidth, 71);
+  EXPECT_EQ(job.page.ColumnGap, 2);
+  EXPECT_EQ(options.NW, 32);
+}
+
+// Settings that no page can be laid out with are refused with a message before anything is
+// written: lines LineText cannot hold, and forms too short for the first page.
+TEST_F(PageWidthTest, SettingsThatCannotMakeAPageAreRefused) {
+  struct Case {
+    int16_t pw;
+    int img, omg, flength;
+    std::string_view message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {300, 7, 2, 66, "Page Width is 300 but at most 257 can be printed..."},
+      {300, 255, 10, 66, "Page Width is 330 but at most 265 can be printed..."},
+      {257, 7, 2, 66, ""},  // the longest line is the widest margin and T: 7 + 248
+      {80, 7, 2, 12, "Forms Length is 12 but 13 is required..."},
+      {80, 7, 2, 0, "Forms Length is 0 but 13 is required..."},
+      {80, 7, 2, 13, ""},
+  };
+  for (const Case& c : cases) {
+    UseExampleOptions();
+    options.PW = c.pw;
+    options.IMG = c.img;
+    options.OMG = c.omg;
+    session.flength = static_cast<int16_t>(c.flength);
+    session.fwidth = 255;
+    UseRecordedOutput(output_kind::kFile);
+    console.messages_at_wait.clear();
+    console.beeps = 0;
+    console.Type("  ");
+    bool fits = CheckPageWidth(job, 11);
+    EXPECT_EQ(fits, c.message.empty()) << c.pw << " " << c.flength;
+    if (c.message.empty()) continue;
+    EXPECT_EQ(session.LastKeyCode, 27);
+    EXPECT_EQ(console.beeps, 1);
+    EXPECT_EQ(console.messages_at_wait.back().substr(14, c.message.size()), c.message);
+    EXPECT_EQ(log.bytes, "");
+  }
+}
+
+}  // namespace
+}  // namespace torv::testing

@@ -1,0 +1,79 @@
+// Which pages are printed: odd or even ones only, and from which page on.
+#include <gtest/gtest.h>
+
+#include "output/page_layout.h"
+#include "tests/output/output_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+class PrintRangeTest : public OutputTest {
+ protected:
+  PrintRangeTest() { UseExampleOptions(); }
+};
+
+TEST_F(PrintRangeTest, OddOrEvenQuestionSetsTheFlags) {
+  struct Case {
+    Key key;
+    bool odd, even;
+  };
+  for (const Case& c : {Case{keys::Char('1'), false, false}, Case{keys::Char('2'), true, false},
+                        Case{keys::Char('3'), false, true}, Case{keys::Char('x'), false, false},
+                        Case{keys::Scan('2'), false, false}}) {
+    console.messages_at_wait.clear();
+    console.Feed({c.key, keys::Char('y')});
+    ASSERT_TRUE(AskPrintRange(job));
+    EXPECT_EQ(job.page.OddPagesOnly, c.odd) << c.key.code;
+    EXPECT_EQ(job.page.EvenPagesOnly, c.even) << c.key.code;
+    EXPECT_EQ(job.page.FirstPageToPrint, 0);
+    ASSERT_EQ(console.messages_at_wait.size(), 2u);
+    EXPECT_EQ(console.messages_at_wait[0].substr(8, 62),
+              "Print:   1) Full Report  2) Only ODD Pages  3) Only EVEN Pages");
+    EXPECT_EQ(console.messages_at_wait[1].substr(22, 35), "Start at Beginning of Report? (Y/N)");
+  }
+}
+
+TEST_F(PrintRangeTest, SameMarginsOnEveryPageAskOnlyWhereToStart) {
+  options.OMG = 0;
+  job.page.OddPagesOnly = true;
+  console.Type("Y");
+  ASSERT_TRUE(AskPrintRange(job));
+  EXPECT_FALSE(job.page.OddPagesOnly);
+  EXPECT_FALSE(job.page.EvenPagesOnly);
+  EXPECT_EQ(console.messages_at_wait.size(), 1u);
+}
+
+TEST_F(PrintRangeTest, EscAtAnyQuestionAbandons) {
+  for (std::string_view script : {"\x1B", "1\x1B", "1N\x1B"}) {
+    console.Type(script);
+    EXPECT_FALSE(AskPrintRange(job)) << script.size();
+    EXPECT_EQ(session.LastKeyCode, 27);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(PrintRangeTest, FirstPageIsEditedRightAlignedAndRoundedHalfToEven) {
+  struct Case {
+    std::string_view typed;  // after the field is cleared; empty keeps the shown number
+    int16_t first_page;
+  };
+  for (const Case& c : {Case{"", 37}, Case{"40", 40}, Case{"12.5", 12}, Case{"13.5", 14},
+                        Case{"-4", -4}, Case{"x", 0}}) {
+    job.page.FirstPageToPrint = 37;
+    console.messages_at_wait.clear();
+    console.Type("1n");
+    if (!c.typed.empty()) console.Feed({keys::Scan(keys::kCtrlEnd)});
+    console.Type(c.typed);
+    console.Type("\r");
+    ASSERT_TRUE(AskPrintRange(job));
+    EXPECT_EQ(job.page.FirstPageToPrint, c.first_page) << c.typed;
+    const Screen& editing = console.screens_at_wait.at(console.screens_at_wait.size() - 1);
+    EXPECT_EQ(console.messages_at_wait[2].substr(24, 30), "Enter First Page to Print=  37");
+    EXPECT_EQ(editing.At(25, 51).attr, session.RoleAttribute(role::kNumericField));
+    EXPECT_EQ(editing.At(25, 54).attr, session.RoleAttribute(role::kNumericField));
+    EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
+  }
+}
+
+}  // namespace
+}  // namespace torv::testing

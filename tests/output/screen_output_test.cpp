@@ -1,0 +1,71 @@
+// Printing to the screen: lines cut to 79 characters with a blank and a new line, rows 1-24
+// scrolling under the message line, and pages without bottom lines or ejects.
+#include <gtest/gtest.h>
+
+#include "output/page_layout.h"
+#include "tests/output/output_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+class ScreenOutputTest : public OutputTest {
+ protected:
+  ScreenOutputTest() {
+    job.output.OutputKind = output_kind::kScreen;
+    job.output.OutputName = "SCRN:";
+    job.output.MaxLineWidth = session.fwidth;
+    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &job.output.OutputChannel).ok());
+  }
+};
+
+TEST_F(ScreenOutputTest, LinesAreCutTo79AndScrollUnderTheMessageLine) {
+  options.IMG = 7;
+  job.page.TextWidth = 100;
+  SetPageSide(job);
+  ShowPrintingStatus(job);
+  std::string message = console.Row(25);
+  session.screen().SetCursor(1, 1);
+  job.page.LineOnPage = 1;
+  for (int n = 1; n <= 30; ++n) {
+    job.PutText(1, "LINE " + std::to_string(n));
+    job.PutText(72, "#");  // output column 79
+    job.PutText(73, "$");  // column 80: cut
+    job.page.LineLength = 100;
+    PrintIndexLine(job);
+  }
+  // Rows 1-23 hold lines 8-30; the cursor waits on the blank row 24.
+  for (int row = 1; row <= 23; ++row) {
+    std::string expected = std::string(7, ' ') + "LINE " + std::to_string(row + 7);
+    EXPECT_EQ(console.Row(row).substr(0, expected.size()), expected) << row;
+    EXPECT_EQ(console.Row(row).substr(78), "# ") << row;
+  }
+  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+  EXPECT_EQ(console.Row(25), message);
+  EXPECT_EQ(session.screen().CursorRow(), 24);
+  EXPECT_EQ(session.screen().CursorColumn(), 1);
+}
+
+TEST_F(ScreenOutputTest, PageEndsAfterItsPageNumberLine) {
+  options.PW = 20;
+  options.PN = true;
+  options.BF = 1;
+  options.BB = 3;
+  session.flength = 12;
+  job.page.PageNumber = 1;
+  ASSERT_TRUE(CheckPageWidth(job, 5));
+  job.page.IndexTitle = "Title";
+  job.page.HeadingLine = "HEADING";
+  BeginIndexPages(job);
+  PrintEntries(1, 4);
+  std::vector<std::string> expected = {"Torvane", "Title",   "",        "HEADING",
+                                       "ENTRY 1", "ENTRY 2", "ENTRY 3", "",
+                                       "Page 1",  "HEADING", "ENTRY 4"};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    std::string row = console.Row(static_cast<int>(i) + 1);
+    EXPECT_NE(row.find(expected[i]), std::string::npos) << i << ": " << row;
+  }
+  EXPECT_EQ(console.Row(8), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace torv::testing

@@ -1,0 +1,250 @@
+// Choosing and opening the destination, and ending the report.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "output/output_destination.h"
+#include "output/page_layout.h"
+#include "platform/spooler_pipe.h"
+#include "tests/output/output_fixture.h"
+
+namespace torv::testing {
+namespace {
+
+// A channel that records whether it was dropped or ended.
+class CancellableStream : public RecordingStream, public CancellableOutput {
+ public:
+  CancellableStream(StreamLog* log, bool* cancelled)
+      : RecordingStream(log), cancelled_(cancelled) {}
+  void Cancel() override { *cancelled_ = true; }
+
+ private:
+  bool* cancelled_;
+};
+
+class SelectOutputTest : public OutputTest {
+ protected:
+  SelectOutputTest() {
+    suite.PrinterParams[1] = "\x1B@";
+    suite.PrinterParams[2] = "\x0F";
+    job.output.open_channel = [this](Session&, std::string_view name,
+                                     std::unique_ptr<OutputStream>* out) {
+      opened.emplace_back(name);
+      if (failing.count(std::string(name)) != 0) return Status::IoError("cannot open");
+      logs.emplace_back();
+      *out = std::make_unique<RecordingStream>(&logs.back());
+      return Status::Ok();
+    };
+  }
+
+  std::string Message(size_t wait, int column, size_t length) const {
+    return console.messages_at_wait.at(wait).substr(static_cast<size_t>(column - 1), length);
+  }
+
+  std::vector<std::string> opened;
+  std::set<std::string> failing;
+  std::deque<StreamLog> logs;  // stable addresses for the streams
+};
+
+TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
+  suite.FileNames[0] = "SCRN:";
+  job.output.open_channel = OpenOutputChannel;
+  session.screen().SetCursor(10, 10);
+  SelectOutput(job);
+  EXPECT_TRUE(session.FileCheckOk);
+  EXPECT_EQ(job.output.OutputKind, output_kind::kScreen);
+  EXPECT_EQ(job.output.OutputName, "SCRN:");
+  EXPECT_EQ(job.output.MaxLineWidth, 80);
+  EXPECT_EQ(job.output.ExtraLineFeed, "");
+  EXPECT_TRUE(console.messages_at_wait.empty());
+  EXPECT_EQ(console.Row(25).substr(30, 18), "Opening file SCRN:");
+  EXPECT_EQ(session.screen().CursorRow(), 1);
+  EXPECT_EQ(session.screen().CursorColumn(), 1);
+}
+
+TEST_F(SelectOutputTest, OtherKeysBeepAndTheQuestionWaitsAgain) {
+  console.Feed(
+      {keys::Char('4'), keys::Char('a'), keys::Scan(keys::kF1), keys::Scan('2'), keys::Char('2')});
+  SelectOutput(job);
+  EXPECT_EQ(console.beeps, 4);
+  ASSERT_EQ(console.messages_at_wait.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(Message(i, 20, 39), "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE");
+  }
+  EXPECT_TRUE(session.FileCheckOk);
+  EXPECT_EQ(job.output.OutputKind, output_kind::kPrinter);
+  EXPECT_EQ(job.output.OutputName, "LPT1:");
+  EXPECT_EQ(job.output.MaxLineWidth, 80);
+  EXPECT_EQ(job.output.ExtraLineFeed, "");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].bytes, "\x1B@\x0F");  // the set-up texts, no line end
+}
+
+TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
+  for (std::vector<Key> script : {std::vector<Key>{keys::Char(keys::kEsc)},
+                                  {keys::Char('x'), keys::Char(keys::kEsc)},
+                                  {keys::Char('3'), keys::Char('a'), keys::Char(keys::kEsc)}}) {
+    console.Feed(script);
+    SelectOutput(job);
+    EXPECT_FALSE(session.FileCheckOk);
+    EXPECT_EQ(job.output.OutputKind, output_kind::kCancelled);
+    EXPECT_EQ(job.output.OutputChannel, nullptr);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(suite.FileNames[13], "INDEX.TXT     ");
+}
+
+TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
+  console.Feed({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
+  console.Type("out.txt\r");
+  SelectOutput(job);
+  ASSERT_GE(console.messages_at_wait.size(), 2u);
+  EXPECT_EQ(Message(1, 21, 38), "Enter REPORT File Name: INDEX.TXT     ");
+  const Screen& editing = console.screens_at_wait[1];
+  EXPECT_EQ(editing.At(25, 45).attr, session.RoleAttribute(role::kTextField));
+  EXPECT_EQ(editing.At(25, 58).attr, session.RoleAttribute(role::kTextField));
+  EXPECT_EQ(editing.At(25, 59).attr, session.RoleAttribute(role::kPlain));
+  EXPECT_TRUE(session.FileCheckOk);
+  EXPECT_EQ(suite.FileNames[13], "OUT.TXT       ");
+  EXPECT_EQ(job.output.OutputName, "OUT.TXT");
+  EXPECT_EQ(opened, std::vector<std::string>{"OUT.TXT"});
+  EXPECT_EQ(job.output.MaxLineWidth, 255);
+  EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
+}
+
+// Every line of a file ends with a carriage return and a line feed, whichever of the two line
+// ends the printer parameters hold.
+TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
+  for (std::string_view line_end : {"\r", "\r\n"}) {
+    suite.PrinterParams[3] = std::string(line_end);
+    console.Type("3\r");
+    SelectOutput(job);
+    ASSERT_TRUE(session.FileCheckOk);
+    EXPECT_EQ(job.output.ExtraLineFeed, line_end == "\r" ? "\n" : "");
+    job.page.LineOnPage = 1;
+    job.page.LineLength = 3;
+    job.PutText(1, "abc");
+    PrintIndexLine(job);
+    EXPECT_EQ(logs.back().bytes,
+              "\x1B@\x0F"
+              "abc\r\n");
+  }
+}
+
+TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
+  suite.PrinterParams[3] = "\r";
+  failing.insert("INDEX.TXT");
+  console.Type("3\r 2");
+  SelectOutput(job);
+  ASSERT_EQ(console.messages_at_wait.size(), 4u);
+  EXPECT_EQ(Message(2, 26, 32), "Unable to open file INDEX.TXT...");
+  EXPECT_EQ(Message(3, 20, 7), "SELECT:");
+  EXPECT_EQ(console.beeps, 1);
+  EXPECT_TRUE(session.FileCheckOk);
+  EXPECT_EQ(job.output.OutputKind, output_kind::kPrinter);
+  EXPECT_EQ(job.output.OutputName, "LPT1:");
+  EXPECT_EQ(job.output.MaxLineWidth, 80);
+  EXPECT_EQ(job.output.ExtraLineFeed, "");
+}
+
+// A printer that fails while the set-up texts are sent: the same message, then the question;
+// the channel of the failed attempt is dropped before the next one opens.
+TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
+  job.output.open_channel = [this](Session&, std::string_view, std::unique_ptr<OutputStream>* out) {
+    logs.emplace_back();
+    if (logs.size() == 1) logs.back().failing_calls = {1};
+    *out = std::make_unique<RecordingStream>(&logs.back());
+    return Status::Ok();
+  };
+  console.Type("2 2");
+  SelectOutput(job);
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_TRUE(logs[0].closed);
+  EXPECT_EQ(logs[1].bytes, "\x1B@\x0F");
+  EXPECT_EQ(Message(1, 26, 28), "Unable to open file LPT1:...");
+  EXPECT_TRUE(session.FileCheckOk);
+}
+
+TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
+  failing.insert("SCRN:");
+  for (std::string destination : {"SCRN:", "LPT1:"}) {
+    suite.FileNames[0] = destination;
+    if (destination == "LPT1:") console.Type("1");
+    console.Type(" ");
+    SelectOutput(job);
+    EXPECT_FALSE(session.FileCheckOk);
+    EXPECT_EQ(console.messages_at_wait.back().substr(25, 28), "Unable to open file SCRN:...");
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
+  suite.FileNames[0] = "SCRN:";
+  job.output.open_channel = OpenOutputChannel;
+  SelectOutput(job);
+  UseExampleOptions();
+  job.page.TextWidth = 71;
+  job.page.LineOnPage = 20;
+  job.page.LineLength = 5;
+  job.PutText(1, "LAST");
+  PrintIndexLine(job);
+  console.Type(" ");
+  EndReport(job);
+  ASSERT_EQ(console.messages_at_wait.size(), 1u);
+  EXPECT_EQ(Message(0, 32, 16), "END of REPORT...");
+  // The last line shown stays above the message until the key.
+  EXPECT_EQ(ScriptedConsole::RowOf(console.screens_at_wait[0], 1).substr(0, 6), "LAST  ");
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(console.Row(row), std::string(80, ' ')) << row;
+  }
+}
+
+TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  BeginPages();
+  PrintEntries(1, 3);
+  log.close_status = Status::IoError("lp: exit status 1");
+  console.Type("  ");
+  EndReport(job);
+  EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
+  EXPECT_TRUE(log.closed);
+  EXPECT_EQ(job.output.OutputChannel, nullptr);
+  ASSERT_EQ(console.messages_at_wait.size(), 2u);
+  EXPECT_EQ(Message(0, 28, 25), "Error writing to LPT1:...");
+  EXPECT_EQ(Message(1, 32, 16), "END of REPORT...");
+  EXPECT_EQ(console.Row(25).substr(31, 18), std::string(18, ' '));
+}
+
+TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  BeginPages();
+  log.failing_calls = {log.calls + 1};
+  console.Feed({keys::Char(keys::kEsc)});
+  PrintEntries(1, 3);
+  EXPECT_TRUE(job.page.WriteAbandoned);
+  std::string before = log.bytes;
+  console.Type(" ");
+  EndReport(job);
+  EXPECT_EQ(log.bytes, before);
+  EXPECT_EQ(console.messages_at_wait.back().substr(31, 16), "END of REPORT...");
+}
+
+TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
+  bool cancelled = false;
+  job.output.OutputChannel = std::make_unique<CancellableStream>(&log, &cancelled);
+  CloseOutput(job);
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(log.closed);
+  EXPECT_EQ(job.output.OutputChannel, nullptr);
+  CloseOutput(job);  // after EndReport, or twice: nothing left to do
+}
+
+}  // namespace
+}  // namespace torv::testing
