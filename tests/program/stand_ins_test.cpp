@@ -1,0 +1,102 @@
+// The initialisation stand-in and the default block it writes: torvinit run from a folder of its
+// own, beside a menu program that only tells what it was handed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "platform/headless_console.h"
+#include "settings/settings_screens.h"
+#include "tests/program/headless_harness.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunResult;
+using testing::Sandbox;
+
+// torvinit copied into bin/ of the sandbox, with a stand-in menu program beside it or not.
+std::string InstallTorvinit(Sandbox& box, bool with_menu) {
+  std::string bin = box.Path("bin");
+  fs::create_directory(bin);
+  fs::copy_file(testing::BinDir() + "/torvinit", bin + "/torvinit");
+  if (with_menu) {
+    box.WriteFile("bin/torvmenu", "#!/bin/sh\necho \"torvmenu: $TORVANE_STATE\"\n");
+    ::chmod((bin + "/torvmenu").c_str(), 0755);
+  }
+  return bin + "/torvinit";
+}
+
+TEST(Torvinit, WritesTheDefaultBlockAndTableThenStartsTheMenu) {
+  Sandbox box;
+  box.RemoveState();
+  std::string torvinit = InstallTorvinit(box, true);
+  RunResult run = box.RunProgram(torvinit, {});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out, "torvmenu: " + box.StatePath() + "\n");
+  EXPECT_EQ(box.StateBytes(), EncodeSuiteState(DefaultSuiteState()));
+  EXPECT_EQ(box.ReadFile("TORVPRN.TBL"), DefaultPrinterSetupTable());
+}
+
+TEST(Torvinit, KeepsAPrinterSetupTableThatIsThere) {
+  Sandbox box;
+  box.WriteFile("TORVPRN.TBL", "the user's own table");
+  RunResult run = box.RunProgram(InstallTorvinit(box, true), {});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(box.ReadFile("TORVPRN.TBL"), "the user's own table");
+}
+
+TEST(Torvinit, AMenuProgramThatIsNowhereIsReported) {
+  Sandbox box;
+  box.SetEnv("PATH", "");
+  std::string before = box.StateBytes();
+  RunResult run = box.RunProgram(InstallTorvinit(box, false), {});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "torvinit: cannot start torvmenu: torvmenu is neither beside this program (" +
+                         box.Path("bin") + ") nor on PATH\n");
+  EXPECT_EQ(box.StateBytes(), before);
+}
+
+TEST(Torvinit, HelpPrintsTheUsage) {
+  Sandbox box;
+  RunResult run = box.RunProgram("torvinit", {"--help"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out.substr(0, 16), "usage: torvinit\n");
+  EXPECT_EQ(box.RunProgram("torvinit", {"--bogus"}).exit_status, 2);
+}
+
+TEST(DefaultBlock, SetupOneOfTheDefaultTableIsThePrinterParametersOfTheBlock) {
+  MemoryFileSystem files;
+  files.files()["TORVPRN.TBL"] = DefaultPrinterSetupTable();
+  SuiteState suite = DefaultSuiteState();
+  suite.PrinterParams = {std::string("\x09\x09\x09\x09", 4), "x", "x", "x", "x", "x"};
+  std::ostringstream out;
+  HeadlessConsole console({}, out, false);
+  Session session(console, files, suite);
+  LoadPrinterSetup(session, 1);
+  std::vector<std::string> expected = DefaultSuiteState().PrinterParams;
+  expected[5] = std::string(6, '\xFF');  // control text 5 is taken whole
+  EXPECT_EQ(suite.PrinterParams, expected);
+}
+
+TEST(DefaultBlock, RolesThatTheFieldEditorTellsApartHaveTheirOwnAttributes) {
+  SuiteState suite = DefaultSuiteState();
+  std::ostringstream out;
+  HeadlessConsole console({}, out, false);
+  MemoryFileSystem files;
+  Session session(console, files, suite);
+  std::set<uint8_t> attributes;
+  for (int role : {role::kPlain, role::kShownValue, role::kTextField, role::kNumericField}) {
+    attributes.insert(session.RoleAttribute(role));
+  }
+  EXPECT_EQ(attributes.size(), 4u);
+  SuiteState decoded;
+  EXPECT_TRUE(DecodeSuiteState(EncodeSuiteState(suite), &decoded).ok()) << "a valid filled block";
+}
+
+}  // namespace
+}  // namespace torv
