@@ -168,18 +168,34 @@ TEST(OptionPagesTest, NegativeByteIsRefusedAndEditedAgain) {
   }
 }
 
-TEST(OptionPagesTest, AWideByteSurvivesPagingUntouched) {
+// Values too wide for their fields (from an option file or the REFERENCE file) show as
+// asterisks and stay as they are while the user only pages through.
+TEST(OptionPagesTest, WideValuesSurvivePagingUntouched) {
   PagesFixture f;
   f.options.working[pos::kIMG - 1] = 255;
+  StoreRecordInt16(f.options.working, pos::kFP, 12345);
+  StoreRecordInt16(f.options.working, pos::kPW, -100);
+  const OptionRecord wide = f.options.working;
   CopyWorkingToShared(f.session, f.options);
-  f.console.Press({keys::Scan(keys::kPgUp)});  // page 3 shows "**"
-  f.console.Press({keys::Scan(keys::kPgDn), keys::Scan(keys::kF1)});
+  f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kPgUp)});
+  f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kF1)});
 
   EditIndexOptions(f.session, f.options);
 
-  EXPECT_EQ(f.options.working[pos::kIMG - 1], 255);
-  EXPECT_EQ(f.SharedCopy()[pos::kIMG - 1], static_cast<char>(255));
+  EXPECT_EQ(f.options.working, wide);
+  EXPECT_EQ(f.SharedCopy(), RecordText(wide));
   EXPECT_EQ(f.console.beeps(), 0);
+}
+
+TEST(OptionPagesTest, WideValuesShowAsAsterisks) {
+  PagesFixture f;
+  f.options.working[pos::kIMG - 1] = 255;
+  StoreRecordInt16(f.options.working, pos::kPW, -100);
+  f.options.OptionPageWanted = 3;
+  ShowOptionPage(f.session, f.options);
+  EXPECT_EQ(f.console.Text(16, 45, 47), "***");
+  EXPECT_EQ(f.console.Text(17, 46, 47), "**");
+  EXPECT_EQ(f.console.Text(18, 46, 47), " 0");
 }
 
 TEST(OptionPagesTest, FileMenuAsksAgainAfterAnUnknownKeyAndAFailedLoad) {
