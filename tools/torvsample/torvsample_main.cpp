@@ -1,0 +1,103 @@
+// torvsample: writes the sample database and printer setup table into a folder.
+//   torvsample DIR
+//   torvsample --persons N --references M DIR
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "tools/dbwriter/database_writer.h"
+#include "tools/torvsample/family_sample.h"
+#include "tools/torvsample/large_sample.h"
+#include "tools/torvsample/printer_setups.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: torvsample DIR\n"
+    "       torvsample --persons N --references M DIR\n"
+    "Writes a sample database (SAMPLE.NAM, SAMPLE.MSC, SAMPLE.NDX, SAMPLE.REF, SAMPLE.REL) and\n"
+    "the printer setup table TORVPRN.TBL into DIR, creating DIR if needed. The first form writes\n"
+    "a family of about 60 persons over six generations with an Ancestor Report; the second a\n"
+    "large database of N persons (1 to 32767) and M references (0 to 32767) for benchmarks.\n";
+
+struct Arguments {
+  std::string folder;
+  int persons = 0;  // 0: the family sample
+  int references = 0;
+};
+
+bool ParseCount(std::string_view text, int lowest, int* value) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, *value);
+  return error == std::errc() && stop == end && *value >= lowest &&
+         *value <= torv::sample::kLargestCount;
+}
+
+// Returns 0 with the arguments read, or the exit status.
+int Parse(int argc, char** argv, Arguments* arguments) {
+  bool large = false, have_persons = false, have_references = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return -1;
+    }
+    if ((arg == "--persons" || arg == "--references") && i + 1 < argc) {
+      large = true;
+      bool persons = arg == "--persons";
+      int* target = persons ? &arguments->persons : &arguments->references;
+      if (!ParseCount(argv[++i], persons ? 1 : 0, target)) {
+        std::fprintf(stderr, "torvsample: %s needs a number from %d to 32767\n", argv[i - 1],
+                     persons ? 1 : 0);
+        return 2;
+      }
+      (persons ? have_persons : have_references) = true;
+    } else if (arg.empty() || arg[0] == '-' || !arguments->folder.empty()) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else {
+      arguments->folder = arg;
+    }
+  }
+  if (arguments->folder.empty() || (large && !(have_persons && have_references))) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  int status = Parse(argc, argv, &arguments);
+  if (status != 0) return status < 0 ? 0 : status;
+
+  std::error_code error;
+  std::filesystem::create_directories(arguments.folder, error);
+  if (error) {
+    std::fprintf(stderr, "torvsample: cannot create %s: %s\n", arguments.folder.c_str(),
+                 error.message().c_str());
+    return 1;
+  }
+  torv::dbwriter::Database db =
+      arguments.persons > 0 ? torv::sample::LargeSample(arguments.persons, arguments.references)
+                            : torv::sample::FamilySample();
+  torv::dbwriter::DatabaseFileNames names;
+  torv::Status written =
+      torv::dbwriter::WriteToFolder(arguments.folder, torv::dbwriter::Encode(db), names);
+  if (written.ok()) {
+    written = torv::RealFileSystem().ReplaceFile(arguments.folder + "/" + names.printer_setup,
+                                                 torv::sample::PrinterSetupTableBytes());
+  }
+  if (!written.ok()) {
+    std::fprintf(stderr, "torvsample: %s\n", written.message().c_str());
+    return 1;
+  }
+  std::printf("torvsample: %zu persons, %zu references written to %s\n", db.persons.size(),
+              db.reference.references.size(), arguments.folder.c_str());
+  return 0;
+}
