@@ -141,16 +141,19 @@ bool PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     }
     int n = 0;
     if (!ReferenceText(run, record, rid, &n, &chain)) return false;
-    if (q + n + 1 > width) {
+    // A line that holds no reference yet gains nothing from a break.
+    if (q > kContinuationStart && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
       PrintIndexLine(job);
       if (job.Abandoned()) return true;
       q = kContinuationStart;
     }
-    // Room up to two positions before the end, so that a comma can follow.
-    int shown = std::min(n, width - 1 - q);
-    PutWithin(job, q, Tail(run.reference_text, shown), width - 2);
-    q += std::max(shown, 0);
+    // A reference that a comma follows ends two positions before the line's end, the last one
+    // position before it; a longer text keeps its last characters.
+    int last = chain < 0 ? width - 2 : width - 1;
+    int shown = std::clamp(last - q + 1, 0, n);
+    PutWithin(job, q, Tail(run.reference_text, shown), last);
+    q += shown;
     job.page.LineLength = std::min(q, width);
   }
   PrintIndexLine(job);
