@@ -326,5 +326,32 @@ TEST(StartUp, TheReportTypeAndTheFirstPageOfTheSampleDatabase) {
   EXPECT_EQ(run.screens[2].Text(12, 26, 15), "Ancestor Report");
 }
 
+// The terminal program itself, run without a terminal (the sandbox's standard input is
+// /dev/null).
+TEST(TerminalProgram, WithoutATerminalItSaysSoInOneLineAndEndsWithStatusOne) {
+  if (!std::filesystem::exists(testing::BinDir() + "/torvridx")) GTEST_SKIP() << "not built";
+  Sandbox box;
+  std::string before = box.StateBytes();
+  RunResult run = box.RunProgram("torvridx", {});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err.substr(0, 35), "torvridx: cannot use the terminal: ");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(box.StateBytes(), before);
+}
+
+TEST(TerminalProgram, ABlankBlockWithoutTorvinitAnywhereEndsWithStatusOne) {
+  if (!std::filesystem::exists(testing::BinDir() + "/torvridx")) GTEST_SKIP() << "not built";
+  Sandbox box;
+  box.RemoveState();
+  box.SetEnv("PATH", "/nonexistent");
+  std::filesystem::create_directory(box.Path("bin"));
+  std::filesystem::copy_file(testing::BinDir() + "/torvridx", box.Path("bin/torvridx"));
+  RunResult run = box.RunProgram(box.Path("bin/torvridx"), {});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "torvridx: cannot start torvinit: torvinit is neither beside this program (" +
+                         box.Path("bin") + ") nor on PATH\n");
+  EXPECT_FALSE(box.Exists("TORVANE.STA")) << "nothing is written when nothing can start";
+}
+
 }  // namespace
 }  // namespace torv

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -23,16 +24,16 @@ constexpr const char* kUsage =
 
 struct MenuLine {
   int row;
+  int column;  // 0 centres the text inside the frame
   int role;
-  const char* text;
+  std::string_view text;
 };
 constexpr MenuLine kLines[] = {
-    {3, torv::role::kHeading, "* * *  TORVANE Genealogy Suite  * * *"},
-    {5, torv::role::kHeading, "MAIN MENU"},
-    {9, torv::role::kPlain, "F1   Report INDEX Program"},
-    {11, torv::role::kPlain, "F10  Leave the suite"},
+    {3, 0, torv::role::kHeading, "* * *  TORVANE Genealogy Suite  * * *"},
+    {5, 0, torv::role::kHeading, "MAIN MENU"},
+    {9, 26, torv::role::kPlain, "F1   Report INDEX Program"},
+    {11, 26, torv::role::kPlain, "F10  Leave the suite"},
 };
-constexpr int kTextColumn = 22;
 constexpr int kMessageRow = 25;
 constexpr int kMessageLastColumn = 78;
 
@@ -67,7 +68,8 @@ void DrawMenu(torv::Session& session) {
   DrawFrame(session);
   for (const MenuLine& line : kLines) {
     session.SetRole(line.role);
-    session.Write(line.row, kTextColumn, line.text);
+    int column = line.column != 0 ? line.column : (80 - static_cast<int>(line.text.size())) / 2;
+    session.Write(line.row, column, line.text);
   }
   session.screen().ShowCursor(false);
 }
