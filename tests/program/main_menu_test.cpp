@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/headless_console.h"
+#include "shell/shared_helpers.h"
 #include "shell/startup.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"
@@ -324,6 +325,23 @@ TEST(StartUp, TheReportTypeAndTheFirstPageOfTheSampleDatabase) {
   EXPECT_EQ(run.screens[0].beeps, 0);
   EXPECT_EQ(run.screens[1].Text(21, 44, 4), "  11") << "page 2 shows the first page number";
   EXPECT_EQ(run.screens[2].Text(12, 26, 15), "Ancestor Report");
+}
+
+TEST(StartUp, TheTeamsSampleDatabaseShowsItsReportAndNextPage) {
+  Sandbox box;
+  RunResult written = box.RunProgram("torvsample", {box.dir()});
+  ASSERT_EQ(written.exit_status, 0) << written.err;
+  std::string header = box.ReadFile("SAMPLE.REF").substr(0, 20);
+  ASSERT_EQ(header.size(), 20u);
+  int report_type = static_cast<uint8_t>(header[2]);
+  int last_page = static_cast<uint8_t>(header[17]) | (static_cast<uint8_t>(header[18]) << 8);
+
+  RunResult run = box.Run("F4 PgDn screen Esc");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_EQ(run.screens.size(), 2u);
+  std::string name(ReportTypeName(report_type));
+  EXPECT_EQ(run.screens[1].Text(12, 26, static_cast<int>(name.size())), name);
+  EXPECT_EQ(run.screens[0].Text(21, 44, 4), RightAligned(IntText(last_page + 1), 4));
 }
 
 // The terminal program itself, run without a terminal (the sandbox's standard input is
