@@ -1,0 +1,84 @@
+// What the data-file fuzz targets share: a console that answers every wait with Enter, a session
+// over a MemoryFileSystem whose FileNames point at the sample names, and the fuzzer's bytes cut
+// into the files of one database (a NAME header that matches the stamp is written unless the
+// input asks for its own NAME bytes).
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/database_files.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "shell/session.h"
+#include "tools/dbwriter/database_writer.h"
+
+namespace torv::fuzzing {
+
+class EnterConsole : public Console {
+ public:
+  Screen& screen() override { return screen_; }
+  void Refresh() override {}
+  Key WaitKey() override { return keys::Char(keys::kEnter); }
+  std::optional<Key> PollKey() override { return std::nullopt; }
+  void Beep(int, int) override {}
+
+ private:
+  Screen screen_;
+};
+
+// Takes bytes from the front of the input.
+class Input {
+ public:
+  Input(const uint8_t* data, size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
+  uint8_t Byte() {
+    std::string_view byte = Take(1);
+    return byte.empty() ? 0 : static_cast<uint8_t>(byte[0]);
+  }
+  uint16_t U16() {
+    uint8_t low = Byte();
+    return static_cast<uint16_t>(low | (Byte() << 8));
+  }
+  std::string_view Take(size_t n) {
+    std::string_view taken = rest_.substr(0, n);
+    rest_.remove_prefix(taken.size());
+    return taken;
+  }
+  std::string_view Rest() { return Take(rest_.size()); }
+
+ private:
+  std::string_view rest_;
+};
+
+struct FuzzSession {
+  FuzzSession() {
+    dbwriter::SetFileNames(suite);
+    suite.ColorFg.assign(12, 7);
+    suite.ColorBg.assign(12, 0);
+    session.LastFunctionKey = 63;
+  }
+  // A valid NAME file of person_count persons (the records blank) with the default stamp.
+  void StoreNameFile(int16_t person_count) {
+    dbwriter::Database db;
+    db.person_count = person_count;
+    memory.files()["SAMPLE.NAM"] = dbwriter::EncodeNameFile(db);
+  }
+  // Puts the default stamp at offset of a header, so the checks get past the stamp test.
+  static void Stamp(std::string& bytes, size_t offset) {
+    for (size_t i = 0; i < dbwriter::kDefaultStamp.size(); ++i) {
+      dbwriter::PutByte(bytes, offset + i, dbwriter::kDefaultStamp[i]);
+    }
+  }
+
+  MemoryFileSystem memory;
+  SuiteState suite;
+  EnterConsole console;
+  Session session{console, memory, suite};
+  DatabaseFiles files;
+  ReportInfo report;
+};
+
+}  // namespace torv::fuzzing

@@ -1,0 +1,43 @@
+// Any bytes as the NAME, INDEX and MISC files: the checks pass or fail with a message, and every
+// INDEX entry, NAME record and marriage of a passing database is read without fault.
+#include "fuzz/datafiles_fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace torv;
+  fuzzing::Input input(data, size);
+  fuzzing::FuzzSession f;
+  uint8_t shape = input.Byte();
+  std::string name(input.Take(input.U16() % 2048));
+  std::string index(input.Take(input.U16() % 2048));
+  std::string misc(input.Rest());
+  if (shape & 1) {
+    dbwriter::PutByte(name, 0, 'N');
+    fuzzing::FuzzSession::Stamp(name, 5);
+  }
+  if (shape & 2) {
+    dbwriter::PutByte(index, 0, 'X');
+    fuzzing::FuzzSession::Stamp(index, 2);
+  }
+  if (shape & 4) {
+    dbwriter::PutByte(misc, 0, 'M');
+    fuzzing::FuzzSession::Stamp(misc, 5);
+  }
+  f.memory.files()["SAMPLE.NAM"] = name;
+  f.memory.files()["SAMPLE.NDX"] = index;
+  f.memory.files()["SAMPLE.MSC"] = misc;
+  if (!CheckNameFile(f.session, f.files) || !CheckIndexFile(f.session, f.files)) return 0;
+  bool misc_ok = CheckMiscFile(f.session, f.files);
+  for (int entry = 1; entry <= f.files.entry_count; ++entry) {
+    int person = 0;
+    if (!ReadIndexEntry(f.session, f.files, entry, &person)) return 0;
+    if (person < 1 || person > f.files.person_count) std::abort();
+    NameRecord record;
+    if (!ReadNameRecord(f.session, f.files, person, &record)) continue;
+    MiscMarriageRecord marriage;
+    if (misc_ok && record.marriage > 0) {
+      ReadMarriageRecord(f.session, f.files, record.marriage, &marriage);
+    }
+  }
+  f.files.CloseAll();
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Any bytes as the RELATIVE file: the relationship table is built or refused with a message, in
+// bounded time, and every entry it holds unpacks into generations within the packed ranges.
+#include "datafiles/relationship_table.h"
+#include "fuzz/datafiles_fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace torv;
+  fuzzing::Input input(data, size);
+  fuzzing::FuzzSession f;
+  uint8_t shape = input.Byte();
+  f.StoreNameFile(static_cast<int16_t>(input.U16() % 4096));
+  std::string relative(input.Rest());
+  if (shape & 1) {
+    dbwriter::PutByte(relative, 0, 'W');
+    dbwriter::PutByte(relative, 1, 3);
+    fuzzing::FuzzSession::Stamp(relative, 2);
+  }
+  f.memory.files()["SAMPLE.REL"] = relative;
+  if (!CheckNameFile(f.session, f.files) || !BuildRelationshipTable(f.session, f.files)) return 0;
+  if (f.files.RelationshipTable.size() != static_cast<size_t>(f.files.person_count) + 2) {
+    std::abort();
+  }
+  for (int16_t entry : f.files.RelationshipTable) {
+    int ancestor = 0, person = 0;
+    UnpackRelationship(entry, &ancestor, &person);
+    if (ancestor > 0 || ancestor < -127 || person < -127 || person > 127) std::abort();
+  }
+  return 0;
+}
