@@ -344,6 +344,25 @@ TEST(StartUp, TheTeamsSampleDatabaseShowsItsReportAndNextPage) {
   EXPECT_EQ(run.screens[0].Text(21, 44, 4), RightAligned(IntText(last_page + 1), 4));
 }
 
+TEST(MainKeyLoop, AfterAnIndexOnTheScreenTheWholeMainScreenIsDrawnAgain) {
+  Sandbox box;
+  ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);
+  // Labels from the REFERENCE file, the width question answered, from the beginning, and the
+  // key that the end of the report waits for.
+  RunResult run = box.Run("screen F5 2 Enter Enter Y Enter screen", true);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_EQ(run.screens.size(), 3u);
+  const testing::ScreenDump& before = run.screens[0];
+  const testing::ScreenDump& after = run.screens[1];
+  for (int row = 1; row <= 24; ++row) {
+    if (row == 20) continue;  // the F5 label
+    EXPECT_EQ(after.Row(row), before.Row(row)) << "row " << row;
+  }
+  EXPECT_EQ(after.Text(20, 9, 2), "F5");
+  EXPECT_EQ(after.Attr(20, 9), kPlain) << "the label is plain again";
+  EXPECT_EQ(after.Row(25), std::string(80, ' '));
+}
+
 // The terminal program itself, run without a terminal (the sandbox's standard input is
 // /dev/null).
 TEST(TerminalProgram, WithoutATerminalItSaysSoInOneLineAndEndsWithStatusOne) {
