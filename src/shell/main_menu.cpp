@@ -135,7 +135,7 @@ EntryPoint ShowMainValues(ProgramState& state) {
   Session& session = state.session;
   session.screen().ShowCursor(false);
   WriteMainFields(state);
-  if (session.LastFunctionKey < keys::kF2) CheckReportFiles(state);
+  if (session.LastFunctionKey < keys::kF2) CheckReportFiles(state);  // at start-up and after F1
   // The first page number follows the REFERENCE file until the options name another.
   if (state.options.decoded.FP == 0 && session.FileCheckOk) {
     StoreRecordInt16(state.options.working, option_position::kFP,

@@ -183,14 +183,15 @@ TEST(MainScreen, OnlyAStartOrF1RunsTheChecksAndADecodedFirstPageIsKept) {
 }
 
 TEST(MainKeyLoop, KeysWithoutATaskBeepAndStartNothing) {
-  Program program("a F3 F6 F7 F8 F10 Home 1 Enter Esc screen F9");
+  // ";" and "C" have the codes of F1's and F9's scan codes, but they are characters.
+  Program program("a ; C F3 F6 F7 F8 F10 Home 1 Enter Esc screen F9");
   PrepareProgram(program.state);
   RunMainMenu(program.state, EntryPoint::kDrawMainScreen);
 
   testing::RunResult run;
   testing::SplitScreens(program.out.str(), true, &run);
   ASSERT_EQ(run.screens.size(), 1u);
-  EXPECT_EQ(run.screens[0].beeps, 10);
+  EXPECT_EQ(run.screens[0].beeps, 12);
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
   EXPECT_EQ(program.session.LastFunctionKey, 0);
   EXPECT_EQ(program.files.files()["TORVANE.STA"], EncodeSuiteState(program.suite));
