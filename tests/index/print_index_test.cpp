@@ -179,6 +179,115 @@ TEST_F(WorkedExample, NarrowLinesBreakTheReferencesAndEndFullLinesWithTheirComma
   EXPECT_EQ(lines[10], "                (sp)2-09 ");
 }
 
+TEST_F(WorkedExample, KeyWhilePassingOverPersonsPausesAndEscStopsTheRun) {
+  // Seven heading lines are tested first; the eighth test is for Mr Baker, not in the report.
+  console.KeyAtPoll(8, Key{' ', false});
+  console.Type("23");
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEsc, kEnter});  // the pause, then END of REPORT...
+  EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Asked(console, "Waiting at page 1 line 7 ..."));
+  EXPECT_TRUE(Asked(console, "END of REPORT..."));
+  EXPECT_EQ(Count(Written("INDEX.TXT"), "Anna"), 0);
+}
+
+TEST_F(WorkedExample, EscInTheFirstPageEntryWritesNothing) {
+  console.Type("23");
+  console.Press({kEnter});
+  console.Type("N");
+  console.Press({kEsc});
+  EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(Written("INDEX.TXT"), "");
+  EXPECT_FALSE(Asked(console, "END of REPORT..."));
+}
+
+TEST_F(WorkedExample, ScreenOutputReturnsToTheRedrawnMainScreen) {
+  suite.FileNames[slot::kPrinterDestination] = "SCRN:";
+  console.Type("2");   // labels from the REFERENCE file; no destination question
+  console.Type("YY");  // forms narrower than the page: go on; start at the beginning
+  console.Press({kEnter});
+  EXPECT_EQ(Print(), EntryPoint::kDrawMainScreen);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Asked(console, "Forms Width is 80 but 101 is required...(Continue)?"));
+  EXPECT_EQ(console.Row(8), std::string(80, ' '));  // cleared after the report
+}
+
+TEST_F(WorkedExample, FamilyGroupLabelsAlwaysComeFromTheRelativeFile) {
+  db.person_count = 200;
+  db.reference.report_type = 5;
+  db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
+  console.Type("3");  // no relationship question
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEnter});
+  Print();
+  EXPECT_FALSE(Asked(console, "Find Relationships from:"));
+  std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+  ASSERT_GE(lines.size(), 8u);
+  // The narrower reference column of family groups gives the name one position more.
+  EXPECT_EQ(lines[7].substr(76, 12), "Mother      ");
+  EXPECT_EQ(lines[7].substr(89), "        3-5 ");  // a role code of -1 has no letters
+}
+
+TEST_F(WorkedExample, FamilyGroupsWithoutAValidRelativeFileEndTheTask) {
+  db.reference.report_type = 5;
+  db.relative.kind_number = 4;
+  console.Press({kEnter});  // acknowledges the message
+  EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Asked(console, "Invalid RELATIVE File..."));
+  EXPECT_FALSE(Asked(console, "SELECT:"));
+}
+
+// Texts too long for the reference column take the blanks before it, never the label.
+TEST_F(PrintFixture, LongReferencesStayOutOfTheLabel) {
+  int16_t ann = db.AddPerson({.given_names = "Ann", .surname = "Lee", .sex = 'F'});
+  int16_t eve = db.AddPerson({.given_names = "Eve", .surname = "Lee", .sex = 'F'});
+  db.index.persons = {ann, eve};
+  db.reference.report_type = 6;  // a reference column of 5
+  db.reference.references = {
+      {.person = ann, .offset2 = -1, .offset4 = -1, .first_number = -3, .second_number = 5},
+      {.person = eve, .offset2 = 0, .offset4 = 12, .first_number = -3, .second_number = 5}};
+  Byte(pos::kNW, 10);
+  for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD}) Flag(flag, false);
+  Int16(pos::kPW, 31);
+  Byte(pos::kIMG, 0);
+  console.Type("23");
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEnter});
+  Print();
+  std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[5], "         Na RELATION       REF ");
+  EXPECT_EQ(lines[7], "Lee, Ann    Mother    (sp)3-05 ");
+  EXPECT_EQ(lines[8], "Lee, Eve    g10gDaughter )3-05 ");
+}
+
+TEST_F(PrintFixture, HugeChartNumbersKeepTheirWholeReference) {
+  int16_t ann = db.AddPerson({.given_names = "Ann", .surname = "Lee", .sex = 'F'});
+  db.index.persons = {ann};
+  db.reference.report_type = 4;  // a reference column of 23
+  db.reference.references = {{.person = ann, .AncestorNumber = 1.5 * 1208925819614629174706176.0}};
+  Byte(pos::kNW, 20);
+  for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL}) Flag(flag, false);
+  Int16(pos::kPW, 47);
+  Byte(pos::kIMG, 0);
+  console.Type("3");
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEnter});
+  Print();
+  std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+  ASSERT_GE(lines.size(), 8u);
+  // 1.5 × 2^80: generation 80, chart 2^79 + 1 of that generation (as near as a double holds
+  // it), its root; the text takes the blanks of the name column before the reference column.
+  EXPECT_EQ(lines[7], "Lee, Ann        80-604462909807314587353088 #1 ");
+}
+
 // Column orders follow the INDEX file's sort keys.
 struct OrderCase {
   std::vector<uint8_t> raw_codes;
