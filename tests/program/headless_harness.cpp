@@ -164,6 +164,11 @@ uint8_t ScreenDump::Attr(int row, int column) const {
     return 0;
   }
   const std::string& line = attrs[static_cast<size_t>(row - 1)];
+  if (line.size() < static_cast<size_t>(2 * kColumns) ||
+      line.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    ADD_FAILURE() << "attribute line " << row << " is not 80 hexadecimal pairs: " << line;
+    return 0;
+  }
   return static_cast<uint8_t>(
       std::stoi(line.substr(static_cast<size_t>(2 * (column - 1)), 2), nullptr, 16));
 }
