@@ -5,6 +5,7 @@
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
 #include "forms/message_line.h"
+#include "output/buffered_channel.h"
 #include "output/device_table.h"
 #include "output/key_question.h"
 #include "output/output_messages.h"
@@ -85,8 +86,11 @@ bool OpenAndPrepare(PrintJob& job) {
     job.session.screen().SetCursor(1, 1);
     prepared = output.OutputChannel->Write("\r");
   } else {
+    auto buffered = std::make_unique<BufferedChannel>(std::move(output.OutputChannel));
     std::string setup = std::string(job.PrinterParam(1)) + std::string(job.PrinterParam(2));
-    if (!setup.empty()) prepared = output.OutputChannel->Write(setup);
+    prepared = buffered->Write(setup);
+    if (prepared.ok()) prepared = buffered->Flush();  // a printer off line shows here
+    output.OutputChannel = std::move(buffered);
   }
   if (!prepared.ok()) DiscardChannel(output);
   return prepared.ok();
@@ -105,9 +109,12 @@ void ReportOpenFailure(PrintJob& job) {
 void FinishChannel(PrintJob& job) {
   OutputState& output = job.output;
   if (output.OutputChannel == nullptr) return;
+  bool given_up = job.page.WriteAbandoned || job.Abandoned() || !FlushOutput(job);
+  auto* buffered = dynamic_cast<BufferedChannel*>(output.OutputChannel.get());
+  if (given_up && buffered != nullptr) buffered->DropGathered();
   Status closed = output.OutputChannel->Close();
   output.OutputChannel.reset();
-  if (!closed.ok() && !job.page.WriteAbandoned && !job.Abandoned()) AskAfterWriteError(job);
+  if (!closed.ok() && !given_up) AskAfterWriteError(job);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "output/output_destination.h"
 #include "output/page_layout.h"
+#include "output/write_error.h"
 #include "platform/spooler_pipe.h"
 #include "tests/output/output_fixture.h"
 
@@ -126,6 +127,7 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
     job.page.LineLength = 3;
     job.PutText(1, "abc");
     PrintIndexLine(job);
+    ASSERT_TRUE(FlushOutput(job));
     EXPECT_EQ(logs.back().bytes,
               "\x1B@\x0F"
               "abc\r\n");

@@ -1,0 +1,50 @@
+// torvbenchstate FILE: writes the settings block that the print benchmark runs with: the
+// default block with the printer destination LPT1: (so that the destination question is asked)
+// and an option record showing every column (RID, sex, birth and death dates, relationship).
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/file_system.h"
+#include "settings/index_options.h"
+#include "shell/suite_state.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: torvbenchstate FILE\n"
+    "Writes the default settings block with the printer destination LPT1: and every index\n"
+    "column shown (ID, SX, BD, DD and RL \"Y\") into FILE.\n";
+
+constexpr int kShownColumns[] = {torv::option_position::kID, torv::option_position::kSX,
+                                 torv::option_position::kBD, torv::option_position::kDD,
+                                 torv::option_position::kRL};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    std::cerr << kUsage;
+    return 2;
+  }
+  torv::SuiteState suite = torv::DefaultSuiteState();
+  std::string& destination = suite.FileNames[torv::slot::kPrinterDestination];
+  destination.assign(destination.size(), ' ');
+  destination.replace(0, 5, "LPT1:");
+
+  torv::OptionRecord record = torv::DefaultOptionRecord(80);
+  for (int position : kShownColumns) record[position - 1] = 'Y';
+  suite.ProgramOptions[torv::kIndexOptionsSlot].assign(record.begin(), record.end());
+
+  torv::Status written = torv::RealFileSystem().ReplaceFile(argv[1], EncodeSuiteState(suite));
+  if (!written.ok()) {
+    std::cerr << "torvbenchstate: " << written.message() << "\n";
+    return 1;
+  }
+  return 0;
+}
