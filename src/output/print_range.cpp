@@ -28,13 +28,15 @@ bool AskFirstPage(PrintJob& job) {
   Session& session = job.session;
   ShowMessage(session, message::kFirstPage.column, message::kFirstPage.text);
   session.SetRole(role::kNumericField);
-  session.Write(
-      kMessageRow, kFirstPageLeft,
-      RightAligned(IntText(job.page.FirstPageToPrint), kFirstPageRight - kFirstPageLeft + 1));
+  std::string shown =
+      RightAligned(IntText(job.page.FirstPageToPrint), kFirstPageRight - kFirstPageLeft + 1);
+  session.Write(kMessageRow, kFirstPageLeft, shown);
   EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
   std::string typed = ReadFieldText(session);
   session.SetRole(role::kPlain);
   if (session.LastKeyCode == keys::kEsc) return false;
+  // A page number of five characters shows only its last four; left as shown, it stays whole.
+  if (typed == shown) return true;
   job.page.FirstPageToPrint = static_cast<int16_t>(RoundHalfEven(NumberValue(typed)));
   return true;
 }

@@ -28,7 +28,6 @@ Status ScreenStream::Write(std::string_view bytes) {
     }
     start = stop + 1;
   }
-  session_.console.Refresh();
   return Status::Ok();
 }
 
@@ -42,6 +41,10 @@ void ScreenStream::NewLine() {
     ++row;
   }
   screen.SetCursor(row, 1);
+  if (++lines_since_refresh_ >= kScreenTextRows) {
+    lines_since_refresh_ = 0;
+    session_.console.Refresh();
+  }
 }
 
 }  // namespace torv

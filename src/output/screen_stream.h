@@ -1,7 +1,9 @@
 // The screen as an output stream: bytes are written as cells from the cursor in the colours set
 // last, a carriage return puts the cursor at column 1 and a line feed starts the next row. Rows
 // 1-24 scroll up when a line feed leaves row 24; row 25, the message line, is never written or
-// moved. Nothing wraps: what passes column 80 is dropped. Writing never fails.
+// moved. Nothing wraps: what passes column 80 is dropped. Writing never fails. The console is
+// refreshed once a screenful of lines has gone by (and by every wait for a key), so that a long
+// index does not redraw the terminal line by line.
 #pragma once
 
 #include <string_view>
@@ -23,6 +25,7 @@ class ScreenStream : public OutputStream {
   void NewLine();
 
   Session& session_;
+  int lines_since_refresh_ = 0;
 };
 
 }  // namespace torv

@@ -75,5 +75,16 @@ TEST_F(PrintRangeTest, FirstPageIsEditedRightAlignedAndRoundedHalfToEven) {
   }
 }
 
+// Five characters do not fit the four columns: the field shows "2345", and Enter keeps the
+// number whole instead of taking the part shown.
+TEST_F(PrintRangeTest, FirstPageTooLongForItsFieldIsKeptWhenLeftAsShown) {
+  for (int16_t first_page : {int16_t{12345}, int16_t{-1234}}) {
+    job.page.FirstPageToPrint = first_page;
+    console.Type("1n\r");
+    ASSERT_TRUE(AskPrintRange(job));
+    EXPECT_EQ(job.page.FirstPageToPrint, first_page);
+  }
+}
+
 }  // namespace
 }  // namespace torv::testing
