@@ -39,19 +39,23 @@ Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
   }
   bool cached = offset >= block_start_ && offset + n <= block_start_ + block_filled_;
   if (!cached) {
-    Status status = Load(offset, n, offset < last_offset_);
+    // A run of neighbouring reads fills the whole block; a read elsewhere takes only its bytes.
+    bool forward_run = offset == last_end_;
+    bool backward_run = offset + n == last_offset_;
+    Status status = Load(offset, n, forward_run || backward_run ? block_.size() : n, backward_run);
     if (!status.ok()) return status;
   }
   last_offset_ = offset;
+  last_end_ = offset + n;
   if (n > 0) std::memcpy(dst, block_.data() + (offset - block_start_), n);
   return Status::Ok();
 }
 
-Status RecordFile::Load(uint64_t offset, size_t n, bool backward) {
+Status RecordFile::Load(uint64_t offset, size_t n, size_t room, bool backward) {
   if (n > block_.size()) block_.resize(n);
-  uint64_t room = block_.size();
-  uint64_t start = offset;
-  if (backward) start = offset + n > room ? offset + n - room : 0;
+  room = std::max(room, n);
+  uint64_t start = backward ? offset + n - room : offset;
+  if (backward && offset + n < room) start = 0;
   size_t wanted = static_cast<size_t>(std::min<uint64_t>(room, size_ - start));
   block_filled_ = 0;
   size_t got = 0;

@@ -1,9 +1,9 @@
 // A file of fixed-length records numbered from 1 (record r starts at byte (r - 1) × length),
 // read one record at a time. Only a record that lies wholly inside the file can be read.
 //
-// Reads go through one small block of the file kept in memory (at most kBlockBytes, or one record
-// when records are longer), so a run over neighbouring records, forwards or backwards, costs one
-// file read per block. No file is ever held whole.
+// Reads go through one small block of the file kept in memory (kBlockBytes, or one record when
+// records are longer): a run over neighbouring records, forwards or backwards, costs one file
+// read per block, and a read elsewhere reads just its own bytes. No file is ever held whole.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,9 @@ class RecordFile {
   Status ReadBytes(uint64_t offset, size_t n, uint8_t* dst);
 
  private:
-  // Brings [offset, offset + n) into the block; a backward run keeps the bytes before it.
-  Status Load(uint64_t offset, size_t n, bool backward);
+  // Brings [offset, offset + n) into the block, reading up to `room` bytes: those after it, or
+  // for a backward run those before it.
+  Status Load(uint64_t offset, size_t n, size_t room, bool backward);
 
   std::unique_ptr<RandomAccessFile> file_;
   int record_length_;
@@ -47,7 +48,9 @@ class RecordFile {
   std::vector<uint8_t> block_;
   uint64_t block_start_ = 0;
   size_t block_filled_ = 0;
+  // The bytes of the last read, to tell a run of neighbouring reads.
   uint64_t last_offset_ = 0;
+  uint64_t last_end_ = 0;
 };
 
 // Little-endian fields of a record.

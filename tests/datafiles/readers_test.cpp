@@ -122,7 +122,7 @@ TEST(Readers, RecordsOutsideTheirFileShowTheInvalidFileMessage) {
   }
 }
 
-// Each file is larger than one block of the record cache; its first block reads, the rest fails.
+// Each file fails its reads from the record asked for on; its header still reads.
 TEST(Readers, FailingReadsShowTheOpenFailureMessage) {
   Database db;
   for (int p = 1; p <= 60; ++p) db.AddPerson({.surname = "S"});
@@ -130,23 +130,24 @@ TEST(Readers, FailingReadsShowTheOpenFailureMessage) {
   for (int e = 0; e < 2500; ++e) db.index.persons.push_back(static_cast<int16_t>(e % 60 + 1));
   struct FailingCase {
     const char* file;
+    uint64_t failing_offset;
     std::function<bool(DataFixture&)> read;
     int column;
     std::string text;
   };
   const FailingCase cases[] = {
-      {"SAMPLE.NAM", [](DataFixture& f) { return ReadName(f, 59); }, 25,
+      {"SAMPLE.NAM", 59 * 100, [](DataFixture& f) { return ReadName(f, 59); }, 25,
        "Unable to open file SAMPLE.NAM..."},
-      {"SAMPLE.MSC", [](DataFixture& f) { return ReadMarriage(f, 99); }, 22,
+      {"SAMPLE.MSC", 99 * 50, [](DataFixture& f) { return ReadMarriage(f, 99); }, 22,
        "Unable to open file SAMPLE.MSC..."},
-      {"SAMPLE.NDX", [](DataFixture& f) { return ReadEntry(f, 2400); }, 23,
+      {"SAMPLE.NDX", 14 + 2 * 2399, [](DataFixture& f) { return ReadEntry(f, 2400); }, 23,
        "Unable to Open File SAMPLE.NDX..."},
   };
   for (const FailingCase& c : cases) {
     SCOPED_TRACE(c.file);
     DataFixture f;
     f.Store(db);
-    f.file_system.fail_from[c.file] = RecordFile::kBlockBytes;
+    f.file_system.fail_from[c.file] = c.failing_offset;
     ASSERT_TRUE(CheckDatabase(f));
     EXPECT_FALSE(c.read(f));
     EXPECT_EQ(f.ShownMessage(), MessageRow(c.column, c.text));

@@ -75,5 +75,37 @@ TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
   }
 }
 
+class CountingFile : public RandomAccessFile {
+ public:
+  CountingFile(std::string bytes, int* reads) : bytes_(std::move(bytes)), reads_(reads) {}
+  Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
+    ++*reads_;
+    *got = offset >= bytes_.size() ? 0 : std::min(n, static_cast<size_t>(bytes_.size() - offset));
+    std::copy_n(bytes_.data() + offset, *got, dst);
+    return Status::Ok();
+  }
+  uint64_t Size() const override { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  int* reads_;
+};
+
+TEST(RecordFile, RunOfNeighbouringRecordsReadsTheFileBlockByBlock) {
+  const std::string content = Numbered(10 * RecordFile::kBlockBytes);
+  const int blocks_per_run = 10 + 1;  // the run's first record is read on its own
+  int reads = 0;
+  RecordFile file(std::make_unique<CountingFile>(content, &reads), 10);
+  uint8_t record[10];
+  for (int64_t r = 1; r <= file.RecordCount(); ++r) ASSERT_TRUE(file.Read(r, record).ok());
+  EXPECT_LE(reads, blocks_per_run);
+  reads = 0;
+  for (int64_t r = file.RecordCount(); r >= 1; --r) ASSERT_TRUE(file.Read(r, record).ok());
+  EXPECT_LE(reads, blocks_per_run + 1);
+  reads = 0;
+  for (int64_t r : {500, 3000, 17, 4000}) ASSERT_TRUE(file.Read(r, record).ok());
+  EXPECT_EQ(reads, 4) << "a read elsewhere reads its own record";
+}
+
 }  // namespace
 }  // namespace torv::testing
