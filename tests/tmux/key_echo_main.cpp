@@ -1,0 +1,74 @@
+// A test program on the real terminal: shows the code of the last key (and whether it was a
+// scan code) so that a test driving the terminal sees which key arrived.
+//   row 1  "last: code=C ext=E count=N"
+//   row 2  "poll: code=C ext=E polls=N" after `p`: the first key found by polling
+//   row 3  "pid=P"
+// `b` rings the bell once; Ctrl-X ends normally; Ctrl-T faults (a write to a read-only page).
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/terminal/terminal_console.h"
+
+namespace {
+
+constexpr int kCtrlT = 20;
+constexpr int kCtrlX = 24;
+
+void ShowLine(torv::Screen& screen, int row, const std::string& text) {
+  screen.Fill(row, 1, torv::kScreenColumns, ' ', 0x07);
+  screen.Write(row, 1, text, 0x07);
+}
+
+std::string KeyText(torv::Key key) {
+  return "code=" + std::to_string(key.code) + " ext=" + std::to_string(key.extended ? 1 : 0);
+}
+
+// Tests the keyboard without waiting until a key comes; the count shows that the test returned
+// while no key was there.
+void PollForKey(torv::Console& console) {
+  ShowLine(console.screen(), 2, "poll: waiting");
+  console.Refresh();
+  long polls = 0;
+  for (;;) {
+    ++polls;
+    if (std::optional<torv::Key> key = console.PollKey()) {
+      ShowLine(console.screen(), 2, "poll: " + KeyText(*key) + " polls=" + std::to_string(polls));
+      return;
+    }
+    usleep(1000);
+  }
+}
+
+void Fault() {
+  void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  *static_cast<volatile char*>(page) = 1;
+}
+
+}  // namespace
+
+int main() {
+  std::unique_ptr<torv::TerminalConsole> console;
+  torv::Status status = torv::TerminalConsole::Start(&console);
+  if (!status.ok()) {
+    std::fprintf(stderr, "key echo: %s\n", status.message().c_str());
+    return 1;
+  }
+  torv::Screen& screen = console->screen();
+  screen.Clear(0x07);
+  ShowLine(screen, 1, "last: none count=0");
+  ShowLine(screen, 3, "pid=" + std::to_string(getpid()));
+  for (int count = 1;; ++count) {
+    torv::Key key = console->WaitKey();
+    ShowLine(screen, 1, "last: " + KeyText(key) + " count=" + std::to_string(count));
+    if (key == torv::keys::Char(kCtrlX)) break;
+    if (key == torv::keys::Char(kCtrlT)) Fault();
+    if (key == torv::keys::Char('b')) console->Beep(800, 2);
+    if (key == torv::keys::Char('p')) PollForKey(*console);
+  }
+  console->Stop();
+  return 0;
+}
