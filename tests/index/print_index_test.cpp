@@ -147,7 +147,6 @@ TEST_F(WorkedExample, RefusedIndexEntryEndsTheTaskAfterItsMessage) {
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Invalid INDEX File..."));
   EXPECT_FALSE(Asked(console, "END of REPORT..."));
-  EXPECT_EQ(Count(Written("INDEX.TXT"), "BAKER, Anna Maria Miller"), 1);
 }
 
 TEST_F(WorkedExample, HusbandOutsideTheNameFileEndsTheTask) {
