@@ -103,6 +103,8 @@ BENCHMARK_CAPTURE(Literal, Mixed, kMixed)->Arg(4000)->Arg(32767)->Unit(benchmark
 // Keeps the seconds per build of every run, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
