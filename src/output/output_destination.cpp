@@ -77,6 +77,7 @@ bool OpenAndPrepare(PrintJob& job) {
   ShowMessage(job.session, message::kOpening.column,
               std::string(message::kOpening.text) + output.OutputName);
   DiscardChannel(output);  // still open from an earlier attempt
+  output.lines_sent = false;
   if (!output.open_channel(job.session, output.OutputName, &output.OutputChannel).ok()) {
     output.OutputChannel.reset();
     return false;
@@ -165,6 +166,15 @@ void EndReport(PrintJob& job) {
   if (job.ToScreen()) session.screen().Clear(session.current_attr);
 }
 
-void CloseOutput(PrintJob& job) { DiscardChannel(job.output); }
+void CloseOutput(PrintJob& job) {
+  OutputState& output = job.output;
+  if (output.OutputChannel == nullptr || !output.lines_sent) {
+    DiscardChannel(output);
+    return;
+  }
+  // A run that stopped before its end keeps what it printed, as a printer would have.
+  output.OutputChannel->Close();
+  output.OutputChannel.reset();
+}
 
 }  // namespace torv

@@ -13,8 +13,9 @@ void SelectOutput(PrintJob& job);
 // Closes the last page, ends the channel (waiting for a spooler; a failure there gets the
 // write-error message) and shows "END of REPORT...".
 void EndReport(PrintJob& job);
-// Called when the print task closes all files: drops a channel that is still open because the
-// report never ran (a spooler then prints nothing); after EndReport it does nothing.
+// Called when the print task closes all files; after EndReport it does nothing. A channel that
+// got no index line (the report never ran) is dropped, so a spooler prints nothing; one that got
+// lines (the run stopped early) is ended with all of them.
 void CloseOutput(PrintJob& job);
 
 }  // namespace torv

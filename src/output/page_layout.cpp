@@ -64,6 +64,7 @@ void SendLine(PrintJob& job) {
     bytes.append(job.PrinterParam(3));
     bytes.append(job.output.ExtraLineFeed);
   }
+  job.output.lines_sent = true;
   WriteWithRetry(job, bytes);
 }
 

@@ -32,7 +32,8 @@ struct OutputState {
   int MaxLineWidth = 0;
   std::string ExtraLineFeed;
   ChannelOpener open_channel = OpenOutputChannel;
-  std::string line_bytes;  // the output line being sent, kept to reuse its storage
+  std::string line_bytes;   // the output line being sent, kept to reuse its storage
+  bool lines_sent = false;  // a line of the index has gone to the channel
 };
 
 struct PageState {

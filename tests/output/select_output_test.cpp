@@ -248,5 +248,29 @@ TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
   CloseOutput(job);  // after EndReport, or twice: nothing left to do
 }
 
+// A run that stops before its end (a damaged file found while printing) keeps every line it
+// printed, gathered ones included; one that never printed a line is dropped.
+TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
+  for (int entries : {3, 0}) {
+    bool cancelled = false;
+    job.output.open_channel = [&](Session&, std::string_view, std::unique_ptr<OutputStream>* out) {
+      logs.emplace_back();
+      *out = std::make_unique<CancellableStream>(&logs.back(), &cancelled);
+      return Status::Ok();
+    };
+    UseExampleOptions();
+    console.Type("3\r");
+    SelectOutput(job);
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    job.page.FirstPageToPrint = 0;
+    if (entries > 0) BeginPages();
+    PrintEntries(1, entries);
+    CloseOutput(job);
+    EXPECT_EQ(cancelled, entries == 0);
+    EXPECT_EQ(logs.back().closed, entries > 0);
+    EXPECT_EQ(logs.back().bytes.find(EntryText(3)) != std::string::npos, entries > 0);
+  }
+}
+
 }  // namespace
 }  // namespace torv::testing
