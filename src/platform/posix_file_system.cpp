@@ -12,6 +12,10 @@
 namespace torv {
 namespace {
 
+// The whole files read at once are small settings files; a larger one is refused rather than
+// read into memory.
+constexpr uint64_t kMaxWholeFileSize = 64 << 20;
+
 Status ErrnoStatus(const std::string& path, int error) {
   std::string message = path + ": " + std::strerror(error);
   return error == ENOENT ? Status::NotFound(message) : Status::IoError(message);
@@ -84,7 +88,8 @@ class PosixFileSystem : public FileSystem {
 
   Status OpenForReading(const std::string& path,
                         std::unique_ptr<RandomAccessFile>* file) override {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe given as a file does not wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ErrnoStatus(path, errno);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
@@ -104,6 +109,9 @@ class PosixFileSystem : public FileSystem {
     std::unique_ptr<RandomAccessFile> file;
     Status s = OpenForReading(path, &file);
     if (!s.ok()) return s;
+    if (file->Size() > kMaxWholeFileSize) {
+      return Status::IoError(path + ": too large (" + std::to_string(file->Size()) + " bytes)");
+    }
     bytes->assign(file->Size(), '\0');
     size_t got = 0;
     s = file->Read(0, bytes->size(), reinterpret_cast<uint8_t*>(bytes->data()), &got);

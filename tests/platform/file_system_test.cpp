@@ -85,6 +85,20 @@ TEST(PosixFileSystem, MissingFilesAreNotFoundAndNeverCreated) {
             folder.path() + ": is a directory");
 }
 
+TEST(PosixFileSystem, ANamedPipeOrAHugeFileIsAFailureNotAHangOrACrash) {
+  TemporaryFolder folder;
+  std::string pipe = folder.File("TORVANE.STA");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::string bytes = "x";
+  EXPECT_TRUE(RealFileSystem().ReadWholeFile(pipe, &bytes).ok()) << "no writer is waited for";
+  EXPECT_EQ(bytes, "") << "so the state file is refused as short";
+
+  std::string huge = folder.File("HUGE.STA");
+  ASSERT_EQ(::truncate((std::ofstream(huge), huge.c_str()), int64_t{1} << 40), 0);
+  EXPECT_EQ(RealFileSystem().ReadWholeFile(huge, &bytes).message(),
+            huge + ": too large (1099511627776 bytes)");
+}
+
 TEST(MemoryFileSystem, FilesReadersOutputsAndFailures) {
   MemoryFileSystem files;
   ASSERT_TRUE(files.ReplaceFile("A", "abcdef").ok());
