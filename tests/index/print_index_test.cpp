@@ -87,6 +87,63 @@ TEST_F(WorkedExample, HeadingEntryAndContinuationStandAtTheirPositions) {
   ExpectGolden("worked_entry.txt", report);
 }
 
+TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
+  struct {
+    const char* why;
+    void (*change)(dbwriter::Database&);
+    const char* name;
+  } cases[] = {
+      {"married name as recorded", [](dbwriter::Database&) {}, "BAKER, Anna Maria Miller"},
+      {"flag 0x80", [](dbwriter::Database& d) { d.persons[0].flags = dbwriter::kNoMarriedName; },
+       "MILLER, Anna Maria  "},
+      {"no marriage record", [](dbwriter::Database& d) { d.persons[0].marriage = 0; },
+       "MILLER, Anna Maria  "},
+      // Without the INDEX file's flag the MISC file is never opened, even a foreign one.
+      {"INDEX flag clear",
+       [](dbwriter::Database& d) {
+         d.index.MarriedNameFlag = false;
+         d.misc_stamp = dbwriter::Stamp{};
+       },
+       "MILLER, Anna Maria  "},
+      {"no other spouse", [](dbwriter::Database& d) { d.marriages[0].second_spouse = 0; },
+       "MILLER, Anna Maria  "},
+      {"a husband",
+       [](dbwriter::Database& d) {
+         d.persons[0].sex = 'M';
+         d.marriages[0] = {.first_spouse = 2, .second_spouse = 1};
+       },
+       "MILLER, Anna Maria  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    dbwriter::Database changed = db;
+    c.change(changed);
+    files.files().clear();
+    dbwriter::AddToMemory(files, dbwriter::Encode(changed));
+    console = PrintConsole();
+    console.Type("23");
+    console.Press({kEnter});
+    console.Type("Y");
+    console.Press({kEnter});
+    EXPECT_EQ(PrintIndex(session, options, report_info), EntryPoint::kMainKeyLoop);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7].substr(0, 24).find(c.name), 0u) << lines[7];
+  }
+}
+
+TEST_F(WorkedExample, ReportTypeOutsideTheTableEndsTheTaskUnprinted) {
+  db.reference.report_type = 11;
+  console.Type("23");
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEnter, kEnter});
+  EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+  EXPECT_FALSE(Asked(console, "END of REPORT..."));
+  EXPECT_EQ(Written("INDEX.TXT"), "");
+}
+
 TEST_F(WorkedExample, LabelsFromTheRelativeFileUseTheRid) {
   db.person_count = 200;  // the RELATIVE file's RIDs must lie inside the table
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
@@ -285,6 +342,7 @@ TEST_F(PrintFixture, HugeChartNumbersKeepTheirWholeReference) {
   // 1.5 × 2^80: generation 80, chart 2^79 + 1 of that generation (as near as a double holds
   // it), its root; the text takes the blanks of the name column before the reference column.
   EXPECT_EQ(lines[7], "Lee, Ann        80-604462909807314587353088 #1 ");
+  EXPECT_NE(lines[3].find("Ancestor Chart Index"), std::string::npos);
 }
 
 // Column orders follow the INDEX file's sort keys.

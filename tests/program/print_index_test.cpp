@@ -106,6 +106,14 @@ TEST_F(PrintIndexProgram, KeyWhilePrintingPausesAndPrintingGoesOn) {
   EXPECT_NE(box.ReadFile("INDEX.TXT").find("Lee, Person 3"), std::string::npos);
 }
 
+TEST_F(PrintIndexProgram, EscAtAPauseDuringTheFirstHeadingDoesNotStopTheRun) {
+  Start(3, "LPT1:", FittingOptions());
+  RunResult run = Run("F5 2 3 Enter 1 Y ~Space Esc screen Enter F9");
+  ASSERT_GE(run.screens.size(), 1u);
+  EXPECT_TRUE(run.screens[0].Find("END of REPORT..."));
+  EXPECT_NE(box.ReadFile("INDEX.TXT").find("Lee, Person 3"), std::string::npos);
+}
+
 TEST_F(PrintIndexProgram, PgDnAtThePauseStopsAtTheNextPageAndEscThereEndsTheReport) {
   Start(120, "LPT1:", FittingOptions());
   RunResult run = Run("F5 2 3 Enter 1 Y ~Space screen PgDn screen Esc screen Enter F9");
