@@ -4,6 +4,7 @@
 #include "shell/main_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -286,6 +287,21 @@ TEST(HandOver, ARefusedStateFileEndsWithStatusTwoAndStaysAsItWas) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(box.StateBytes(), c.bytes);
   }
+}
+
+TEST(HandOver, AStateFileThatIsNoFileIsRefusedWithoutWaiting) {
+  Sandbox box;
+  box.RemoveState();
+  ASSERT_EQ(::mkfifo(box.StatePath().c_str(), 0644), 0);
+  RunResult run = box.Run("F9");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.err, "torvridx: " + box.StatePath() + ": file is short\n");
+
+  std::filesystem::remove(box.StatePath());
+  std::filesystem::create_directory(box.StatePath());
+  run = box.Run("F9");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.err, "torvridx: " + box.StatePath() + ": is a directory\n");
 }
 
 TEST(HandOver, AMenuProgramThatCannotBeStartedAsksForTheProgramDiskAfterEachKey) {
