@@ -65,8 +65,8 @@ class EntryLine {
               reference_start_ - 1);
   }
 
-  // The first reference ends at the position before the last; a text longer than the column
-  // may take the blanks before it, but never a position next to the label or a column.
+  // The first reference ends at the line's last position but one. A text longer than the column
+  // may take the blanks before it, keeping one blank after whatever stands there.
   void PutFirstReference() {
     int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
     const std::string& text = run_.reference_text;

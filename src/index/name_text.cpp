@@ -9,6 +9,8 @@
 namespace torv {
 namespace {
 
+constexpr int kGivenNamesWidth = 30;
+
 // Positions are 1-based, as in the name area.
 class NameArea {
  public:
@@ -62,10 +64,10 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
       area.Write(end, ",");
       w = end + 2;
     }
-    area.Write(w, Padded(person.given_names, 30));
+    area.Write(w, Padded(person.given_names, kGivenNamesWidth));
     if (married) area.Write(area.After(w), own_surname);
   } else {
-    area.Write(1, Padded(person.given_names, 30));
+    area.Write(1, Padded(person.given_names, kGivenNamesWidth));
     int w = area.After(1);
     if (married) {
       area.Write(w, own_surname);

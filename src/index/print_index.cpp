@@ -77,6 +77,7 @@ EntryPoint RunPrint(IndexRun& run) {
   ShowPrintingStatus(job);
   if (screen) session.screen().SetCursor(1, 1);
   job.page.IndexTitle = IndexTitleOf(run.report.ReportType);
+  // A record refused during the loop has had its message; the task ends the same way.
   IndexLoop(run);
   if (!screen) return EntryPoint::kMainKeyLoop;
   ClearScreen(session);
