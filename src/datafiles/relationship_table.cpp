@@ -1,5 +1,6 @@
 #include "datafiles/relationship_table.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -13,39 +14,57 @@ namespace {
 constexpr int kRelativeRecordLength = 12;
 constexpr int kFirstLineRecord = 3;
 constexpr int kLargestGeneration = 127;
+// The highest record a line, group or member can name: a group number of 32767 and its members.
+constexpr int64_t kLastAddressable = 2 * 32767;
 
 using Record = uint8_t[kRelativeRecordLength];
 
+// Reads the lines in order. In a sound file the header, the control record and every line, group
+// and member record are records of their own, each read once; a record met a second time means a
+// group chain that comes back round (or a group reached from two lines) and the file is refused.
+// So the build stays linear in the size of the file.
 struct Builder {
-  RecordFile& file;
-  int person_count;
-  std::vector<int16_t>& table;
+  Builder(RecordFile& file_in, int person_count_in, std::vector<int16_t>& table_in)
+      : file(file_in),
+        person_count(person_count_in),
+        table(table_in),
+        read_before(static_cast<size_t>(std::min(file.RecordCount(), kLastAddressable) + 1)) {
+    for (int64_t header = 1; header < kFirstLineRecord && header <= file.RecordCount(); ++header) {
+      read_before[header] = true;
+    }
+  }
+
+  Status Read(int line, int64_t number, Record& bytes) {
+    bool inside = number >= 1 && number < static_cast<int64_t>(read_before.size());
+    if (inside && read_before[number]) return Fault(line, "meets a record a second time");
+    Status status = file.Read(number, bytes);
+    if (status.ok()) read_before[number] = true;
+    return status;
+  }
 
   Status ReadLine(int line) {
     Record bytes;
-    Status status = file.Read(line + kFirstLineRecord, bytes);
+    Status status = Read(line, line + kFirstLineRecord, bytes);
     if (!status.ok()) return status;
     int group = I16At(bytes, 10);
     if (group <= 0) return Fault(line, "has no first group");
     Record first;
-    status = file.Read(group, first);
+    status = Read(line, group, first);
     if (!status.ok()) return status;
     // A generation out of range is refused by ReadGroups before A is used.
     return ReadGroups(line, group, first, std::abs(I16At(first, 2)));
   }
 
-  // Follows the group chain from the group already read into `bytes`. A chain of distinct groups
-  // cannot hold more groups than the file has records, so a longer one has come back round.
+  // Follows the group chain from the group already read into `bytes`.
   Status ReadGroups(int line, int group, Record& bytes, int ancestor_up) {
-    for (int64_t groups = 1;; ++groups) {
-      if (groups > file.RecordCount()) return Fault(line, "has a group chain that loops");
+    for (;;) {
       int generation = I16At(bytes, 2);
       if (std::abs(generation) > kLargestGeneration) return Fault(line, "has a generation too far");
       Status status = ReadMembers(line, group, I16At(bytes, 8), ancestor_up, generation);
       if (!status.ok()) return status;
       group = I16At(bytes, 6);
       if (group <= 0) return Status::Ok();
-      status = file.Read(group, bytes);
+      status = Read(line, group, bytes);
       if (!status.ok()) return status;
     }
   }
@@ -53,7 +72,7 @@ struct Builder {
   Status ReadMembers(int line, int group, int members, int ancestor_up, int generation) {
     Record bytes;
     for (int member = 1; member <= members; ++member) {
-      Status status = file.Read(int64_t{group} + member, bytes);
+      Status status = Read(line, int64_t{group} + member, bytes);
       if (!status.ok()) return status;
       int rid = I16At(bytes, 4);
       if (rid < 0 || rid > person_count + 1) return Fault(line, "lists a RID outside the table");
@@ -67,6 +86,11 @@ struct Builder {
   static Status Fault(int line, const std::string& fault) {
     return Status::Invalid("line " + std::to_string(line) + " " + fault);
   }
+
+  RecordFile& file;
+  int person_count;
+  std::vector<int16_t>& table;
+  std::vector<bool> read_before;  // by record number; one bit each
 };
 
 }  // namespace

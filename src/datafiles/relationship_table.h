@@ -8,9 +8,11 @@
 // first relationship met in line, group and member order is kept, except that a direct one
 // (g = −A) always replaces it.
 //
-// Every record is read once. The file is Invalid when a line's first-group number is 0 or less, a
-// line, group or member record is outside the file, a group chain comes back round, a RID lies
-// outside the table or a generation outside −127 to 127; a failing read is IoError.
+// Every record is read once; the build keeps one bit per record to see that none is met twice.
+// The file is Invalid when a line's first-group number is 0 or less, a line, group or member
+// record is outside the file, a record is met a second time (a group chain that comes back round,
+// a group reached from two lines, a link to the header), a RID lies outside the table or a
+// generation outside −127 to 127; a failing read is IoError.
 #pragma once
 
 #include <cstdint>

@@ -112,6 +112,8 @@ TEST(RelationshipTable, MalformedFilesEndTheTaskWithTheInvalidFileMessage) {
       {"negative RID", At(9, 4), -1},
       {"generation beyond 127", At(7, 2), -128},
       {"last line index beyond the lines", At(2, 8), 20},
+      {"a second line through the first line's group", At(4, 10), 5},
+      {"next group is the header record", At(10, 6), 1},
   };
   DataFixture sound;
   sound.Store(SmallDatabase());
