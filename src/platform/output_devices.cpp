@@ -37,28 +37,24 @@ std::vector<std::string> Words(std::string_view command) {
   return words;
 }
 
+// The environment's target for the port, or the port's default.
+std::string TargetOf(const PrinterPort& port) {
+  const char* value = std::getenv(port.variable);
+  if (value != nullptr && *value != '\0') return value;
+  return std::string(port.default_target);
+}
+
 }  // namespace
 
-bool IsPrinterPort(std::string_view name) { return FindPort(name) != nullptr; }
-
-std::string PrinterPortTarget(std::string_view name) {
-  const PrinterPort* port = FindPort(name);
-  if (port == nullptr) return {};
-  const char* value = std::getenv(port->variable);
-  if (value != nullptr && *value != '\0') return value;
-  return std::string(port->default_target);
-}
-
-Status OpenOutputTarget(std::string_view target, FileSystem& files,
-                        std::unique_ptr<OutputStream>* out) {
-  if (!target.empty() && target.front() == '|') return StartSpooler(Words(target.substr(1)), out);
-  return files.CreateOutput(std::string(target), out);
-}
-
-Status OpenPrinterPort(std::string_view port, FileSystem& files,
+Status OpenPrinterPort(std::string_view name, FileSystem& files,
                        std::unique_ptr<OutputStream>* out) {
-  if (!IsPrinterPort(port)) return Status::Invalid(std::string(port) + ": not a printer port");
-  return OpenOutputTarget(PrinterPortTarget(port), files, out);
+  const PrinterPort* port = FindPort(name);
+  if (port == nullptr) return Status::Invalid(std::string(name) + ": not a printer port");
+  std::string target = TargetOf(*port);
+  if (!target.empty() && target.front() == '|') {
+    return StartSpooler(Words(std::string_view(target).substr(1)), out);
+  }
+  return files.CreateOutput(target, out);
 }
 
 }  // namespace torv

@@ -16,12 +16,8 @@
 
 namespace torv {
 
-bool IsPrinterPort(std::string_view name);
-// The target text of a port as the environment sets it, or the port's default.
-std::string PrinterPortTarget(std::string_view port);
-// Opens a target text: a spooler command (failing when it cannot be started) or a path.
-Status OpenOutputTarget(std::string_view target, FileSystem& files,
-                        std::unique_ptr<OutputStream>* out);
+// Opens the target of a port: a spooler (failing when it cannot be started) or a path through
+// files. Invalid for a name that is no printer port.
 Status OpenPrinterPort(std::string_view port, FileSystem& files,
                        std::unique_ptr<OutputStream>* out);
 
