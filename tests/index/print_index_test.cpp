@@ -144,6 +144,20 @@ TEST_F(WorkedExample, ReportTypeOutsideTheTableEndsTheTaskUnprinted) {
   EXPECT_EQ(Written("INDEX.TXT"), "");
 }
 
+TEST_F(WorkedExample, EscAtTheRelationshipQuestionChoosesTheReferenceFile) {
+  db.relative.kind_number = 4;  // never read
+  console.Press({kEsc});
+  console.Type("3");
+  console.Press({kEnter});
+  console.Type("Y");
+  console.Press({kEnter});
+  EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[7].substr(75, 12), "Mother      ");
+}
+
 TEST_F(WorkedExample, LabelsFromTheRelativeFileUseTheRid) {
   db.person_count = 200;  // the RELATIVE file's RIDs must lie inside the table
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
