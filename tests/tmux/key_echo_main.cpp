@@ -3,7 +3,8 @@
 //   row 1  "last: code=C ext=E count=N"
 //   row 2  "poll: code=C ext=E polls=N" after `p`: the first key found by polling
 //   row 3  "pid=P"
-// `b` rings the bell once; Ctrl-X ends normally; Ctrl-T faults (a write to a read-only page).
+// `b` rings the bell once; Ctrl-E writes a line to standard error; Ctrl-X ends normally; Ctrl-T
+// faults (a write to a read-only page).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr int kCtrlE = 5;
 constexpr int kCtrlT = 20;
 constexpr int kCtrlX = 24;
 
@@ -66,6 +68,7 @@ int main() {
     ShowLine(screen, 1, "last: " + KeyText(key) + " count=" + std::to_string(count));
     if (key == torv::keys::Char(kCtrlX)) break;
     if (key == torv::keys::Char(kCtrlT)) Fault();
+    if (key == torv::keys::Char(kCtrlE)) std::fputs("key echo: a line on standard error\n", stderr);
     if (key == torv::keys::Char('b')) console->Beep(800, 2);
     if (key == torv::keys::Char('p')) PollForKey(*console);
   }

@@ -91,7 +91,7 @@ TmuxSession::TmuxSession(const std::string& command, int width, int height) {
   static std::atomic<int> sessions{0};
   socket_ = "torvtest-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
   Tmux({"new-session", "-d", "-s", "main", "-x", std::to_string(width), "-y",
-        std::to_string(height), command, ";", "set-option", "-g", "remain-on-exit", "on"});
+        std::to_string(height), command});
 }
 
 TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
@@ -200,6 +200,8 @@ struct SgrState {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
+  bool line_drawing = false;
 };
 
 void ApplySgr(SgrState& state, const std::vector<int>& codes) {
@@ -215,6 +217,10 @@ void ApplySgr(SgrState& state, const std::vector<int>& codes) {
       state.blink = true;
     } else if (code == 25) {
       state.blink = false;
+    } else if (code == 7) {
+      state.reverse = true;
+    } else if (code == 27) {
+      state.reverse = false;
     } else if (code >= 30 && code <= 37) {
       state.foreground = code - 30;
     } else if (code >= 90 && code <= 97) {
@@ -256,6 +262,10 @@ std::vector<std::vector<StyledCell>> ParseStyledScreen(const std::string& text) 
       i = j;
       continue;
     }
+    if (glyph == U'\016' || glyph == U'\017') {
+      state.line_drawing = glyph == U'\016';
+      continue;
+    }
     if (glyph == U'\n') {
       rows.emplace_back();
       continue;
@@ -268,6 +278,8 @@ std::vector<std::vector<StyledCell>> ParseStyledScreen(const std::string& text) 
     cell.background = state.background;
     cell.bold = state.bold;
     cell.blink = state.blink;
+    cell.reverse = state.reverse;
+    cell.line_drawing = state.line_drawing;
     rows.back().push_back(cell);
   }
   return rows;

@@ -79,6 +79,8 @@ struct StyledCell {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
+  bool line_drawing = false;  // `glyph` is a letter of the line-drawing set (between SO and SI)
 };
 // The rows of a capture-pane -e text.
 std::vector<std::vector<StyledCell>> ParseStyledScreen(const std::string& text);
