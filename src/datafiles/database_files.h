@@ -4,8 +4,9 @@
 //
 // Every check sets session.FileCheckOk, shows its own message on row 25 when it fails (and waits
 // for a key) and returns the flag. Readers used while printing show the invalid-file message of
-// their file when a record is missing or out of range, and return false; the caller then ends the
-// task.
+// their file when a record is missing or out of range (the open-failure message when a read
+// fails), and return false; the caller then ends the task and closes all files. The messages and
+// their columns are the table in data_messages.cpp.
 #pragma once
 
 #include <array>

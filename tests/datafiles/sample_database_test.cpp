@@ -2,9 +2,11 @@
 // promises: married surnames, uncertain dates, spouse references, a sorted INDEX, relatives and a
 // printer setup table.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "datafiles/database_files.h"
