@@ -40,5 +40,27 @@ TEST(SuiteCycle, FromTheInitialisationProgramThroughTheIndexProgramAndOut) {
       << "the index options that torvridx set up reach the menu program";
 }
 
+TEST(SuiteCycle, F9AsksForTheProgramDiskUntilTheMenuProgramIsThere) {
+  if (!TmuxAvailable() || !Built("torvridx")) GTEST_SKIP() << "needs tmux and torvridx";
+  Sandbox box;
+  std::filesystem::create_directory(box.Path("bin"));
+  std::filesystem::copy_file(BinDir() + "/torvridx", box.Path("bin/torvridx"));
+  std::string setup = "cd " + ShellQuote(box.dir()) +
+                      " && export PATH=/usr/bin:/bin TORVANE_STATE=" + ShellQuote(box.StatePath());
+  TmuxSession tmux(PaneCommand("xterm-256color", {box.Path("bin/torvridx")}, "C.UTF-8", setup,
+                               "echo EXIT=$?; exec cat"));
+  ASSERT_TRUE(tmux.WaitForText("PRESS Function Key for desired option"));
+  tmux.SendKeys({"F9"});
+  ASSERT_TRUE(tmux.WaitForText("Put PROGRAM disk in default drive..."));
+  tmux.SendKeys({"Space"});  // still nowhere: asked again
+
+  box.WriteFile("bin/torvmenu", "#!/bin/sh\necho \"menu started\"\n");
+  std::filesystem::permissions(box.Path("bin/torvmenu"), std::filesystem::perms::owner_all);
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("menu started"));
+  ASSERT_TRUE(tmux.WaitForText("EXIT=0"));
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0") << "the terminal was handed back first";
+}
+
 }  // namespace
 }  // namespace torv::testing
