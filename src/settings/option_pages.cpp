@@ -141,8 +141,7 @@ void OptionFileMenu(Session& session, OptionState& options) {
       LoadOptionFile(session, options);
       if (session.FileCheckOk) ShowOptionValues(session, options);
     } else {
-      session.Beep();
-      continue;
+      continue;  // any other key only asks again
     }
     if (session.FileCheckOk) {
       CopyWorkingToShared(session, options);

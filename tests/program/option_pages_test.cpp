@@ -199,12 +199,14 @@ TEST(OptionPagesProgramTest, SaveThenLoadThroughTheFileMenu) {
 
 TEST(OptionPagesProgramTest, LoadWithoutAFileSaysSoAndTheMenuAsksAgain) {
   Sandbox box;
-  RunResult run = box.Run("F4 F2 2 screen x screen");
+  RunResult run = box.Run("F4 F2 2 screen x screen y screen");
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  ASSERT_GE(run.screens.size(), 2u);
+  ASSERT_GE(run.screens.size(), 3u);
   EXPECT_EQ(run.screens[0].Text(25, 23, 35), "Invalid Option File TORVRIDX.OPT...");
   EXPECT_EQ(run.screens[0].beeps, 1);
   EXPECT_EQ(run.screens[1].Text(25, 27, 27), "Select    1) Save   2) Load");
+  EXPECT_EQ(run.screens[2].Text(25, 27, 27), "Select    1) Save   2) Load");
+  EXPECT_EQ(run.screens[2].beeps, 0) << "a key other than 1, 2 or Esc only asks again";
   EXPECT_FALSE(box.Exists(kOptionFileName));
 }
 

@@ -198,14 +198,14 @@ TEST(OptionPagesTest, WideValuesShowAsAsterisks) {
   EXPECT_EQ(f.console.Text(18, 46, 47), " 0");
 }
 
-TEST(OptionPagesTest, FileMenuAsksAgainAfterAnUnknownKeyAndAFailedLoad) {
+TEST(OptionPagesTest, FileMenuAsksAgainQuietlyAfterAnUnknownKeyAndAfterAFailedLoad) {
   PagesFixture f;
   f.console.Press({keys::Scan(keys::kF2), keys::Char('x'), keys::Char('2'), keys::Char(' '),
                    keys::Char(keys::kEsc), keys::Char(keys::kEsc)});
 
   EditIndexOptions(f.session, f.options);
 
-  EXPECT_EQ(f.console.beeps(), 2);  // the unknown key, then the missing file
+  EXPECT_EQ(f.console.beeps(), 1);  // the missing file; an unknown key only asks again
   EXPECT_EQ(f.console.KeysLeft(), 0u);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
   EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
