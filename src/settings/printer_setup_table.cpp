@@ -58,9 +58,7 @@ Status ReadPrinterSetupRecord(FileSystem& files, const std::string& path, int n,
   size_t got = 0;
   status = file->Read(offset, record->size(), reinterpret_cast<uint8_t*>(record->data()), &got);
   if (!status.ok()) return status;
-  if (got < record->size()) {
-    return Status::IoError(path + ": setup " + std::to_string(n) + " lies past the end");
-  }
+  record->resize(got);  // past the end of the table: no whole record, so the setup is not set up
   return Status::Ok();
 }
 

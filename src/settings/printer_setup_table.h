@@ -29,11 +29,13 @@ struct PrinterSetup {
   std::array<std::string, 5> control_texts;  // for PrinterParams[1] to PrinterParams[5]
 };
 
-// The setup stored in one whole record; nullopt when the record does not begin with "PRINT".
+// The setup stored in one whole record; nullopt when the record does not begin with "PRINT" or
+// is not a whole record.
 std::optional<PrinterSetup> DecodePrinterSetup(std::string_view record);
 
-// Reads the record of setup n from the table file at path. A missing file, a failing read and a
-// record that lies wholly or partly past the end of the file are all errors.
+// Reads the record of setup n from the table file at path. A missing file and a failing read are
+// errors; a record that lies wholly or partly past the end of the file comes back short (the
+// bytes that are there), and DecodePrinterSetup takes it for a setup that is not set up.
 Status ReadPrinterSetupRecord(FileSystem& files, const std::string& path, int n,
                               std::string* record);
 

@@ -329,6 +329,27 @@ TEST_F(SettingsScreensTest, UninitialisedSetupShowsItsMessageAndKeepsTheOldOne) 
   EXPECT_EQ(session.psetup, 1);
 }
 
+// A table that is there but holds no whole record for the setup has no such setup: asking for
+// the diskette would send the user looking for a disk that is already in the drive.
+TEST_F(SettingsScreensTest, SetupMissingFromAShortTableHasNotBeenInitialized) {
+  const std::string message =
+      Padded(std::string(17, ' ') + "Table for SETUP 2  has not been initialized...", 80);
+  const size_t lengths[] = {3 * 80, 4 * 80 - 1};  // no record 4; record 4 cut short
+  const SuiteState before = suite;
+  for (size_t length : lengths) {
+    SCOPED_TRACE(length);
+    files.files()[kTable] = SetupTable({ReadySetup(80, 66), ReadySetup(132, 88)});
+    files.files()[kTable].resize(length);
+    console.message_lines.clear();
+    Keys({Char('x')});
+    LoadPrinterSetup(session, 2);
+    EXPECT_EQ(console.message_lines, std::vector<std::string>{message});
+    EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(suite.PrinterParams, before.PrinterParams);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
 TEST_F(SettingsScreensTest, UnreadableTableAsksForTheDiskette) {
   const std::string ask =
       std::string(12, ' ') + "Place diskette with TORVPRN.TBL    in default drive...";
@@ -339,9 +360,6 @@ TEST_F(SettingsScreensTest, UnreadableTableAsksForTheDiskette) {
   const Case cases[] = {
       {"missing", [](MemoryFileSystem& f) { f.files().erase(kTable); }},
       {"failing", [](MemoryFileSystem& f) { f.failing()[kTable] = true; }},
-      {"too short for the setup", [](MemoryFileSystem& f) { f.files()[kTable].resize(3 * 80); }},
-      {"ends inside the setup's record",
-       [](MemoryFileSystem& f) { f.files()[kTable].resize(4 * 80 - 1); }},
   };
   const SuiteState before = suite;
   for (const Case& c : cases) {
