@@ -41,8 +41,8 @@ void WriteCentredLine(PrintJob& job, std::string_view text) {
   WriteTextLine(job, (width - static_cast<int>(text.size())) / 2, text, width);
 }
 
-// The last line of a page on which the page is not yet full.
-int PageEndTest(const PrintJob& job) {
+// A page is full once a line below this one has been laid out.
+int LastLineBeforeFull(const PrintJob& job) {
   const DecodedOptions& o = job.options;
   return job.session.flength - o.BB - 2 - (o.PN ? o.BF : 0);
 }
@@ -51,10 +51,11 @@ int PageEndTest(const PrintJob& job) {
 void SendLine(PrintJob& job) {
   PageState& page = job.page;
   int text_length = std::clamp(page.LineLength, 0, kLineTextLength);
-  int length = std::min(page.LeftMargin + text_length, job.output.MaxLineWidth);
+  int margin = std::max(page.LeftMargin, 0);
+  int length = std::min(margin + text_length, job.output.MaxLineWidth);
   if (job.ToScreen()) length = std::min(length, kScreenLineWidth);
   length = std::max(length, 0);
-  int blanks = std::min(page.LeftMargin, length);
+  int blanks = std::min(margin, length);
   std::string& bytes = job.output.line_bytes;
   bytes.assign(static_cast<size_t>(blanks), ' ');
   bytes.append(page.LineText, 0, static_cast<size_t>(length - blanks));
@@ -122,6 +123,7 @@ void BeginIndexPages(PrintJob& job) {
   BlankLineText(page);
   if (job.ToScreen()) job.session.screen().SetCursor(1, 1);
   page.LineOnPage = 0;
+  page.InHeading = true;
   WriteLines(job, o.BT, 0);
   WriteCentredLine(job, kProductName);
   WriteCentredLine(job, page.IndexTitle);
@@ -129,6 +131,7 @@ void BeginIndexPages(PrintJob& job) {
   job.PutText(1, page.HeadingLine);
   WriteLines(job, 1, page.TextWidth);
   WriteLines(job, o.BH, page.TextWidth);
+  page.InHeading = false;
 }
 
 void StartPageHeading(PrintJob& job) {
@@ -137,10 +140,12 @@ void StartPageHeading(PrintJob& job) {
   int kept_length = page.LineLength;
   BlankLineText(page);
   SetPageSide(job);
+  page.InHeading = true;
   WriteLines(job, job.options.BT, page.TextWidth);
   job.PutText(1, page.HeadingLine);
   WriteLines(job, 1, page.TextWidth);
   WriteLines(job, job.options.BH, page.TextWidth);
+  page.InHeading = false;
   page.LineText = std::move(kept_text);
   page.LineLength = kept_length;
 }
@@ -164,8 +169,10 @@ void PrintIndexLine(PrintJob& job) {
     Screen& screen = job.session.screen();
     screen.SetCursor(screen.CursorRow(), 1);
   }
-  if (abandoned || page.InFooting) return;
-  if (page.LineOnPage > PageEndTest(job)) EndPage(job);
+  // A forms length too short for its heading would otherwise begin a page within a heading,
+  // and that page's heading another one, without end.
+  if (abandoned || page.InFooting || page.InHeading) return;
+  if (page.LineOnPage > LastLineBeforeFull(job)) EndPage(job);
 }
 
 void EndPage(PrintJob& job) {

@@ -251,6 +251,30 @@ TEST_F(PaginationTest, ShortestFormsLengthStillMakesWholePages) {
   for (const auto& page : pages) EXPECT_EQ(page.size(), 10u);
 }
 
+// Pages laid out without the width check's refusal, on forms too short for any heading: each
+// page still holds its whole heading and one line, and the print comes to its end.
+TEST_F(PaginationTest, FormsTooShortForTheHeadingStillEnd) {
+  UseExampleOptions();
+  job.page.FirstPageToPrint = 0;
+  job.page.TextWidth = 71;
+  session.flength = 0;
+  UseRecordedOutput(output_kind::kPrinter);
+  BeginPages();
+  PrintEntries(1, 3);
+  // No room is left for an eject: the pages follow one another without form feeds.
+  auto pages = Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string>& lines = pages[0];
+  ASSERT_EQ(lines.size(), 9u + 6u + 6u);
+  EXPECT_EQ(lines[5], Blanks(7) + job.page.HeadingLine);
+  EXPECT_EQ(lines[7], EntryLine(7, 1));
+  EXPECT_EQ(lines[8], Blanks(37) + "Page 37" + Blanks(3));
+  EXPECT_EQ(lines[11], Blanks(2) + job.page.HeadingLine);
+  EXPECT_EQ(lines[13], EntryLine(2, 2));
+  EXPECT_EQ(lines[19], EntryLine(7, 3));
+  EXPECT_EQ(lines[20], Blanks(37) + "Page 39" + Blanks(3));
+}
+
 TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageAddsABlankEvenPage) {
   for (int entries : {54 + 57 + 10, 54 + 10}) {
     log = StreamLog{};
