@@ -69,6 +69,29 @@ TEST(Torvinit, HelpPrintsTheUsage) {
   EXPECT_EQ(box.RunProgram("torvinit", {"--bogus"}).exit_status, 2);
 }
 
+TEST(Torvmenu, RefusesABadStateFileAndSendsABlankBlockToTorvinit) {
+  if (!fs::exists(testing::BinDir() + "/torvmenu")) GTEST_SKIP() << "not built";
+  Sandbox box;
+  RunResult help = box.RunProgram("torvmenu", {"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.out.substr(0, 16), "usage: torvmenu\n");
+
+  box.SetStateBytes(std::string("TORVSTAT\x02\x00", 10));
+  RunResult refused = box.RunProgram("torvmenu", {});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_EQ(refused.err, "torvmenu: " + box.StatePath() + ": unknown version 2\n");
+
+  box.RemoveState();
+  box.SetEnv("PATH", "");
+  fs::create_directory(box.Path("bin"));
+  fs::copy_file(testing::BinDir() + "/torvmenu", box.Path("bin/torvmenu"));
+  RunResult alone = box.RunProgram(box.Path("bin/torvmenu"), {});
+  EXPECT_EQ(alone.exit_status, 1);
+  EXPECT_EQ(alone.err,
+            "torvmenu: cannot start torvinit: torvinit is neither beside this program (" +
+                box.Path("bin") + ") nor on PATH\n");
+}
+
 TEST(DefaultBlock, SetupOneOfTheDefaultTableIsThePrinterParametersOfTheBlock) {
   MemoryFileSystem files;
   files.files()["TORVPRN.TBL"] = DefaultPrinterSetupTable();
