@@ -109,7 +109,9 @@ class CursesConsole final : public TerminalConsole {
   }
 
   // A terminal bell has no pitch or length.
-  void Beep(int, int) override { beep(); }
+  void Beep(int, int) override {
+    if (!stopped_) beep();
+  }
 
   void Stop() override {
     if (stopped_) return;

@@ -12,7 +12,8 @@ namespace torv {
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal. Fails (with the reason) when standard input/output is no terminal.
+  // Takes over the terminal. Fails (with the reason) when standard input/output is no terminal
+  // or TERM names no known terminal type. May be called again after Stop (when an exec failed).
   static Status Start(std::unique_ptr<TerminalConsole>* console);
   // Hands the terminal back in its normal state.
   ~TerminalConsole() override;

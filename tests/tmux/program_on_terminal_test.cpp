@@ -1,0 +1,162 @@
+// The real program on a real terminal: torvridx in a private tmux server, in a folder holding
+// the sample database and a settings block, driven by keys as a user would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "settings/index_options.h"
+#include "shell/suite_state.h"
+#include "tmux_harness.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The default options with no inside margin and an outside margin of 1, so that the sample's
+// columns fit the 80-column page.
+std::string FittingOptions() {
+  OptionRecord record = DefaultOptionRecord(80);
+  record[option_position::kIMG - 1] = 0;
+  record[option_position::kOMG - 1] = 1;
+  return std::string(record.begin(), record.end());
+}
+
+class ProgramOnTerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    std::string pattern = (fs::path(::testing::TempDir()) / "torvridx-term-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::string sample = ShellQuote(TORVTEST_TORVSAMPLE) + " " + ShellQuote(dir_) + " >/dev/null";
+    ASSERT_EQ(std::system(sample.c_str()), 0);
+    WriteState(DefaultSuiteState());
+  }
+  void TearDown() override {
+    tmux_.reset();
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  void WriteState(const SuiteState& state) {
+    std::ofstream(StatePath(), std::ios::binary) << EncodeSuiteState(state);
+  }
+  std::string StatePath() const { return (fs::path(dir_) / "TORVANE.STA").string(); }
+
+  // Runs `program` in the folder; the shell reports its exit status and then stays.
+  TmuxSession& Start(const std::string& program) {
+    std::vector<std::string> words = {"TORVANE_STATE=" + StatePath(),
+                                      "TORVANE_LPT1=" + (fs::path(dir_) / "LPT1.OUT").string(),
+                                      program};
+    tmux_ = std::make_unique<TmuxSession>(PaneCommand(
+        "tmux-256color", words, "C.UTF-8", "cd " + ShellQuote(dir_), "echo \"exit=$?\"; exec cat"));
+    return *tmux_;
+  }
+
+  std::string dir_;
+  std::unique_ptr<TmuxSession> tmux_;
+};
+
+TEST_F(ProgramOnTerminalTest, MainScreenShowsTheSettingsBlockInItsColours) {
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  std::vector<std::string> rows = tmux.Screen();
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_NE(rows[2].find("Report INDEX Program"), std::string::npos) << rows[2];
+  EXPECT_NE(rows[5].find("NAME File: SAMPLE.NAM"), std::string::npos) << rows[5];
+  EXPECT_NE(rows[5].find("Printer DEST: SCRN:"), std::string::npos) << rows[5];
+  EXPECT_NE(rows[15].find("F1  Change FILE Names"), std::string::npos) << rows[15];
+  EXPECT_EQ(DecodeUtf8(rows[0]).front(), U'\u2554');  // ╔
+  // Light grey text on blue.
+  std::vector<std::vector<StyledCell>> cells = ParseStyledScreen(tmux.StyledScreen());
+  const StyledCell& name_label = cells.at(5).at(7);
+  EXPECT_EQ(name_label.glyph, U'N');
+  EXPECT_EQ(name_label.background, 4);
+}
+
+TEST_F(ProgramOnTerminalTest, F9StartsTheMenuWithTheTerminalGivenBackAndTheBlockHandedOver) {
+  fs::copy_file(TORVTEST_TORVRIDX, fs::path(dir_) / "torvridx");
+  fs::path menu = fs::path(dir_) / "torvmenu";
+  std::ofstream(menu) << "#!/bin/sh\n{ echo \"state=$TORVANE_STATE\"; stty -a; } > MENU.RAN\n";
+  fs::permissions(menu, fs::perms::owner_all);
+  TmuxSession& tmux = Start("./torvridx");
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  tmux.SendKeys({"F9"});
+  ASSERT_TRUE(tmux.WaitForText("exit=0"));
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+  std::string ran = ReadAll(fs::path(dir_) / "MENU.RAN");
+  EXPECT_NE(ran.find("state=" + StatePath() + "\n"), std::string::npos) << ran;
+  // The menu found the terminal in its normal modes.
+  EXPECT_NE(ran.find(" icanon "), std::string::npos) << ran;
+  EXPECT_NE(ran.find(" echo "), std::string::npos) << ran;
+  SuiteState handed_over;
+  ASSERT_TRUE(DecodeSuiteState(ReadAll(StatePath()), &handed_over).ok());
+  EXPECT_NE(handed_over.BeepFrequency, 0);
+}
+
+TEST_F(ProgramOnTerminalTest, OptionChangedOnPageTwoIsKeptAfterF1) {
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  tmux.SendKeys({"F4"});
+  tmux.SendKeys({"PgDn"});
+  ASSERT_TRUE(tmux.WaitForText("Y Surname First"));
+  tmux.SendKeys({"N"});
+  ASSERT_TRUE(tmux.WaitForText("N Surname First"));
+  tmux.SendKeys({"F1"});
+  ASSERT_TRUE(tmux.WaitForText("Show Birth Date"));
+  tmux.SendKeys({"F4"});
+  tmux.SendKeys({"PgDn"});
+  EXPECT_TRUE(tmux.WaitForText("N Surname First"));
+}
+
+TEST_F(ProgramOnTerminalTest, F5PrintsTheIndexIntoAFile) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:" + std::string(9, ' ');
+  state.ProgramOptions[4] = FittingOptions();
+  WriteState(state);
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  for (const char* key : {"F5", "2", "3", "Enter", "1", "Y"}) tmux.SendKeys({key});
+  ASSERT_TRUE(tmux.WaitForText("END of REPORT..."));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
+  std::string report = ReadAll(fs::path(dir_) / "INDEX.TXT");
+  EXPECT_NE(report.find("Yates, Henry"), std::string::npos) << report;
+}
+
+// The default block prints to the screen. A key that is waiting when printing starts is found
+// by the keyboard test after the first line, so the pause comes without any race.
+TEST_F(ProgramOnTerminalTest, F5ToTheScreenPausesOnAKeyAndGoesOnWithTheNext) {
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  tmux.SendKeys({"F5"});
+  ASSERT_TRUE(tmux.WaitForText("Find Relationships from"));
+  tmux.SendKeys({"2"});
+  ASSERT_TRUE(tmux.WaitForText("Page Width is 80 but 87 is required...Continue?"));
+  tmux.SendKeys({"Y"});
+  ASSERT_TRUE(tmux.WaitForText("Forms Width is 80 but 87 is required...(Continue)?"));
+  tmux.SendKeys({"Y"});
+  ASSERT_TRUE(tmux.WaitForText("Start at Beginning of Report? (Y/N)"));
+  tmux.SendKeys({"Y", "Space"});
+  ASSERT_TRUE(tmux.WaitForText("Waiting at page"));
+  EXPECT_FALSE(tmux.WaitForText("END of REPORT...", 300ms)) << "printing went on during the pause";
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("END of REPORT..."));
+  EXPECT_TRUE(tmux.WaitForText("Yates, Sarah Whiteley"));
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
+}
+
+}  // namespace
+}  // namespace torv::testing
