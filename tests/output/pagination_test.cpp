@@ -116,16 +116,45 @@ TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
   EXPECT_EQ(pages[0][62], Blanks(32) + "Page 40" + Blanks(3));
 }
 
+// Without page numbers the blank lines before them (BF) count for nothing.
 TEST_F(PaginationTest, WithoutPageNumbersLinesRunToTheLastBeforeOneBlankFootLine) {
-  StartExample("1Y");
-  options.PN = false;
-  PrintEntries(1, 55);
-  auto pages = Pages();
-  ASSERT_EQ(pages.size(), 1u);
-  ASSERT_EQ(pages[0].size(), 63u);
-  ExpectEntries(pages[0], 7, 7, 1, 55);  // lines 8 to 62
-  EXPECT_EQ(pages[0][62], Blanks(7));
-  EXPECT_EQ(log.bytes.back(), '\f');
+  for (int blank_lines_before_number : {1, 5}) {
+    log = StreamLog{};
+    StartExample("1Y");
+    options.PN = false;
+    options.BF = blank_lines_before_number;
+    PrintEntries(1, 55);
+    auto pages = Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].size(), 63u);
+    ExpectEntries(pages[0], 7, 7, 1, 55);  // lines 8 to 62
+    EXPECT_EQ(pages[0][62], Blanks(7));
+    EXPECT_EQ(log.bytes.back(), '\f');
+  }
+}
+
+TEST_F(PaginationTest, PageSideSwapsMarginsAndSkipsUnwantedPages) {
+  struct Case {
+    int16_t page;
+    int omg;
+    bool odd_only, even_only;
+    int margin;
+    bool skipped;
+  };
+  UseExampleOptions();  // IMG 7, first page to print 37
+  for (const Case& c : {Case{37, 2, false, false, 7, false}, Case{38, 2, false, false, 2, false},
+                        Case{38, 0, false, false, 7, false}, Case{36, 2, false, false, 2, true},
+                        Case{38, 2, true, false, 2, true}, Case{39, 2, false, true, 7, true},
+                        Case{-3, 2, false, false, 7, true}}) {
+    options.OMG = c.omg;
+    job.page.PageNumber = c.page;
+    job.page.FirstPageToPrint = c.page == -3 ? -2 : 37;
+    job.page.OddPagesOnly = c.odd_only;
+    job.page.EvenPagesOnly = c.even_only;
+    SetPageSide(job);
+    EXPECT_EQ(job.page.LeftMargin, c.margin) << c.page;
+    EXPECT_EQ(job.page.SkipPage, c.skipped) << c.page;
+  }
 }
 
 TEST_F(PaginationTest, NoBottomLinesLeavesNoRoomForTheEject) {
