@@ -61,12 +61,24 @@ TEST(Torvinit, AMenuProgramThatIsNowhereIsReported) {
   EXPECT_EQ(box.StateBytes(), before);
 }
 
+TEST(Torvinit, NoMenuOnlyWritesTheBlockAndTheTable) {
+  Sandbox box;
+  box.RemoveState();
+  RunResult run = box.RunProgram("torvinit", {"--no-menu"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(box.StateBytes(), EncodeSuiteState(DefaultSuiteState()));
+  EXPECT_EQ(box.ReadFile("TORVPRN.TBL"), DefaultPrinterSetupTable());
+}
+
 TEST(Torvinit, HelpPrintsTheUsage) {
   Sandbox box;
   RunResult run = box.RunProgram("torvinit", {"--help"});
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.out.substr(0, 16), "usage: torvinit\n");
-  EXPECT_EQ(box.RunProgram("torvinit", {"--bogus"}).exit_status, 2);
+  EXPECT_EQ(run.out.substr(0, 28), "usage: torvinit [--no-menu]\n");
+  RunResult wrong = box.RunProgram("torvinit", {"--bogus"});
+  EXPECT_EQ(wrong.exit_status, 2);
+  EXPECT_EQ(wrong.err.substr(0, 28), "usage: torvinit [--no-menu]\n");
 }
 
 TEST(Torvmenu, RefusesABadStateFileAndSendsABlankBlockToTorvinit) {

@@ -14,10 +14,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: torvinit\n"
+    "usage: torvinit [--no-menu]\n"
     "Writes the suite's default settings block to the state file (TORVANE_STATE, else\n"
     "TORVANE.STA in the current folder), writes the default printer setup table TORVPRN.TBL\n"
-    "into the current folder when there is none, and starts torvmenu.\n";
+    "into the current folder when there is none, and starts torvmenu. With --no-menu it ends\n"
+    "after writing them (to prepare a folder for torvridx-headless).\n";
 
 }  // namespace
 
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (argc > 1) {
+  bool start_menu = argc == 1;
+  if (argc > 2 || (argc == 2 && std::strcmp(argv[1], "--no-menu") != 0)) {
     std::cerr << kUsage;
     return 2;
   }
@@ -41,8 +43,15 @@ int main(int argc, char** argv) {
     }
   }
   std::string state_path = torv::ResolveStateFilePath();
+  std::string block = torv::EncodeSuiteState(suite);
+  if (!start_menu) {
+    torv::Status written = files.ReplaceFile(state_path, block);
+    if (written.ok()) return 0;
+    std::cerr << "torvinit: cannot write the state file " << written.message() << "\n";
+    return 1;
+  }
   auto launcher = torv::MakeExecLauncher(files, state_path);
-  torv::Status started = launcher->Start(torv::kMenuProgram, torv::EncodeSuiteState(suite));
+  torv::Status started = launcher->Start(torv::kMenuProgram, block);
   std::cerr << "torvinit: cannot start " << torv::kMenuProgram << ": " << started.message() << "\n";
   return 1;
 }
