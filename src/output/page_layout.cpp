@@ -1,6 +1,7 @@
 #include "output/page_layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "output/write_error.h"
@@ -101,7 +102,9 @@ void WriteEject(PrintJob& job) {
 
 void ClosePage(PageState& page) {
   page.LineOnPage = -1;
-  page.PageNumber = static_cast<int16_t>(page.PageNumber + 1);
+  // The count stops at the largest page number rather than turn negative, which would skip
+  // every page that follows as lying before the first page to print.
+  if (page.PageNumber < std::numeric_limits<int16_t>::max()) ++page.PageNumber;
   page.InFooting = false;
 }
 

@@ -225,6 +225,21 @@ TEST_F(PaginationTest, PageNumbersAreWrittenWholeWithTheirSign) {
   }
 }
 
+TEST_F(PaginationTest, PagesAfterTheLargestPageNumberAreStillPrinted) {
+  UseExampleOptions();
+  UseRecordedOutput(output_kind::kPrinter);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.PageNumber = 32766;
+  job.page.FirstPageToPrint = 0;
+  BeginPages();
+  PrintEntries(1, 54 + 57 + 57 + 1);
+  auto pages = Pages();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[1].back(), Blanks(37) + "Page 32767 ");
+  EXPECT_EQ(pages[2].back(), Blanks(37) + "Page 32767 ");
+  ExpectEntries(pages[2], 4, 7, 112, 57);
+}
+
 TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
   options = DecodedOptions{};
   options.PW = 9;  // NW 0 and a reference column of 5: the text is 9 wide
