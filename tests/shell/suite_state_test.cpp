@@ -48,6 +48,14 @@ TEST(SuiteStateCodec, ABlankBlockNeedsNoMembers) {
   EXPECT_EQ(decoded, blank);
 }
 
+TEST(SuiteStateCodec, AnArrayBeyondWhatACountHoldsIsWrittenWithAMatchingCount) {
+  SuiteState block = FilledBlock();
+  block.Reserved2.assign(70000, "r");
+  SuiteState decoded;
+  ASSERT_TRUE(DecodeSuiteState(EncodeSuiteState(block), &decoded).ok());
+  EXPECT_EQ(decoded.Reserved2.size(), 65535u);
+}
+
 TEST(SuiteStateCodec, RefusesMalformedFiles) {
   std::string good = EncodeSuiteState(FilledBlock());
   std::string other_version = good;
