@@ -16,7 +16,14 @@ struct EndCase {
   std::vector<std::string> keys;  // keys to send, or
   int signal_number;              // a signal to send to the program
   int exit_status;                // as the shell sees it
+  bool crash = false;
 };
+
+#ifdef TORVTEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 void PrintTo(const EndCase& end_case, std::ostream* out) { *out << end_case.name; }
 
@@ -55,7 +62,11 @@ TEST_P(TerminalRestoreTest, TerminalIsRestoredAndTheExitStatusTellsHow) {
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1");
   std::string text;
   for (const std::string& row : tmux.Screen()) text += row + "\n";
-  EXPECT_TRUE(HasWord(text, "exit=" + std::to_string(end.exit_status))) << text;
+  if (end.crash && kSanitized) {
+    EXPECT_FALSE(HasWord(text, "exit=0")) << text;
+  } else {
+    EXPECT_TRUE(HasWord(text, "exit=" + std::to_string(end.exit_status))) << text;
+  }
   EXPECT_TRUE(HasWord(text, "icanon")) << text;
   EXPECT_TRUE(HasWord(text, "echo")) << text;
   EXPECT_FALSE(HasWord(text, "-icanon")) << text;
@@ -68,8 +79,8 @@ const EndCase kEndCases[] = {
     {"CtrlBackslash", {"C-\\"}, 0, 128 + SIGQUIT},
     {"Sigterm", {}, SIGTERM, 128 + SIGTERM},
     {"Sighup", {}, SIGHUP, 128 + SIGHUP},
-    {"SigsegvSent", {}, SIGSEGV, 128 + SIGSEGV},
-    {"Fault", {"C-t"}, 0, 128 + SIGSEGV},
+    {"SigsegvSent", {}, SIGSEGV, 128 + SIGSEGV, true},
+    {"Fault", {"C-t"}, 0, 128 + SIGSEGV, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ends, TerminalRestoreTest, ::testing::ValuesIn(kEndCases),

@@ -35,7 +35,7 @@ TEST(ColourSchemeTest, SixteenColoursGiveEachCombinationItsOwnPairWithRealBright
   for (int attribute = 0; attribute < 0x80; ++attribute) {
     CellLook look = LookOf(ColourMode::kSixteen, static_cast<uint8_t>(attribute));
     EXPECT_GE(look.pair, 1);
-    EXPECT_LE(look.pair, HighestPairOf(ColourMode::kSixteen));
+    EXPECT_LE(look.pair, 128);
     EXPECT_EQ(look.foreground, TerminalColourOf(attribute & 0x0F));
     EXPECT_EQ(look.background, TerminalColourOf(attribute >> 4));
     EXPECT_FALSE(look.bold);
@@ -54,7 +54,7 @@ TEST(ColourSchemeTest, EightColoursFitAll128CombinationsIn64PairsWithBoldForBrig
   for (int attribute = 0; attribute < 0x80; ++attribute) {
     CellLook look = LookOf(ColourMode::kEight, static_cast<uint8_t>(attribute));
     EXPECT_GE(look.pair, 0);
-    EXPECT_LE(look.pair, HighestPairOf(ColourMode::kEight));
+    EXPECT_LE(look.pair, 63);
     EXPECT_EQ(look.bold, (attribute & 0x08) != 0);
     EXPECT_EQ(look.foreground, TerminalColourOf(attribute & 0x07));
     EXPECT_EQ(look.background, TerminalColourOf(attribute >> 4));

@@ -52,16 +52,4 @@ CellLook LookOf(ColourMode mode, uint8_t attribute) {
   return look;
 }
 
-int HighestPairOf(ColourMode mode) {
-  switch (mode) {
-    case ColourMode::kSixteen:
-      return kPairsForSixteen - 1;
-    case ColourMode::kEight:
-      return kPairsForEight - 1;
-    case ColourMode::kMonochrome:
-      break;
-  }
-  return 0;
-}
-
 }  // namespace torv

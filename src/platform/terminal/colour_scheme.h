@@ -34,7 +34,4 @@ struct CellLook {
 // The look of a cell attribute (foreground bits 0-3, background bits 4-6, blink bit 7).
 CellLook LookOf(ColourMode mode, uint8_t attribute);
 
-// The highest pair number a mode uses; pairs 1..this number are set up at start.
-int HighestPairOf(ColourMode mode);
-
 }  // namespace torv

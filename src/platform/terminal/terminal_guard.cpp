@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kSignalSlots = 65;
 
 // Signal handlers can reach nothing but static data, so the guard keeps its record here. It is
 // written before the handlers are installed and after they are removed, never while they run.
@@ -26,7 +26,7 @@ struct GuardRecord {
   size_t restore_length = 0;
   int held_stderr = -1;      // the temporary file that receives standard error
   int original_stderr = -1;  // standard error as it was
-  std::array<struct sigaction, kSignalSlots> previous{};
+  std::array<struct sigaction, NSIG> previous{};
   bool armed = false;
   volatile sig_atomic_t restored = 0;
 };
