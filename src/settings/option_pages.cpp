@@ -95,6 +95,10 @@ void EditIndexOptions(Session& session, OptionState& options) {
   }
   DrawFrameIn(session, role::kInactiveFrame, kMainFrame);
   DrawFrameIn(session, role::kActiveFrame, kOptionBox);
+  // What Esc goes back to: the record as F4 found it, or as the last save or load left it. It
+  // equals the shared copy but for the first page number that the main screen wrote into the
+  // working record alone, which Esc must not take back to the shared copy's.
+  OptionRecord kept = options.working;
   FieldArea area = OptionPageTable(options.OptionPageShown).area;
   while (true) {
     EditArea(session, area);
@@ -112,9 +116,10 @@ void EditIndexOptions(Session& session, OptionState& options) {
       ShowOptionPage(session, options);
       area = OptionPageTable(options.OptionPageShown).area;
     } else if (key == keys::kF2) {
-      OptionFileMenu(session, options);
+      if (OptionFileMenu(session, options)) kept = options.working;
     } else if (key == keys::kF1) {
       CopyWorkingToShared(session, options);
+      kept = options.working;
       break;
     } else {
       session.Beep();  // F3-F9 have no use here
@@ -124,13 +129,14 @@ void EditIndexOptions(Session& session, OptionState& options) {
     options.OptionPageWanted = 1;
     ShowOptionPage(session, options);
   }
-  CopySharedToWorking(session, options);
+  options.working = kept;
   ShowOptionValues(session, options);
   DrawActiveFrame(session, kMainFrame.top, kMainFrame.left, kMainFrame.bottom, kMainFrame.right);
   DrawFrameIn(session, role::kInactiveFrame, kOptionBox);
 }
 
-void OptionFileMenu(Session& session, OptionState& options) {
+bool OptionFileMenu(Session& session, OptionState& options) {
+  bool done = false;
   while (true) {
     Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
     session.LastKeyCode = static_cast<int16_t>(key.code);
@@ -145,10 +151,12 @@ void OptionFileMenu(Session& session, OptionState& options) {
     }
     if (session.FileCheckOk) {
       CopyWorkingToShared(session, options);
+      done = true;
       break;
     }
   }
   BlankMessageLine(session);
+  return done;
 }
 
 }  // namespace torv

@@ -13,9 +13,12 @@ void ShowOptionValues(Session& session, const OptionState& options);
 // field (NW, IMG, OMG) is refused: the field shows its stored value again, the program beeps,
 // and the result is false; the page's other fields are stored all the same.
 bool StoreOptionValues(Session& session, OptionState& options);
-// The F4 task. The caller runs ApplyIndexOptions afterwards.
+// The F4 task. F1 keeps the changes in both copies of the record; Esc drops those made since F4
+// was pressed or since the last successful save or load. The caller runs ApplyIndexOptions
+// afterwards.
 void EditIndexOptions(Session& session, OptionState& options);
-// The F2 menu of the option pages: save or load the option file.
-void OptionFileMenu(Session& session, OptionState& options);
+// The F2 menu of the option pages: save or load the option file. True when a save or a load
+// succeeded (the shared copy then equals the working record).
+bool OptionFileMenu(Session& session, OptionState& options);
 
 }  // namespace torv

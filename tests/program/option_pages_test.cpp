@@ -185,6 +185,21 @@ TEST(OptionPagesProgramTest, EscKeepsWhatTheFileMenuLoadedOrSaved) {
   }
 }
 
+// The first page number that the main screen took from the REFERENCE file outlives a visit to
+// the option pages that ends with Esc, and so reaches the index.
+TEST(OptionPagesProgramTest, EscKeepsTheFirstPageNumberFromTheReferenceFile) {
+  Sandbox box;
+  ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);
+  std::string header = box.ReadFile("SAMPLE.REF").substr(0, 20);
+  ASSERT_EQ(header.size(), 20u);
+  int last_page = static_cast<uint8_t>(header[17]) | (static_cast<uint8_t>(header[18]) << 8);
+
+  RunResult run = box.Run("F4 PgDn \"Y\" Esc F4 PgDn screen Esc");
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(run.screens[0].Text(21, 44, 4), RightAligned(IntText(last_page + 1), 4));
+}
+
 TEST(OptionPagesProgramTest, SaveThenLoadThroughTheFileMenu) {
   Sandbox box;
   RunAndCheck(box, {"save 33, type 44, load",

@@ -168,6 +168,23 @@ TEST(OptionPagesTest, NegativeByteIsRefusedAndEditedAgain) {
   }
 }
 
+// The main screen writes the first page number into the working record only. Esc drops what was
+// typed but must keep that number: going back to the shared copy's 0 would start the index at
+// page 0 instead of after the report's last page.
+TEST(OptionPagesTest, EscKeepsTheFirstPageNumberThatTheMainScreenSet) {
+  PagesFixture f;
+  StoreRecordInt16(f.options.working, pos::kFP, 37);
+  f.console.Type("33");  // NW, dropped by the Esc below
+  f.console.Press({keys::Scan(keys::kPgDn), keys::Char(keys::kEsc)});
+
+  EditIndexOptions(f.session, f.options);
+  ApplyIndexOptions(f.options);
+
+  EXPECT_EQ(f.options.decoded.FP, 37);
+  EXPECT_EQ(f.options.decoded.NW, 40);
+  EXPECT_EQ(f.SharedCopy(), RecordText(DefaultOptionRecord(80))) << "Esc never writes it";
+}
+
 // Values too wide for their fields (from an option file or the REFERENCE file) show as
 // asterisks and stay as they are while the user only pages through.
 TEST(OptionPagesTest, WideValuesSurvivePagingUntouched) {
