@@ -1,0 +1,191 @@
+// The GEDCOM reader: the date forms of the two public trees, names, links from either side, the
+// RIDs and the refusal of malformed files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "tools/gedcom_import/database_builder.h"
+#include "tools/gedcom_import/family_tree.h"
+#include "tools/gedcom_import/gedcom_date.h"
+
+namespace torv::gedcom {
+namespace {
+
+std::string ReadTree(const std::string& name) {
+  std::string text;
+  Status status = RealFileSystem().ReadWholeFile(
+      std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/" + name, &text);
+  EXPECT_TRUE(status.ok()) << status.message();
+  return text;
+}
+
+TEST(GedcomDate, FormsOfBothTrees) {
+  struct {
+    const char* text;
+    GedcomDate date;
+  } cases[] = {
+      {"24 MAY 1819", {1819, 524, false, false}},
+      {" 2 NOV 1767", {1767, 1102, false, false}},  // day padded to two places
+      {"       1850", {1850, 0, false, false}},
+      {"    AUG  999", {999, 800, false, false}},
+      {"ABT    1850", {1850, 0, true, false}},
+      {"ABT. 1886", {1886, 0, true, false}},
+      {"ABT 12 AUG 1650", {1650, 812, true, false}},
+      {"EST 24 MAY 1961", {1961, 524, true, false}},
+      {"CAL 1 JAN 1985", {1985, 101, true, false}},
+      {"BET. 1794 - 1796", {1794, 0, true, false}},
+      {"BET 1 JAN 1900 AND 1910", {1900, 101, true, false}},
+      {"BEF. 1908", {1908, 0, false, true}},
+      {"BEF. 23 JUL 1930", {1930, 723, false, true}},
+      {"BEF    OCT 1500", {1500, 1000, false, true}},
+      {"AFT. 1823", {1823, 0, false, true}},
+      {"AFT  9 OCT 1100", {1100, 1009, false, true}},
+      {"12 MAR 1637/1638", {1638, 312, false, false}},  // dual year: the modern-style year
+      {"       1815/1816", {1816, 0, false, false}},
+      {"1637/38", {1638, 0, false, false}},
+      {"       1056/1060", {1056, 0, true, false}},  // a range: its first year, uncertain
+      {"ABT    1103/1105", {1103, 0, true, false}},
+      {"10 JAN", {0, 110, false, false}},
+      {"26 JUN 34 B.C.", {0, 626, false, false}},
+      {"34 B.C.", {0, 0, false, false}},
+      {"deceased", {0, 0, false, false}},
+      {"(about the war)", {0, 0, false, false}},
+      {"ABT", {0, 0, false, false}},
+      {"@#DJULIAN@ 1 MAR 1700", {1700, 301, false, false}},
+      {"12 FOO 1900", {0, 0, false, false}},
+      {"99999", {0, 0, false, false}},
+      {"", {0, 0, false, false}},
+  };
+  for (const auto& c : cases) {
+    GedcomDate date = ParseGedcomDate(c.text);
+    EXPECT_EQ(date.year, c.date.year) << c.text;
+    EXPECT_EQ(date.month_day, c.date.month_day) << c.text;
+    EXPECT_EQ(date.approximate, c.date.approximate) << c.text;
+    EXPECT_EQ(date.bounded, c.date.bounded) << c.text;
+  }
+}
+
+TEST(GedcomName, GivenNamesAndSurname) {
+  struct {
+    const char* name;
+    const char* given;
+    const char* surname;
+  } cases[] = {
+      {"Victoria  /Hanover/", "Victoria", "Hanover"},
+      {"Albert Augustus Charles//", "Albert Augustus Charles", ""},
+      {"Edward_VII  /Wettin/", "Edward VII", "Wettin"},
+      {"William Arthur Philip/Windsor/", "William Arthur Philip", "Windsor"},
+      {"Gustaf /Smith/, Sr.", "Gustaf Sr.", "Smith"},
+      {"Alexandra of_Denmark \"Alix\"//", "Alexandra of Denmark \"Alix\"", ""},
+      {"John Alexander //", "John Alexander", ""},
+      {"Plain Name", "Plain Name", ""},
+      {"/Only/", "", "Only"},
+      {"Open /Ended", "Open", "Ended"},
+  };
+  for (const auto& c : cases) {
+    std::string given, surname;
+    SplitGedcomName(c.name, &given, &surname);
+    EXPECT_EQ(given, c.given) << c.name;
+    EXPECT_EQ(surname, c.surname) << c.name;
+  }
+}
+
+TEST(GedcomText, CharacterSetsBecomeThePcSet) {
+  EXPECT_EQ(ToPcCharacters("J\xC3\xBCrgen", "UTF-8"), "J\x81rgen");
+  EXPECT_EQ(ToPcCharacters("J\xC3\xBCrgen", ""), "J\x81rgen");  // undeclared: read as UTF-8
+  EXPECT_EQ(ToPcCharacters("J\xFCrgen", "ANSI"), "J\x81rgen");
+  EXPECT_EQ(ToPcCharacters("J\xE8urgen", "ANSEL"), "J?urgen");
+  EXPECT_EQ(ToPcCharacters("\xE2\x82\xAC 5", "UTF-8"), "? 5");  // no euro sign in the PC set
+  EXPECT_EQ(ToPcCharacters("a\xFF"
+                           "b",
+                           "UTF-8"),
+            "a?b");  // not UTF-8 at all
+}
+
+TEST(FamilyTree, GrampsSampleLinksFromEitherSide) {
+  FamilyTree tree;
+  ASSERT_TRUE(ParseFamilyTree(ReadTree("gramps-sample.ged"), &tree).ok());
+  ASSERT_EQ(tree.individuals.size(), 43u);
+  ASSERT_EQ(tree.families.size(), 15u);
+  EXPECT_TRUE(tree.notes.empty());
+
+  // @IC3a2b1@ names @F02@ as its parents' family, which has no CHIL line for him.
+  int edwin = tree.Find("@IC3a2b1@");
+  ASSERT_EQ(edwin, 0);
+  EXPECT_EQ(tree.Father(edwin), tree.Find("I18"));
+  EXPECT_EQ(tree.Mother(edwin), tree.Find("I02"));
+  const Family& f02 = tree.families[1];
+  EXPECT_EQ(f02.children, (std::vector<int>{tree.Find("I29"), edwin}));
+
+  // Hans Peter married twice: @F11@ first, as his record lists it.
+  const Individual& hans = tree.individuals[tree.Find("I15")];
+  ASSERT_EQ(hans.spouse_families.size(), 2u);
+  EXPECT_EQ(tree.families[hans.spouse_families[0]].xref, "@F11@");
+  EXPECT_EQ(tree.families[hans.spouse_families[1]].xref, "@F15@");
+
+  // Only the level 1 lines count: the FAMC under BIRT and the HUSB under MARR are not links.
+  EXPECT_EQ(tree.individuals[edwin].child_families.size(), 1u);
+  const Family& f14 = tree.families[13];
+  EXPECT_EQ(f14.husband, tree.Find("I32"));
+  EXPECT_EQ(f14.wife, tree.Find("I36"));
+
+  const Individual& gustaf = tree.individuals[tree.Find("I07")];
+  EXPECT_EQ(gustaf.given_names, "Gustaf Sr.");
+  EXPECT_EQ(gustaf.death, (GedcomDate{1930, 723, false, true}));
+  const Individual& martin = tree.individuals[tree.Find("I03")];
+  EXPECT_EQ(martin.birth, (GedcomDate{1794, 0, true, false}));
+  EXPECT_EQ(martin.death, GedcomDate{}) << "the phrase \"deceased\" holds no date";
+  EXPECT_EQ(tree.individuals[tree.Find("I43")].birth, (GedcomDate{0, 626, false, false}));
+}
+
+TEST(FamilyTree, RIDsComeFromTheXrefNumbersAndFillTheGaps) {
+  FamilyTree tree;
+  ASSERT_TRUE(ParseFamilyTree(ReadTree("gramps-sample.ged"), &tree).ok());
+  std::vector<int16_t> rids = AssignRIDs(tree);
+  EXPECT_EQ(rids[tree.Find("@IC3a2b1@")], 1) << "the one number no xref has";
+  EXPECT_EQ(rids[tree.Find("@I02@")], 2);
+  EXPECT_EQ(rids[tree.Find("@I43@")], 43);
+
+  // Numbers outside 1 to the count and repeated numbers are replaced in file order.
+  std::string text =
+      "0 @P7@ INDI\n1 NAME A /B/\n0 @P7x@ INDI\n0 @Q2@ INDI\n0 @X2@ INDI\n0 @Y900@ INDI\n";
+  ASSERT_TRUE(ParseFamilyTree(text, &tree).ok());
+  EXPECT_EQ(AssignRIDs(tree), (std::vector<int16_t>{1, 3, 2, 4, 5}));
+}
+
+TEST(FamilyTree, MalformedFilesAreRefusedWithTheLine) {
+  struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0 HEAD\n1 CHAR ASCII\nthis is prose\n", "line 3: not a GEDCOM line"},
+      {"0 HEAD\n2 VERS 5.5\n", "line 2: level 2 follows level 0"},
+      {"1 NAME X\n", "line 1: the first record does not start at level 0"},
+      {"0 @I1@ INDI\n1\n", "line 2: not a GEDCOM line"},
+      {"0 HEAD\n0 TRLR\n", "no INDI records"},
+      {"", "no INDI records"},
+  };
+  for (const auto& c : cases) {
+    FamilyTree tree;
+    Status status = ParseFamilyTree(c.text, &tree);
+    EXPECT_FALSE(status.ok()) << c.text;
+    EXPECT_EQ(status.message(), c.message);
+  }
+}
+
+TEST(FamilyTree, PointersToMissingRecordsAreLeftOutAndTold) {
+  std::string text =
+      "0 @I1@ INDI\r\n1 SEX F\r\n1 FAMS @F9@\r\n1 FAMC @F1@\r\n"
+      "0 @F1@ FAM\r\n1 HUSB @I5@\r\n1 CHIL @I1@\r\n";
+  FamilyTree tree;
+  ASSERT_TRUE(ParseFamilyTree(text, &tree).ok());
+  EXPECT_EQ(tree.families[0].husband, kNobody);
+  EXPECT_EQ(tree.families[0].children, std::vector<int>{0});
+  EXPECT_TRUE(tree.individuals[0].spouse_families.empty());
+  EXPECT_EQ(tree.notes, (std::vector<std::string>{"@F1@ points to @I5@, which does not exist",
+                                                  "@I1@ points to @F9@, which does not exist"}));
+}
+
+}  // namespace
+}  // namespace torv::gedcom

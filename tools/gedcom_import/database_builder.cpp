@@ -1,0 +1,158 @@
+#include "tools/gedcom_import/database_builder.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+namespace torv::gedcom {
+namespace {
+
+using dbwriter::Person;
+
+// The number of an xref made of letters followed by digits ("@I02@", "F7"), else nullopt.
+std::optional<int> XrefNumber(std::string_view xref) {
+  if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
+    xref = xref.substr(1, xref.size() - 2);
+  }
+  size_t digits = 0;
+  while (digits < xref.size() && !(xref[digits] >= '0' && xref[digits] <= '9')) ++digits;
+  std::string_view number = xref.substr(digits);
+  if (number.empty() || number.size() > 5) return std::nullopt;
+  int value = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
+  uint8_t marks = 0;
+  if (birth.approximate) marks |= dbwriter::kBirthMarkLow;
+  if (birth.bounded) marks |= dbwriter::kBirthMarkHigh;
+  if (death.approximate) marks |= dbwriter::kDeathMarkLow;
+  if (death.bounded) marks |= dbwriter::kDeathMarkHigh;
+  return marks;
+}
+
+std::string Upper(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+// The surname the index shows for person p (1-based): a wife's husband's surname when her
+// marriage record names another spouse and she does not keep her own.
+const std::string& ShownSurname(const dbwriter::Database& db, int16_t p) {
+  const Person& person = db.persons[p - 1];
+  if (person.sex != 'F' || person.marriage <= 0 || (person.flags & dbwriter::kNoMarriedName)) {
+    return person.surname;
+  }
+  const dbwriter::Marriage& marriage = db.marriages[person.marriage - 1];
+  int16_t other = marriage.first_spouse != p ? marriage.first_spouse : marriage.second_spouse;
+  return other > 0 ? db.persons[other - 1].surname : person.surname;
+}
+
+void SortIndex(dbwriter::Database& db) {
+  std::vector<int16_t> order(db.persons.size());
+  for (size_t p = 0; p < order.size(); ++p) order[p] = static_cast<int16_t>(p + 1);
+  auto key = [&db](int16_t p) {
+    const Person& person = db.persons[p - 1];
+    return std::make_tuple(Upper(ShownSurname(db, p)), Upper(person.given_names), person.birth_year,
+                           person.birth_month_day, p);
+  };
+  std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) { return key(a) < key(b); });
+  db.index.persons = std::move(order);
+  db.index.MarriedNameFlag = true;
+  db.index.raw_key_codes = {1, 2, 3};  // surname, given names, birth date
+}
+
+}  // namespace
+
+std::vector<int16_t> AssignRIDs(const FamilyTree& tree) {
+  int count = static_cast<int>(tree.individuals.size());
+  std::vector<int16_t> rids(tree.individuals.size(), 0);
+  std::vector<bool> taken(static_cast<size_t>(count) + 1, false);
+  for (size_t p = 0; p < rids.size(); ++p) {
+    std::optional<int> number = XrefNumber(tree.individuals[p].xref);
+    if (number && *number >= 1 && *number <= count && !taken[*number]) {
+      rids[p] = static_cast<int16_t>(*number);
+      taken[*number] = true;
+    }
+  }
+  int next_free = 1;
+  for (int16_t& rid : rids) {
+    if (rid != 0) continue;
+    while (taken[next_free]) ++next_free;
+    rid = static_cast<int16_t>(next_free);
+    taken[next_free] = true;
+  }
+  return rids;
+}
+
+dbwriter::Stamp StampOf(std::string_view gedcom_text) {
+  uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (char c : gedcom_text) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  }
+  dbwriter::Stamp stamp;
+  for (size_t i = 0; i < stamp.size(); ++i) stamp[i] = static_cast<uint8_t>(hash >> (8 * i));
+  return stamp;
+}
+
+Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
+                     std::vector<std::string>* notes) {
+  if (tree.individuals.size() > static_cast<size_t>(kMostPersons)) {
+    return Status::Invalid("the file holds " + std::to_string(tree.individuals.size()) +
+                           " persons; a database holds at most 32767");
+  }
+  std::vector<int16_t> rids = AssignRIDs(tree);
+  for (size_t p = 0; p < tree.individuals.size(); ++p) {
+    const Individual& person = tree.individuals[p];
+    db->AddPerson({.given_names = person.given_names,
+                   .surname = person.surname,
+                   .sex = person.sex,
+                   .birth_year = person.birth.year,
+                   .birth_month_day = person.birth.month_day,
+                   .death_year = person.death.year,
+                   .death_month_day = person.death.month_day,
+                   .date_marks = DateMarks(person.birth, person.death),
+                   .RID = rids[p]});
+  }
+  std::vector<int16_t> marriage_of_family(tree.families.size(), 0);
+  for (size_t f = 0; f < tree.families.size(); ++f) {
+    const Family& family = tree.families[f];
+    if (family.husband == kNobody && family.wife == kNobody) continue;
+    if (db->marriages.size() >= static_cast<size_t>(kMostMarriages)) {
+      return Status::Invalid("the file holds more than 32767 families with spouses");
+    }
+    auto number = [](int person) { return static_cast<int16_t>(person + 1); };
+    db->marriages.push_back({family.husband == kNobody ? int16_t{0} : number(family.husband),
+                             family.wife == kNobody ? int16_t{0} : number(family.wife)});
+    marriage_of_family[f] = static_cast<int16_t>(db->marriages.size());
+  }
+  int kept_own_surnames = 0;
+  for (size_t p = 0; p < tree.individuals.size(); ++p) {
+    const Individual& individual = tree.individuals[p];
+    if (individual.spouse_families.empty()) continue;
+    int first = individual.spouse_families.front();
+    Person& person = db->persons[p];
+    person.marriage = marriage_of_family[first];
+    int husband = tree.families[first].husband;
+    if (person.sex == 'F' && husband != kNobody && husband != static_cast<int>(p) &&
+        tree.individuals[husband].surname.empty() && !individual.surname.empty()) {
+      person.flags |= dbwriter::kNoMarriedName;
+      ++kept_own_surnames;
+    }
+  }
+  if (kept_own_surnames > 0) {
+    notes->push_back(std::to_string(kept_own_surnames) +
+                     " wives whose first husband has no surname keep their own");
+  }
+  SortIndex(*db);
+  return Status::Ok();
+}
+
+}  // namespace torv::gedcom

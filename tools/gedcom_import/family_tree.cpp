@@ -1,0 +1,365 @@
+#include "tools/gedcom_import/family_tree.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "platform/cp437.h"
+
+namespace torv::gedcom {
+namespace {
+
+struct GedcomLine {
+  int level = 0;
+  std::string_view xref;  // "@I1@" or empty
+  std::string_view tag;
+  std::string_view value;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view NextWord(std::string_view& rest) {
+  size_t end = 0;
+  while (end < rest.size() && !IsBlank(rest[end])) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+// "level [@xref@] TAG [value]"; nullopt for anything else.
+std::optional<GedcomLine> ReadLine(std::string_view text) {
+  std::string_view rest = text;
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  GedcomLine line;
+  std::string_view level = NextWord(rest);
+  if (level.empty() || level.size() > 2) return std::nullopt;
+  for (char c : level) {
+    if (c < '0' || c > '9') return std::nullopt;
+    line.level = line.level * 10 + (c - '0');
+  }
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  line.tag = NextWord(rest);
+  if (line.tag.size() >= 2 && line.tag.front() == '@' && line.tag.back() == '@') {
+    line.xref = line.tag;
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    line.tag = NextWord(rest);
+  }
+  if (line.tag.empty()) return std::nullopt;
+  if (!rest.empty()) rest.remove_prefix(1);  // the one delimiter before the value
+  line.value = rest;
+  return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+      lines.push_back(text.substr(start, i - start));
+      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  return lines;
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+// Blanks for "_" and control characters, single blanks, none at either end.
+std::string CleanNamePart(std::string_view text) {
+  std::string clean;
+  for (char c : text) {
+    bool blank = c == '_' || static_cast<unsigned char>(c) < 0x20;
+    if (blank || c == ' ') {
+      if (!clean.empty() && clean.back() != ' ') clean += ' ';
+    } else {
+      clean += c;
+    }
+  }
+  if (!clean.empty() && clean.back() == ' ') clean.pop_back();
+  return clean;
+}
+
+void AppendPcCharacter(std::string& out, char32_t code_point) {
+  if (code_point < 0x20) {
+    out += ' ';
+    return;
+  }
+  std::optional<uint8_t> byte = UnicodeToCp437(code_point);
+  out += byte ? static_cast<char>(*byte) : '?';
+}
+
+// The records' links as written, resolved once the whole file is read.
+struct RawIndividual {
+  std::vector<std::string> spouse_families, child_families;
+  bool have_name = false, have_birth = false, have_death = false;
+};
+struct RawFamily {
+  std::string husband, wife;
+  std::vector<std::string> children;
+};
+
+class TreeReader {
+ public:
+  explicit TreeReader(FamilyTree* tree) : tree_(tree) {}
+
+  void Take(const GedcomLine& line) {
+    if (line.level == 0) {
+      StartRecord(line);
+    } else if (line.level == 1) {
+      event_ = line.tag;
+      if (record_ == "HEAD" && line.tag == "CHAR") character_set_ = Upper(TrimBlanks(line.value));
+      if (record_ == "INDI") TakeIndividualLine(line);
+      if (record_ == "FAM") TakeFamilyLine(line);
+    } else if (line.level == 2 && record_ == "INDI" && line.tag == "DATE") {
+      TakeDate(line.value);
+    }
+  }
+
+  void Resolve();
+
+ private:
+  void StartRecord(const GedcomLine& line) {
+    record_ = line.tag;
+    event_ = {};
+    if (record_ == "INDI") {
+      tree_->individuals.push_back({.xref = std::string(line.xref)});
+      raw_individuals_.emplace_back();
+      Register(individual_numbers_, line.xref, tree_->individuals.size() - 1, "person");
+    } else if (record_ == "FAM") {
+      tree_->families.push_back({.xref = std::string(line.xref)});
+      raw_families_.emplace_back();
+      Register(family_numbers_, line.xref, tree_->families.size() - 1, "family");
+    }
+  }
+
+  void Register(std::map<std::string, int, std::less<>>& numbers, std::string_view xref,
+                size_t index, const char* what) {
+    if (xref.empty()) return;
+    if (!numbers.emplace(std::string(xref), static_cast<int>(index)).second) {
+      tree_->notes.push_back("a second " + std::string(what) + " record " + std::string(xref) +
+                             " is not linked to anything");
+    }
+  }
+
+  void TakeIndividualLine(const GedcomLine& line) {
+    Individual& person = tree_->individuals.back();
+    RawIndividual& raw = raw_individuals_.back();
+    std::string value(TrimBlanks(line.value));
+    if (line.tag == "NAME" && !raw.have_name) {
+      raw.have_name = true;
+      SplitGedcomName(ToPcCharacters(value, character_set_), &person.given_names, &person.surname);
+    } else if (line.tag == "SEX") {
+      char sex = value.empty() ? ' ' : Upper(value)[0];
+      person.sex = (sex == 'M' || sex == 'F') ? sex : ' ';
+    } else if (line.tag == "FAMS") {
+      raw.spouse_families.push_back(value);
+    } else if (line.tag == "FAMC") {
+      raw.child_families.push_back(value);
+    }
+  }
+
+  void TakeFamilyLine(const GedcomLine& line) {
+    RawFamily& raw = raw_families_.back();
+    std::string value(TrimBlanks(line.value));
+    if (line.tag == "HUSB" && raw.husband.empty()) raw.husband = value;
+    if (line.tag == "WIFE" && raw.wife.empty()) raw.wife = value;
+    if (line.tag == "CHIL") raw.children.push_back(value);
+  }
+
+  // The first BIRT (DEAT) that has a date gives the birth (death) date.
+  void TakeDate(std::string_view value) {
+    Individual& person = tree_->individuals.back();
+    RawIndividual& raw = raw_individuals_.back();
+    bool birth = event_ == "BIRT", death = event_ == "DEAT";
+    if ((birth && raw.have_birth) || (death && raw.have_death) || (!birth && !death)) return;
+    (birth ? raw.have_birth : raw.have_death) = true;
+    (birth ? person.birth : person.death) = ParseGedcomDate(value);
+  }
+
+  int Lookup(const std::map<std::string, int, std::less<>>& numbers, const std::string& xref,
+             const std::string& from) {
+    auto found = numbers.find(xref);
+    if (found != numbers.end()) return found->second;
+    tree_->notes.push_back(from + " points to " + xref + ", which does not exist");
+    return kNobody;
+  }
+
+  void LinkSpouse(int person, int family);
+  void LinkChild(int person, int family);
+
+  FamilyTree* tree_;
+  std::string record_, event_, character_set_;
+  std::vector<RawIndividual> raw_individuals_;
+  std::vector<RawFamily> raw_families_;
+  std::map<std::string, int, std::less<>> individual_numbers_, family_numbers_;
+};
+
+template <typename T>
+bool Contains(const std::vector<T>& items, const T& item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+void TreeReader::LinkSpouse(int person, int family) {
+  Family& f = tree_->families[family];
+  if (f.husband != person && f.wife != person) {
+    bool wife = tree_->individuals[person].sex == 'F';
+    int& slot = wife ? f.wife : f.husband;
+    int& other = wife ? f.husband : f.wife;
+    if (slot == kNobody) {
+      slot = person;
+    } else if (other == kNobody) {
+      other = person;
+    } else {
+      tree_->notes.push_back(tree_->individuals[person].xref + " names " + f.xref +
+                             ", which has two spouses already");
+      return;
+    }
+  }
+  if (!Contains(tree_->individuals[person].spouse_families, family)) {
+    tree_->individuals[person].spouse_families.push_back(family);
+  }
+}
+
+void TreeReader::LinkChild(int person, int family) {
+  if (!Contains(tree_->families[family].children, person)) {
+    tree_->families[family].children.push_back(person);
+  }
+  if (!Contains(tree_->individuals[person].child_families, family)) {
+    tree_->individuals[person].child_families.push_back(family);
+  }
+}
+
+void TreeReader::Resolve() {
+  auto& families = tree_->families;
+  for (size_t f = 0; f < families.size(); ++f) {
+    const RawFamily& raw = raw_families_[f];
+    std::string from = families[f].xref.empty() ? "a family" : families[f].xref;
+    if (!raw.husband.empty()) families[f].husband = Lookup(individual_numbers_, raw.husband, from);
+    if (!raw.wife.empty()) families[f].wife = Lookup(individual_numbers_, raw.wife, from);
+    for (const std::string& child : raw.children) {
+      int c = Lookup(individual_numbers_, child, from);
+      if (c != kNobody && !Contains(families[f].children, c)) families[f].children.push_back(c);
+    }
+  }
+  for (size_t p = 0; p < tree_->individuals.size(); ++p) {
+    const RawIndividual& raw = raw_individuals_[p];
+    std::string from = tree_->individuals[p].xref;
+    int person = static_cast<int>(p);
+    for (const std::string& xref : raw.spouse_families) {
+      int f = Lookup(family_numbers_, xref, from);
+      if (f != kNobody) LinkSpouse(person, f);
+    }
+    for (const std::string& xref : raw.child_families) {
+      int f = Lookup(family_numbers_, xref, from);
+      if (f != kNobody) LinkChild(person, f);
+    }
+  }
+  for (size_t f = 0; f < families.size(); ++f) {
+    int family = static_cast<int>(f);
+    for (int spouse : {families[f].husband, families[f].wife}) {
+      if (spouse != kNobody) LinkSpouse(spouse, family);
+    }
+    for (int child : std::vector<int>(families[f].children)) LinkChild(child, family);
+  }
+}
+
+}  // namespace
+
+int FamilyTree::Find(std::string_view xref) const {
+  std::string wanted(xref);
+  if (wanted.empty() || wanted.front() != '@') wanted = "@" + wanted + "@";
+  for (size_t p = 0; p < individuals.size(); ++p) {
+    if (individuals[p].xref == wanted) return static_cast<int>(p);
+  }
+  return kNobody;
+}
+
+int FamilyTree::Father(int person) const {
+  const auto& families_of = individuals[person].child_families;
+  return families_of.empty() ? kNobody : families[families_of.front()].husband;
+}
+
+int FamilyTree::Mother(int person) const {
+  const auto& families_of = individuals[person].child_families;
+  return families_of.empty() ? kNobody : families[families_of.front()].wife;
+}
+
+Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
+  *tree = {};
+  TreeReader reader(tree);
+  int previous_level = -1;
+  int number = 0;
+  for (std::string_view text_line : SplitLines(text)) {
+    ++number;
+    if (TrimBlanks(text_line).empty()) continue;
+    std::optional<GedcomLine> line = ReadLine(text_line);
+    std::string where = "line " + std::to_string(number) + ": ";
+    if (!line) return Status::Invalid(where + "not a GEDCOM line");
+    if (previous_level < 0 && line->level != 0) {
+      return Status::Invalid(where + "the first record does not start at level 0");
+    }
+    if (line->level > previous_level + 1) {
+      return Status::Invalid(where + "level " + std::to_string(line->level) + " follows level " +
+                             std::to_string(previous_level));
+    }
+    previous_level = line->level;
+    reader.Take(*line);
+  }
+  if (tree->individuals.empty()) return Status::Invalid("no INDI records");
+  reader.Resolve();
+  return Status::Ok();
+}
+
+void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname) {
+  size_t open = name.find('/');
+  size_t close = open == std::string_view::npos ? open : name.find('/', open + 1);
+  std::string_view given = name.substr(0, open);
+  std::string_view family, suffix;
+  if (open != std::string_view::npos) {
+    family = name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+    if (close != std::string_view::npos) suffix = name.substr(close + 1);
+  }
+  suffix = TrimBlanks(suffix);
+  while (!suffix.empty() && (suffix.front() == ',' || IsBlank(suffix.front()))) {
+    suffix.remove_prefix(1);
+  }
+  *given_names = CleanNamePart(std::string(given) + " " + std::string(suffix));
+  *surname = CleanNamePart(family);
+}
+
+std::string ToPcCharacters(std::string_view text, std::string_view character_set) {
+  std::string out;
+  bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
+  while (!text.empty()) {
+    auto byte = static_cast<unsigned char>(text.front());
+    char32_t code_point = byte;
+    size_t length = 1;
+    if (byte >= 0x80) {
+      if (utf8) {
+        length = Utf8Length(text);
+        if (!DecodeOneUtf8(text.substr(0, length), &code_point)) code_point = U'?';
+      } else if (character_set != "ANSI") {
+        code_point = U'?';  // ANSEL and ASCII: only the ASCII part is read
+      }
+    }
+    AppendPcCharacter(out, code_point);
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
+}  // namespace torv::gedcom

@@ -1,0 +1,34 @@
+#include "tools/gedcom_import/gedcom_import.h"
+
+#include "tools/gedcom_import/database_builder.h"
+#include "tools/gedcom_import/family_tree.h"
+
+namespace torv::gedcom {
+
+std::optional<ReportKind> ReportKindNamed(std::string_view name) {
+  if (name == "ancestor") return ReportKind::kAncestorReport;
+  if (name == "descendant") return ReportKind::kDescendantReport;
+  if (name == "charts") return ReportKind::kAncestorCharts;
+  return std::nullopt;
+}
+
+Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
+                    ImportResult* result) {
+  *result = {};
+  FamilyTree tree;
+  Status status = ParseFamilyTree(gedcom_text, &tree);
+  if (!status.ok()) return status;
+  int subject = tree.Find(request.subject);
+  if (subject == kNobody) return Status::NotFound("no person " + request.subject);
+  result->notes = tree.notes;
+  dbwriter::Database& db = result->database;
+  db.stamp = StampOf(gedcom_text);
+  status = BuildDatabase(tree, &db, &result->notes);
+  if (!status.ok()) return status;
+  BuildReport(tree, subject, request.report, &db.reference, &result->notes);
+  BuildRelativeFile(tree, subject, AssignRIDs(tree), &db.relative, &result->notes);
+  result->bytes = dbwriter::Encode(db);
+  return Status::Ok();
+}
+
+}  // namespace torv::gedcom

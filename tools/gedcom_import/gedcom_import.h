@@ -1,0 +1,33 @@
+// The whole import: GEDCOM text in, the bytes of the NAME, MISC, INDEX, REFERENCE and RELATIVE
+// files out, for one report about one subject.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/status.h"
+#include "tools/dbwriter/database_writer.h"
+#include "tools/gedcom_import/report_builder.h"
+
+namespace torv::gedcom {
+
+struct ImportRequest {
+  std::string subject;  // the subject's xref, "@I1@" or "I1"
+  ReportKind report = ReportKind::kAncestorReport;
+};
+
+struct ImportResult {
+  dbwriter::Database database;  // the description the bytes were encoded from
+  dbwriter::DatabaseBytes bytes;
+  std::vector<std::string> notes;  // what was left out, cut or changed
+};
+
+// The report kind named "ancestor", "descendant" or "charts".
+std::optional<ReportKind> ReportKindNamed(std::string_view name);
+
+Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
+                    ImportResult* result);
+
+}  // namespace torv::gedcom

@@ -1,0 +1,94 @@
+// torvgedcom: imports a GEDCOM 5.5 file into a database of the suite with one report.
+//   torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "tools/gedcom_import/gedcom_import.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
+    "Reads the persons and families of the GEDCOM 5.5 file and writes SAMPLE.NAM, SAMPLE.MSC,\n"
+    "SAMPLE.NDX (every person, by surname and given names, wives under their husbands'\n"
+    "surnames), SAMPLE.REF (the REFERENCE file of the report about the subject: an Ancestor\n"
+    "Report, a Descendant Report or Ancestor CHARTs; ancestor by default) and SAMPLE.REL (the\n"
+    "subject's RELATIVE file) into DIR, creating DIR if needed. XREF is the subject's record\n"
+    "name, such as @I1@ or I1. What does not fit the files is left out and said on stderr.\n";
+
+struct Arguments {
+  std::string gedcom, folder;
+  torv::gedcom::ImportRequest request;
+};
+
+// Returns 0 with the arguments read, -1 after --help, or the exit status.
+int Parse(int argc, char** argv, Arguments* arguments) {
+  bool have_subject = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return -1;
+    }
+    if (arg == "--subject" && i + 1 < argc) {
+      arguments->request.subject = argv[++i];
+      have_subject = true;
+    } else if (arg == "--report" && i + 1 < argc) {
+      auto kind = torv::gedcom::ReportKindNamed(argv[++i]);
+      if (!kind) {
+        std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", argv[i]);
+        return 2;
+      }
+      arguments->request.report = *kind;
+    } else if (arg.empty() || arg[0] == '-' || !arguments->folder.empty()) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else {
+      (arguments->gedcom.empty() ? arguments->gedcom : arguments->folder) = arg;
+    }
+  }
+  if (!have_subject || arguments->folder.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  int status = Parse(argc, argv, &arguments);
+  if (status != 0) return status < 0 ? 0 : status;
+
+  std::string text;
+  torv::Status read = torv::RealFileSystem().ReadWholeFile(arguments.gedcom, &text);
+  if (!read.ok()) {
+    std::fprintf(stderr, "torvgedcom: %s: %s\n", arguments.gedcom.c_str(), read.message().c_str());
+    return 1;
+  }
+  torv::gedcom::ImportResult result;
+  torv::Status imported = torv::gedcom::ImportGedcom(text, arguments.request, &result);
+  if (!imported.ok()) {
+    std::fprintf(stderr, "torvgedcom: %s: %s\n", arguments.gedcom.c_str(),
+                 imported.message().c_str());
+    return 1;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(arguments.folder, error);
+  torv::Status written = torv::dbwriter::WriteToFolder(arguments.folder, result.bytes);
+  if (!written.ok()) {
+    std::fprintf(stderr, "torvgedcom: %s\n", written.message().c_str());
+    return 1;
+  }
+  for (const std::string& note : result.notes) {
+    std::fprintf(stderr, "torvgedcom: note: %s\n", note.c_str());
+  }
+  std::printf("%zu persons, %zu marriages, %zu references, %zu relative lines\n",
+              result.database.persons.size(), result.database.marriages.size(),
+              result.database.reference.references.size(), result.database.relative.lines.size());
+  return 0;
+}
