@@ -1,6 +1,7 @@
 // A test program on the real terminal: the 256 screen bytes as a 16×16 chart in columns 1-16 of
 // rows 1-16, and the colours in columns 20-35: row f + 1 holds foreground f on the backgrounds
-// 0-7 (one "X" every second column), row 18 foregrounds 0-15 blinking on black.
+// 0-7 (one "X" every second column), row 18 foregrounds 0-15 blinking on black; a "Z" in the
+// bottom-right cell.
 #include <cstdio>
 #include <memory>
 
@@ -25,5 +26,6 @@ int main() {
     }
     screen.Put(18, 20 + foreground * 2, 'X', static_cast<uint8_t>(0x80 | foreground));
   }
+  screen.Put(torv::kScreenRows, torv::kScreenColumns, 'Z', 0x07);
   for (;;) console->WaitKey();
 }

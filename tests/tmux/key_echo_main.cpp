@@ -3,8 +3,9 @@
 //   row 1  "last: code=C ext=E count=N"
 //   row 2  "poll: code=C ext=E polls=N" after `p`: the first key found by polling
 //   row 3  "pid=P"
-// `b` rings the bell once; Ctrl-E writes a line to standard error; Ctrl-X ends normally; Ctrl-T
-// faults (a write to a read-only page).
+// `b` rings the bell once; `r` gives the terminal back and takes it again; `c` shows the cursor at
+// row 5, column 10, `h` hides it; Ctrl-E writes a line to standard error; Ctrl-X ends normally;
+// Ctrl-T faults (a write to a read-only page).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -50,27 +51,46 @@ void Fault() {
   *static_cast<volatile char*>(page) = 1;
 }
 
+bool Start(std::unique_ptr<torv::TerminalConsole>* console) {
+  torv::Status status = torv::TerminalConsole::Start(console);
+  if (!status.ok()) std::fprintf(stderr, "key echo: %s\n", status.message().c_str());
+  return status.ok();
+}
+
+// Gives the terminal back and takes it again, keeping the grid, as the program does when the
+// exec of a sibling failed.
+bool Restart(std::unique_ptr<torv::TerminalConsole>* console) {
+  torv::Screen kept = (*console)->screen();
+  (*console)->Stop();
+  console->reset();
+  if (!Start(console)) return false;
+  (*console)->screen() = kept;
+  return true;
+}
+
 }  // namespace
 
 int main() {
   std::unique_ptr<torv::TerminalConsole> console;
-  torv::Status status = torv::TerminalConsole::Start(&console);
-  if (!status.ok()) {
-    std::fprintf(stderr, "key echo: %s\n", status.message().c_str());
-    return 1;
-  }
-  torv::Screen& screen = console->screen();
-  screen.Clear(0x07);
-  ShowLine(screen, 1, "last: none count=0");
-  ShowLine(screen, 3, "pid=" + std::to_string(getpid()));
+  if (!Start(&console)) return 1;
+  console->screen().Clear(0x07);
+  ShowLine(console->screen(), 1, "last: none count=0");
+  ShowLine(console->screen(), 3, "pid=" + std::to_string(getpid()));
   for (int count = 1;; ++count) {
     torv::Key key = console->WaitKey();
+    torv::Screen& screen = console->screen();
     ShowLine(screen, 1, "last: " + KeyText(key) + " count=" + std::to_string(count));
     if (key == torv::keys::Char(kCtrlX)) break;
     if (key == torv::keys::Char(kCtrlT)) Fault();
     if (key == torv::keys::Char(kCtrlE)) std::fputs("key echo: a line on standard error\n", stderr);
     if (key == torv::keys::Char('b')) console->Beep(800, 2);
     if (key == torv::keys::Char('p')) PollForKey(*console);
+    if (key == torv::keys::Char('c')) {
+      screen.SetCursor(5, 10);
+      screen.ShowCursor(true);
+    }
+    if (key == torv::keys::Char('h')) screen.ShowCursor(false);
+    if (key == torv::keys::Char('r') && !Restart(&console)) return 1;
   }
   console->Stop();
   return 0;

@@ -121,10 +121,12 @@ TEST_P(KeyDecodingTest, UnknownSequencesAreSwallowedWhole) {
   TmuxSession tmux(PaneCommand(GetParam(), {TORVTEST_KEY_ECHO}));
   ASSERT_TRUE(tmux.WaitForText("count=0"));
   // An unknown CSI with parameters and an intermediate byte, an unknown SS3, F12 (no key of the
-  // program); then a plain key, which must be the very next one to arrive.
+  // program), a character the PC set lacks (the euro sign); then a plain key, which must be the
+  // very next one to arrive.
   tmux.SendBytes("1b 5b 39 39 3b 35 20 7e");
   tmux.SendBytes("1b 4f 7a");
   tmux.SendKeys({"F12"});
+  tmux.SendBytes("e2 82 ac");
   tmux.SendKeys({"x"});
   EXPECT_TRUE(tmux.WaitForText(EchoOf('x', false, 1)));
 }
@@ -161,6 +163,17 @@ TEST_F(TerminalKeyboardTest, LoneEscArrivesWellBeforeCursesDefaultDelay) {
                                     std::chrono::steady_clock::now() - sent));
   }
   EXPECT_LT(fastest.count(), 400) << "fastest Esc took " << fastest.count() << " ms";
+}
+
+TEST_F(TerminalKeyboardTest, EscFollowedByACharacterIsTwoKeysWhetherPausedOrNot) {
+  TmuxSession tmux(PaneCommand("xterm", {TORVTEST_KEY_ECHO}));
+  ASSERT_TRUE(tmux.WaitForText("count=0"));
+  tmux.PressEscape();
+  tmux.SendKeys({"a"});
+  EXPECT_TRUE(tmux.WaitForText(EchoOf('a', false, 2)));
+  // Esc and a character in one burst (what Alt-a sends) are no sequence either.
+  tmux.SendBytes("1b 61");
+  EXPECT_TRUE(tmux.WaitForText(EchoOf('a', false, 4)));
 }
 
 TEST_F(TerminalKeyboardTest, PollingReturnsWhileNoKeyWaitsAndFindsTheKeyAfterAnUnknownSequence) {

@@ -36,6 +36,21 @@ TEST_F(TerminalScreenTest, ChartComesBackAsTheUnicodeGlyphsOfAllBytes) {
     }
     EXPECT_EQ(DecodeUtf8(rows[row]).substr(0, 16), expected) << "chart row " << row;
   }
+  // The bottom-right cell, which curses reports as an error to write, is drawn all the same.
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[24], std::string(79, ' ') + "Z");
+}
+
+TEST_F(TerminalScreenTest, CursorIsShownAndPlacedAsTheGridSays) {
+  TmuxSession tmux(PaneCommand("xterm-256color", {TORVTEST_KEY_ECHO}));
+  ASSERT_TRUE(tmux.WaitForText("count=0"));
+  EXPECT_EQ(tmux.Format("#{cursor_flag}"), "0");
+  tmux.SendKeys({"c"});
+  ASSERT_TRUE(tmux.WaitForText("count=1"));
+  EXPECT_TRUE(tmux.WaitForFormat("#{cursor_flag} #{cursor_x} #{cursor_y}", "1 9 4"));
+  tmux.SendKeys({"h"});
+  ASSERT_TRUE(tmux.WaitForText("count=2"));
+  EXPECT_TRUE(tmux.WaitForFormat("#{cursor_flag}", "0"));
 }
 
 TEST_F(TerminalScreenTest, WithoutUtf8BoxGlyphsUseLineDrawingAndNoCellIsBlank) {

@@ -55,7 +55,11 @@ TEST_P(TerminalRestoreTest, TerminalIsRestoredAndTheExitStatusTellsHow) {
   std::string pid_row = tmux.Screen().at(2);
   ASSERT_TRUE(std::regex_search(pid_row, pid, std::regex("pid=([0-9]+)"))) << pid_row;
   for (const std::string& key : end.keys) tmux.SendKeys({key});
-  if (end.signal_number != 0) kill(std::stoi(pid[1]), end.signal_number);
+  if (end.signal_number != 0) {
+    // The keys have done their work (and the screen is back) before the signal comes.
+    ASSERT_TRUE(tmux.WaitForText("count=" + std::to_string(end.keys.size())));
+    kill(std::stoi(pid[1]), end.signal_number);
+  }
 
   ASSERT_TRUE(tmux.WaitForText("finished"));
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
@@ -79,6 +83,7 @@ const EndCase kEndCases[] = {
     {"CtrlBackslash", {"C-\\"}, 0, 128 + SIGQUIT},
     {"Sigterm", {}, SIGTERM, 128 + SIGTERM},
     {"Sighup", {}, SIGHUP, 128 + SIGHUP},
+    {"SigtermAfterTheTerminalWasTakenAgain", {"r"}, SIGTERM, 128 + SIGTERM},
     {"SigsegvSent", {}, SIGSEGV, 128 + SIGSEGV, true},
     {"Fault", {"C-t"}, 0, 128 + SIGSEGV, true},
 };
