@@ -5,8 +5,8 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,10 +23,16 @@ namespace {
 // sequence's bytes to follow each other and short enough for Esc to feel immediate.
 constexpr int kEscapeDelayMs = 25;
 
+// A terminfo string, or nullptr when the terminal lacks it.
+const char* TerminalString(const char* name) {
+  const char* value = tigetstr(name);
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
 // A terminfo string without its padding ("$<5>"), or "" when the terminal lacks it.
 std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
+  const char* value = TerminalString(name);
+  if (value == nullptr) return "";
   std::string text;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -46,8 +52,7 @@ std::string Capability(const char* name) {
 // normal screen, the cursor shown and the keypad back in its normal mode.
 std::string RestoreBytes() {
   std::string bytes = "\030" + Capability("sgr0");
-  const char* cup = tigetstr("cup");
-  if (cup != nullptr && cup != reinterpret_cast<char*>(-1)) {
+  if (const char* cup = TerminalString("cup")) {
     const char* last_line = tiparm(cup, LINES - 1, 0);
     if (last_line != nullptr) bytes += last_line;
   }
@@ -71,8 +76,7 @@ void AskToGrow() {
   if (LINES >= kScreenRows && COLS >= kScreenColumns) return;
   std::string request = "\033[8;" + std::to_string(std::max(LINES, kScreenRows)) + ";" +
                         std::to_string(std::max(COLS, kScreenColumns)) + "t";
-  putp(request.c_str());
-  fflush(stdout);
+  putp(request.c_str());  // goes out with the first refresh
 }
 
 class CursesConsole final : public TerminalConsole {

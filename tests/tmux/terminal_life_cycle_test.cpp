@@ -1,5 +1,6 @@
-// However the program ends (normally, by Ctrl-C, Ctrl-\, SIGTERM, SIGHUP or a crash), the
-// terminal is left as it was: normal screen, cursor shown, line editing and echo on.
+// The terminal's life cycle: however the program ends (normally, by Ctrl-C, Ctrl-\, SIGTERM,
+// SIGHUP or a crash), the terminal is left as it was: normal screen, cursor shown, line editing
+// and echo on. A terminal that cannot be used is refused with the reason.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -108,6 +109,15 @@ TEST(TerminalStandardErrorTest, LinesWrittenWhileTheScreenIsUpAppearAfterwards) 
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0], "key echo: a line on standard error");
   EXPECT_EQ(rows[1], "done");
+}
+
+TEST(TerminalStartTest, UnknownTerminalTypeIsRefusedWithItsName) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tmux(PaneCommand("no-such-terminal", {TORVTEST_KEY_ECHO}, "C.UTF-8", "",
+                               "echo \"exit=$?\"; exec cat"));
+  ASSERT_TRUE(tmux.WaitForText("exit=1"));
+  EXPECT_TRUE(tmux.WaitForText("key echo: cannot use the terminal type \"no-such-terminal\""));
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
 }
 
 }  // namespace
