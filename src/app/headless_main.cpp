@@ -26,12 +26,16 @@ struct Arguments {
   std::string script;
 };
 
-// False (usage on standard error) when the arguments are not [--attrs] SCRIPT.
+// False (usage on standard error) when the arguments are not SCRIPT with an optional --attrs
+// before or after it.
 bool ParseArguments(int argc, char** argv, Arguments* arguments) {
-  std::vector<std::string> words(argv + 1, argv + argc);
-  if (!words.empty() && words[0] == "--attrs") {
-    arguments->attrs = true;
-    words.erase(words.begin());
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--attrs") == 0) {
+      arguments->attrs = true;
+    } else {
+      words.emplace_back(argv[i]);
+    }
   }
   if (words.size() != 1 || words[0].empty() || words[0][0] == '-') return false;
   arguments->script = words[0];

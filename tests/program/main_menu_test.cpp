@@ -332,6 +332,19 @@ TEST(HeadlessRunner, UnknownTokensAreRefusedBeforeAnythingRuns) {
   EXPECT_EQ(box.StateBytes(), before);
 }
 
+TEST(HeadlessRunner, AttrsIsTakenBeforeOrAfterTheScript) {
+  Sandbox box;
+  box.WriteFile("keys.txt", "screen");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--attrs", "keys.txt"},
+                                                std::vector<std::string>{"keys.txt", "--attrs"}}) {
+    RunResult run = box.RunProgram("torvridx-headless", args);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    // Two screens (the one asked for and the final one), each of 25 text lines, the beep line
+    // and 25 lines of attributes.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2 * (25 + 1 + 25)) << args[0];
+  }
+}
+
 TEST(StartUp, TheReportTypeAndTheFirstPageOfTheSampleDatabase) {
   Sandbox box;
   ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), Database(10)).ok());
