@@ -1,6 +1,9 @@
 // The console on the real terminal (ncursesw): the presenter that shows the screen grid in the
 // top-left 80×25 cells, the keyboard decoder, the bell, and the terminal's life cycle (start,
 // restore on exit, on signals and on crashes). Only this folder includes curses.
+//
+// Esc is delivered 25 ms after it arrives (the user's ESCDELAY when set). Run inside tmux, a
+// person's Esc first waits out tmux's own escape-time (500 ms unless set lower in tmux.conf).
 #pragma once
 
 #include <memory>
