@@ -87,17 +87,27 @@ std::string PaneCommand(const std::string& term, const std::vector<std::string>&
   return command;
 }
 
+// A server outlives a test that was killed; the pane's time limit ends it (and its program,
+// which the closed terminal hangs up) all the same.
+constexpr int kPaneLifetimeSeconds = 600;
+
 TmuxSession::TmuxSession(const std::string& command, int width, int height) {
   static std::atomic<int> sessions{0};
-  socket_ = "torvtest-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+  socket_ = ::testing::TempDir() + "/torvtest-" + std::to_string(getpid()) + "-" +
+            std::to_string(sessions++) + ".sock";
+  std::string limited = "exec timeout --foreground " + std::to_string(kPaneLifetimeSeconds) +
+                        " sh -c " + ShellQuote(command);
   Tmux({"new-session", "-d", "-s", "main", "-x", std::to_string(width), "-y",
-        std::to_string(height), command});
+        std::to_string(height), limited});
 }
 
-TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
+TmuxSession::~TmuxSession() {
+  Tmux({"kill-server"});
+  unlink(socket_.c_str());
+}
 
 std::string TmuxSession::Tmux(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+  arguments.insert(arguments.begin(), {"tmux", "-S", socket_, "-f", "/dev/null"});
   return Run(arguments).output;
 }
 

@@ -1,7 +1,7 @@
-// Drives programs on a real terminal: a private tmux server (its own socket, no configuration
-// file) with one 80×25 window whose pane runs a shell command line; keys are sent with
-// send-keys, the screen is read back with capture-pane, and waits poll the screen instead of
-// sleeping.
+// Drives programs on a real terminal: a private tmux server (its own socket in the test's
+// temporary folder, no configuration file) with one 80×25 window whose pane runs a shell command
+// line for at most ten minutes; keys are sent with send-keys, the screen is read back with
+// capture-pane, and waits poll the screen instead of sleeping.
 //
 //   torv::testing::TmuxSession tmux(torv::testing::PaneCommand("xterm", {program}));
 //   tmux.SendKeys({"F1"});
