@@ -139,8 +139,13 @@ TEST_F(TerminalScreenTest, SmallTerminalShowsANoticeAndTheScreenComesBackUnchang
   ASSERT_TRUE(tmux.WaitForText("need 80x25, have 80x24"));
   // A key typed while the screen cannot be seen does nothing.
   tmux.SendKeys({"z"});
-  tmux.Resize(100, 30);
+  tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitForText("last: code=97 ext=0 count=1"));
+  EXPECT_EQ(tmux.Screen().at(2).substr(0, 4), "pid=");
+  // A larger terminal: the screen in the top-left corner, the rest blank.
+  tmux.Resize(100, 30);
+  ASSERT_TRUE(
+      tmux.WaitUntil([](const std::vector<std::string>& rows) { return rows.size() == 30; }));
   std::vector<std::string> rows = tmux.Screen();
   ASSERT_EQ(rows.size(), 30u);
   EXPECT_EQ(rows[0], "last: code=97 ext=0 count=1");
