@@ -1,0 +1,349 @@
+// The printed indexes of reports about persons of the two public trees, imported by torvgedcom's
+// library and printed by torvridx-headless to a report file. The expected names, dates and
+// places are read from the GEDCOM text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "settings/index_options.h"
+#include "tests/program/headless_harness.h"
+#include "tools/dbwriter/database_writer.h"
+#include "tools/gedcom_import/gedcom_import.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv::testing {
+namespace {
+
+namespace pos = option_position;
+using gedcom::ReportKind;
+
+std::string ReadTree(const std::string& name) {
+  std::string text;
+  Status status = RealFileSystem().ReadWholeFile(
+      std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/" + name, &text);
+  EXPECT_TRUE(status.ok()) << status.message();
+  return text;
+}
+
+// Every column, full dates, the name surname first, no margins, a page wide enough for the
+// columns and the default forms of 66 lines.
+std::string WideOptions() {
+  OptionRecord record = DefaultOptionRecord(80);
+  for (int position : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL, pos::kPN, pos::kSF}) {
+    record[position - 1] = 'Y';
+  }
+  record[pos::kSC - 1] = 'N';
+  record[pos::kOY - 1] = 'N';
+  record[pos::kNW - 1] = 40;
+  StoreRecordInt16(record, pos::kPW, 132);
+  record[pos::kIMG - 1] = 0;
+  record[pos::kOMG - 1] = 0;
+  return std::string(record.begin(), record.end());
+}
+
+constexpr int kFormsLength = 66;       // the default block's forms
+constexpr int kLinesBeforeEject = 63;  // the page-number line stands at 66 - BB (3)
+constexpr size_t kTextWidth = 132;     // PW 132 without margins
+
+// One printed index, read back page by page and entry by entry.
+struct ParsedIndex {
+  struct Entry {
+    std::string line;                     // the entry's first line
+    std::vector<std::string> references;  // the first one and the "Other REF:" ones, in order
+  };
+  std::string heading;
+  std::vector<Entry> entries;
+};
+
+std::string Trimmed(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// Runs of blanks made single, none at the ends: the entry's columns as words.
+std::string Words(std::string_view text) {
+  std::string words;
+  for (char c : Trimmed(text)) {
+    if (c != ' ' || words.back() != ' ') words += c;
+  }
+  return words;
+}
+
+std::vector<std::string> SplitOn(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+// Checks the page structure while reading: every page is 63 lines ended by CR LF and a form feed,
+// two blank lines, on the first page the product name, the title and a blank line, then the
+// column heading and a blank line, and at its foot a blank line and the page number line; the
+// page numbers run on from first_page.
+ParsedIndex ParseIndex(const std::string& text, const std::string& title, int first_page,
+                       size_t reference_width) {
+  ParsedIndex index;
+  std::vector<std::string> pages = SplitOn(text, "\f");
+  EXPECT_EQ(pages.back(), "") << "the last page ends with its form feed";
+  pages.pop_back();
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    std::vector<std::string> lines = SplitOn(pages[p], "\r\n");
+    EXPECT_EQ(lines.back(), "");
+    lines.pop_back();
+    EXPECT_EQ(lines.size(), static_cast<size_t>(kLinesBeforeEject));
+    if (lines.size() != static_cast<size_t>(kLinesBeforeEject)) continue;
+    size_t body = 2;
+    EXPECT_EQ(Trimmed(lines[0] + lines[1]), "");
+    if (p == 0) {
+      EXPECT_EQ(Trimmed(lines[2]), "Torvane");
+      EXPECT_EQ(Trimmed(lines[3]), title);
+      EXPECT_EQ(Trimmed(lines[4]), "");
+      body = 5;
+      index.heading = lines[5];
+    }
+    EXPECT_EQ(lines[body], index.heading);
+    EXPECT_EQ(Trimmed(lines[body + 1]), "");
+    EXPECT_EQ(Trimmed(lines[kLinesBeforeEject - 2]), "");
+    EXPECT_EQ(Trimmed(lines.back()), "Page " + std::to_string(first_page + static_cast<int>(p)));
+    for (size_t i = body + 2; i < lines.size() - 2; ++i) {
+      const std::string& line = lines[i];
+      if (Trimmed(line).empty()) continue;
+      bool continued =
+          line.rfind("    Other REF:  ", 0) == 0 ||
+          (line.rfind(std::string(16, ' '), 0) == 0 && line.size() > 16 && line[16] != ' ');
+      if (continued) {
+        EXPECT_FALSE(index.entries.empty());
+        if (index.entries.empty()) continue;
+        for (const std::string& reference : SplitOn(line.substr(16), ",")) {
+          if (!Trimmed(reference).empty())
+            index.entries.back().references.push_back(Trimmed(reference));
+        }
+        continue;
+      }
+      EXPECT_EQ(line.size(), kTextWidth) << line;
+      size_t end = std::min(line.size(), kTextWidth) - 1;
+      index.entries.push_back(
+          {line, {Trimmed(line.substr(end - reference_width, reference_width))}});
+    }
+  }
+  return index;
+}
+
+// The surname an entry is indexed under: the name up to its comma, none without a comma.
+std::string IndexedSurname(const std::string& line) {
+  size_t comma = line.find(", ");
+  size_t end_of_name = line.find("  ");
+  if (comma == std::string::npos || comma > end_of_name) return "";
+  std::string surname = line.substr(0, comma);
+  for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return surname;
+}
+
+struct PrintedIndex {
+  gedcom::ImportResult imported;
+  std::string text;  // INDEX.TXT
+};
+
+// Imports the tree for the report about subject into a sandbox and prints its index to the
+// report file: labels from the RELATIVE file (relationship answer "1") or the REFERENCE file
+// ("2"), file output under the default name, from the beginning, and the key that "END of
+// REPORT..." waits for. A relative_subject other than the report's subject takes the RELATIVE
+// file of that person's import.
+PrintedIndex PrintIndexOf(const std::string& tree, const std::string& subject, ReportKind report,
+                          char labels_from = '2', const std::string& relative_subject = "") {
+  PrintedIndex printed;
+  Sandbox box;
+  std::string text = ReadTree(tree);
+  Status status =
+      gedcom::ImportGedcom(text, {.subject = subject, .report = report}, &printed.imported);
+  EXPECT_TRUE(status.ok()) << status.message();
+  dbwriter::DatabaseBytes bytes = printed.imported.bytes;
+  if (!relative_subject.empty()) {
+    gedcom::ImportResult relatives;
+    EXPECT_TRUE(gedcom::ImportGedcom(text, {.subject = relative_subject}, &relatives).ok());
+    bytes.relative = relatives.bytes.relative;
+  }
+  EXPECT_TRUE(dbwriter::WriteToFolder(box.dir(), bytes).ok());
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:         ";
+  state.ProgramOptions[4] = WideOptions();
+  box.SetState(state);
+  RunResult run = box.Run(std::string("F5 ") + labels_from + " 3 Enter Y Enter F9");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
+  printed.text = box.ReadFile("INDEX.TXT");
+  return printed;
+}
+
+// Each person of the report has exactly one entry (the INDEX lists everyone once), the
+// entries carry all references of the file, and they stand in the INDEX file's surname order.
+void ExpectEveryPersonOnceInSurnameOrder(const PrintedIndex& printed, const ParsedIndex& index) {
+  const auto& references = printed.imported.database.reference.references;
+  std::vector<int> rids_in_report;
+  for (const auto& reference : references) {
+    rids_in_report.push_back(*printed.imported.database.persons[reference.person - 1].RID);
+  }
+  std::sort(rids_in_report.begin(), rids_in_report.end());
+  rids_in_report.erase(std::unique(rids_in_report.begin(), rids_in_report.end()),
+                       rids_in_report.end());
+
+  size_t rid_column = index.heading.find("  RID  ");  // "RID" stands over the last three digits
+  ASSERT_NE(rid_column, std::string::npos);
+  std::vector<int> printed_rids;
+  size_t printed_references = 0;
+  std::string previous_surname;
+  for (const auto& entry : index.entries) {
+    printed_rids.push_back(std::atoi(entry.line.substr(rid_column, 5).c_str()));
+    printed_references += entry.references.size();
+    std::string surname = IndexedSurname(entry.line);
+    EXPECT_LE(previous_surname, surname) << entry.line;
+    previous_surname = surname;
+  }
+  std::sort(printed_rids.begin(), printed_rids.end());
+  EXPECT_EQ(printed_rids, rids_in_report);
+  EXPECT_EQ(printed_references, references.size());
+}
+
+// The entry whose words start with `words`; an empty entry, and a failure, when there is none.
+ParsedIndex::Entry EntryStarting(const ParsedIndex& index, const std::string& words) {
+  for (const auto& entry : index.entries) {
+    if (Words(entry.line).rfind(words, 0) == 0) return entry;
+  }
+  ADD_FAILURE() << "no entry starts with " << words;
+  return {};
+}
+
+// Queen Victoria's ancestors to generation 14: 96 ancestor numbers held by 76 persons. The
+// second number of a reference is the report page, four ancestors a page.
+TEST(GedcomIndex, VictoriasAncestorReport) {
+  PrintedIndex printed = PrintIndexOf("royal92.ged", "@I1@", ReportKind::kAncestorReport);
+  const auto& reference = printed.imported.database.reference;
+  ASSERT_EQ(reference.references.size(), 96u);
+  ParsedIndex index =
+      ParseIndex(printed.text, "Ancestor Report Index", reference.last_page + 1, 11);
+  EXPECT_EQ(index.entries.size(), 76u);
+  ExpectEveryPersonOnceInSurnameOrder(printed, index);
+
+  struct {
+    const char* words;  // name, dates, sex, RID, label and first reference
+  } known[] = {
+      {"Hanover, Victoria 24 May 1819 22 Jan 1901 F 1 1-01"},
+      {"Hanover, Edward Augustus 2 Nov 1767 23 Jan 1820 M 133 Father 2-01"},
+      // Her mother's first husband, Emich Karl of Leiningen, has no surname.
+      {"Victoria Mary Louisa 17 Aug 1786 16 Mar 1861 F 138 Mother 3-01"},
+      {"Hanover, George III 4 Jun 1738 29 Jan 1820 M 130 gFather 4-01"},
+  };
+  for (const auto& k : known) {
+    ParsedIndex::Entry entry = EntryStarting(index, k.words);
+    EXPECT_EQ(Words(entry.line), k.words);
+  }
+  // Catherine of Valois is ancestor 16793 and 16809 of Victoria.
+  ParsedIndex::Entry catherine = EntryStarting(index, "Catherine of Valois 27 Oct 1401");
+  ASSERT_EQ(catherine.references.size(), 2u);
+  EXPECT_EQ(catherine.references[0].substr(0, 6), "16793-");
+  EXPECT_EQ(catherine.references[1].substr(0, 6), "16809-");
+}
+
+// Prince William's Ancestor CHARTs to generation 52: 31778 chart places of 578 persons, within
+// the REFERENCE file's limits.
+TEST(GedcomIndex, WilliamsAncestorChartsGiveEveryLineItsChartPlace) {
+  PrintedIndex printed = PrintIndexOf("royal92.ged", "@I115@", ReportKind::kAncestorCharts);
+  const auto& reference = printed.imported.database.reference;
+  ASSERT_EQ(reference.references.size(), 31778u);
+  ParsedIndex index = ParseIndex(printed.text, "Ancestor Chart Index", reference.last_page + 1, 23);
+  EXPECT_EQ(index.entries.size(), 578u);
+  ExpectEveryPersonOnceInSurnameOrder(printed, index);
+
+  ParsedIndex::Entry william =
+      EntryStarting(index, "Windsor, William Arthur Philip 21 Jun 1982 M 115 0-1 #1");
+  EXPECT_EQ(william.references.size(), 1u);
+  EntryStarting(index, "Windsor, Charles Philip Arthur 14 Nov 1948 M 58 Father 0-1 #2");
+  // Victoria is ancestor 79 (father, father, then mothers: Alice of Battenberg, Victoria of
+  // Hesse, Alice) and 81 (father, mother Elizabeth, George VI, George V, Edward VII).
+  ParsedIndex::Entry victoria =
+      EntryStarting(index, "Hanover, Victoria 24 May 1819 22 Jan 1901 F 1 g4gMother 4-4 #7");
+  EXPECT_EQ(victoria.references, (std::vector<std::string>{"4-4 #7", "4-5 #5"}));
+  // Malcolm III Canmore stands on 312 lines up to generation 52.
+  ParsedIndex::Entry malcolm = EntryStarting(index, "Malcolm III Canmore");
+  EXPECT_EQ(malcolm.references.size(), 312u);
+}
+
+// Gustaf Smith Sr.'s descendants in the small tree, with each wife under her husband's surname
+// and every spouse as a spouse reference beside the descendant's number.
+TEST(GedcomIndex, GustafsDescendantReport) {
+  PrintedIndex printed = PrintIndexOf("gramps-sample.ged", "@I07@", ReportKind::kDescendantReport);
+  const auto& reference = printed.imported.database.reference;
+  ParsedIndex index =
+      ParseIndex(printed.text, "Descendant Report Index", reference.last_page + 1, 11);
+  ExpectEveryPersonOnceInSurnameOrder(printed, index);
+  EXPECT_EQ(index.entries.size(), 30u);  // himself, 20 descendants and 9 spouses
+
+  struct {
+    const char* words;
+  } known[] = {
+      {"Smith, Gustaf Sr. 28 Nov 1862 23 Jul 1930! M 7 1-01"},  // BEF. 23 JUL 1930
+      {"Smith, Anna Hansdotter 2 Oct 1864 29 Sep 1945 F 8 (sp)1-01"},
+      {"Willard, Kirsti Marie Smith 15 Dec 1886 18 Jul 1966 F 9 Daughter 2-01"},
+      {"Willard, Edwin ??? 1886? M 16 (sp)2-01"},  // ABT. 1886
+      {"Smith, Hans Peter 17 Apr 1904 29 Jan 1977 M 15 Son 8-02"},
+      {"Smith, Lillie Harriet Jones 2 May 1910 26 Jun 1990 F 22 (sp)8-02"},  // his two wives
+      {"Smith, Jennifer Anderson 5 Nov 1907 29 May 1985 F 21 (sp)8-02"},
+      // @IC3a2b1@ is a child of @F02@ only by his own FAMC line, born EST 24 MAY 1961.
+      {"Smith, Edwin Michael 24 May 1961? M 1 ggSon"},
+      {"Smith, Craig Peter ??? 1966! M 34 ggSon"},  // AFT. 1966
+      {"Smith, Amber Marie 12 Apr 1998 F 41 g2gDaughter"},
+  };
+  for (const auto& k : known) EntryStarting(index, k.words);
+}
+
+// Labels from the RELATIVE file: the Descendant Report of Martin Smith (@I05@) indexed with the
+// RELATIVE file of his great-great-grandson Edwin Michael (@IC3a2b1@).
+TEST(GedcomIndex, RelationshipsFromTheRelativeFileOfAnotherSubject) {
+  PrintedIndex printed =
+      PrintIndexOf("gramps-sample.ged", "@I05@", ReportKind::kDescendantReport, '1', "@IC3a2b1@");
+  const auto& reference = printed.imported.database.reference;
+  ParsedIndex index =
+      ParseIndex(printed.text, "Descendant Report Index", reference.last_page + 1, 11);
+  ExpectEveryPersonOnceInSurnameOrder(printed, index);
+  struct {
+    const char* name;
+    const char* label;
+  } known[] = {
+      {"Smith, Martin 19 Nov 1830", "g2gFather"},
+      {"Smith, Magnes", "ggUncle"},  // Martin's son
+      {"Smith, Gustaf Sr.", "ggFather"},
+      {"Willard, Kirsti Marie Smith", "gAunt"},  // Gustaf's daughter
+      {"Smith, Hjalmar 7 Apr 1895", "gFather"},
+      {"Smith, Lloyd", "1C1R"},         // adopted son of Hjalmar's brother Hans Peter
+      {"Smith, Marjorie Lee", "Aunt"},  // John Hjalmar's sister
+      {"Smith, John Hjalmar", "Father"},
+      {"Smith, Marjorie Alice", "Sister"},
+      {"Smith, Amber Marie", "Daughter"},
+      {"Smith, Lars Peter", "2C1R"},  // grandson of Lloyd
+  };
+  for (const auto& k : known) {
+    ParsedIndex::Entry entry = EntryStarting(index, k.name);
+    EXPECT_NE(Words(entry.line).find(std::string(" ") + k.label + " "), std::string::npos)
+        << entry.line;
+  }
+  // Gustaf's wife is Edwin's great-grandmother; Hans Peter's wives are nobody's relatives here.
+  ParsedIndex::Entry anna = EntryStarting(index, "Smith, Anna Hansdotter");
+  EXPECT_NE(Words(anna.line).find(" F 8 ggMother (sp)"), std::string::npos);
+  ParsedIndex::Entry lillie = EntryStarting(index, "Smith, Lillie Harriet Jones");
+  EXPECT_NE(Words(lillie.line).find(" F 22 (sp)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torv::testing
