@@ -8,13 +8,15 @@
 #include "index/name_text.h"
 #include "index/reference_text.h"
 #include "output/page_layout.h"
+#include "shell/shared_helpers.h"
 
 namespace torv {
 namespace {
 
 constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
-constexpr int kRidAreaWidth = 6;
+constexpr int kRidAreaWidth = 6;  // the digits and one blank
+constexpr size_t kRidDigits = 5;
 
 // Writes text from `position`, leaving out whatever would pass `last`.
 void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
@@ -34,13 +36,12 @@ int FirstReference(const DatabaseFiles& files, int person) {
   return files.FirstReferenceTable[person];
 }
 
-// The RID right-aligned in five positions with one blank after it. A number of six characters
-// (-10000 and below) takes the blank too rather than losing its sign.
+// The RID right-aligned in the five positions before the column's blank; a positive number has
+// at most five digits. A number of six characters (-10000 and below) takes the blank too rather
+// than losing its sign.
 std::string RidText(int rid) {
-  std::string text = (rid >= 0 ? " " : "") + std::to_string(rid);
-  std::string area(kRidAreaWidth, ' ');
-  area.replace(area.size() - text.size(), text.size(), text);
-  return text.size() < kRidAreaWidth ? area.substr(1) : area;
+  std::string number = std::to_string(rid);
+  return RightAligned(number, std::max(kRidDigits, number.size()));
 }
 
 class EntryLine {

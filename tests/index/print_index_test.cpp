@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "index/index_loop.h"
+#include "index/index_run.h"
 #include "tests/index/print_fixture.h"
 
 namespace torv::testing {
@@ -184,6 +186,25 @@ TEST_F(WorkedExample, ARidOutsideTheRelationshipTableGetsABlankLabel) {
   EXPECT_EQ(lines[7].substr(64, 24), "     -5" + std::string(17, ' '));
 }
 
+// The RID stands in five positions ending under the last letter of "RID"; a five-digit number
+// fills them and the blank after it stays blank.
+TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
+  for (int16_t rid : {int16_t{12345}, int16_t{32767}}) {
+    SCOPED_TRACE(rid);
+    db.persons[anna - 1].RID = rid;
+    files.files().clear();
+    console = PrintConsole();
+    console.Type("23");
+    console.Press({kEnter});
+    console.Type("Y");
+    console.Press({kEnter});
+    Print();
+    std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7].substr(62, 12), "F   " + std::to_string(rid) + "   ");
+  }
+}
+
 TEST_F(WorkedExample, SixCharacterRidsKeepTheirSign) {
   db.persons[anna - 1].RID = -12345;
   console.Type("23");
@@ -272,6 +293,23 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryWritesNothing) {
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(Written("INDEX.TXT"), "");
   EXPECT_FALSE(Asked(console, "END of REPORT..."));
+}
+
+// Esc in the first-page entry leaves LastKeyCode 27 while the task goes on to read the
+// REFERENCE file and show "Printing": the loop then prints no heading, no entry and no end.
+TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
+  DatabaseFiles data;
+  data.entry_count = 1;  // never read
+  ReportInfo report{.ReportType = 1};
+  ApplyIndexOptions(options);
+  PrintJob job(session, options.decoded, report.ReportType);
+  IndexRun run(session, data, report, job);
+  session.LastKeyCode = 27;
+  EXPECT_TRUE(IndexLoop(run));
+  EXPECT_EQ(job.page.HeadingLine, "");
+  EXPECT_EQ(job.page.LineOnPage, -1);
+  EXPECT_EQ(session.LastKeyCode, 27);
+  EXPECT_TRUE(console.questions().empty()) << "no END of REPORT";
 }
 
 TEST_F(WorkedExample, ScreenOutputReturnsToTheRedrawnMainScreen) {
