@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,23 @@ struct PrintedIndex {
   std::string text;  // INDEX.TXT
 };
 
-// Imports the tree for the report about subject into a sandbox and prints its index to the
-// report file: labels from the RELATIVE file (relationship answer "1") or the REFERENCE file
-// ("2"), file output under the default name, from the beginning, and the key that "END of
-// REPORT..." waits for. A relative_subject other than the report's subject takes the RELATIVE
-// file of that person's import.
+// Prints the index of the database in box to the report file: labels from the RELATIVE file
+// (relationship answer "1") or the REFERENCE file ("2"), file output under the default name, from
+// the beginning, and the key that "END of REPORT..." waits for.
+std::string RunIndex(Sandbox& box, char labels_from) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:         ";
+  state.ProgramOptions[4] = WideOptions();
+  box.SetState(state);
+  RunResult run = box.Run(std::string("F5 ") + labels_from + " 3 Enter Y Enter F9");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
+  return box.ReadFile("INDEX.TXT");
+}
+
+// Imports the tree for the report about subject into a sandbox and prints its index. A
+// relative_subject other than the report's subject takes the RELATIVE file of that person's
+// import.
 PrintedIndex PrintIndexOf(const std::string& tree, const std::string& subject, ReportKind report,
                           char labels_from = '2', const std::string& relative_subject = "") {
   PrintedIndex printed;
@@ -176,14 +189,7 @@ PrintedIndex PrintIndexOf(const std::string& tree, const std::string& subject, R
     bytes.relative = relatives.bytes.relative;
   }
   EXPECT_TRUE(dbwriter::WriteToFolder(box.dir(), bytes).ok());
-  SuiteState state = DefaultSuiteState();
-  state.FileNames[0] = "LPT1:         ";
-  state.ProgramOptions[4] = WideOptions();
-  box.SetState(state);
-  RunResult run = box.Run(std::string("F5 ") + labels_from + " 3 Enter Y Enter F9");
-  EXPECT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
-  printed.text = box.ReadFile("INDEX.TXT");
+  printed.text = RunIndex(box, labels_from);
   return printed;
 }
 
@@ -343,6 +349,91 @@ TEST(GedcomIndex, RelationshipsFromTheRelativeFileOfAnotherSubject) {
   EXPECT_NE(Words(anna.line).find(" F 8 ggMother (sp)"), std::string::npos);
   ParsedIndex::Entry lillie = EntryStarting(index, "Smith, Lillie Harriet Jones");
   EXPECT_NE(Words(lillie.line).find(" F 22 (sp)"), std::string::npos);
+}
+
+// James I's descendants over 14 generations: 782 descendants and 433 spouses, 112 of whom are
+// descendants too, so 1103 persons.
+TEST(GedcomIndex, JamesIsDescendantReportShowsCousinSpousesTwice) {
+  PrintedIndex printed = PrintIndexOf("royal92.ged", "@I725@", ReportKind::kDescendantReport);
+  const auto& reference = printed.imported.database.reference;
+  ParsedIndex index =
+      ParseIndex(printed.text, "Descendant Report Index", reference.last_page + 1, 11);
+  EXPECT_EQ(index.entries.size(), 1103u);
+  ExpectEveryPersonOnceInSurnameOrder(printed, index);
+
+  // Victoria descends from James I through his daughter Elizabeth, eight generations down; her
+  // husband Albert is not a descendant and stands beside her number as a spouse.
+  ParsedIndex::Entry victoria =
+      EntryStarting(index, "Hanover, Victoria 24 May 1819 22 Jan 1901 F 1 g6gDaughter");
+  ParsedIndex::Entry albert =
+      EntryStarting(index, "Albert Augustus Charles 26 Aug 1819 14 Dec 1861 M 2 (sp)");
+  ASSERT_EQ(victoria.references.size(), 1u);
+  EXPECT_EQ(albert.references, std::vector<std::string>{"(sp)" + victoria.references[0]});
+
+  // Philip and Elizabeth II both descend from Victoria, eleven generations below James I: he
+  // stands as a descendant and beside her number as her husband.
+  ParsedIndex::Entry elizabeth = EntryStarting(index, "Mountbatten, Elizabeth II Alexandra Mary");
+  ParsedIndex::Entry philip = EntryStarting(index, "Mountbatten, Philip 10 Jun 1921 M 57 g9gSon");
+  // Her own surname after the given names is cut at the name column's 47 characters.
+  EXPECT_NE(Words(elizabeth.line).find(" Windso 21 Apr 1926 F 52 g9gDaughter "), std::string::npos)
+      << elizabeth.line;
+  // Each has the own reference and a spouse reference beside the other's number.
+  auto own = [](const ParsedIndex::Entry& entry) {
+    for (const std::string& text : entry.references) {
+      if (text.rfind("(sp)", 0) != 0) return text;
+    }
+    return std::string("none");
+  };
+  std::vector<std::string> philips = philip.references, elizabeths = elizabeth.references;
+  std::sort(philips.begin(), philips.end());
+  std::sort(elizabeths.begin(), elizabeths.end());
+  EXPECT_EQ(philips, (std::vector<std::string>{"(sp)" + own(elizabeth), own(philip)}));
+  EXPECT_EQ(elizabeths, (std::vector<std::string>{"(sp)" + own(philip), own(elizabeth)}));
+}
+
+// The torvgedcom program itself: its usage, its refusals and a database it writes that the
+// index program reads.
+TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
+  Sandbox box;
+  std::string tree = std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/gramps-sample.ged";
+  RunResult help = box.RunProgram("torvgedcom", {"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.out.rfind("usage: torvgedcom ", 0), 0u);
+
+  struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } refusals[] = {
+      {{tree, box.dir()}, 2, "usage: torvgedcom "},
+      {{"--report", "family", "--subject", "I1", tree, box.dir()},
+       2,
+       "torvgedcom: unknown report \"family\"\n"},
+      {{"--subject", "@I99@", tree, box.dir()}, 1, "torvgedcom: " + tree + ": no person @I99@\n"},
+      {{"--subject", "I1", box.Path("missing.ged"), box.dir()}, 1, "torvgedcom: "},
+  };
+  for (const auto& r : refusals) {
+    RunResult run = box.RunProgram("torvgedcom", r.args);
+    EXPECT_EQ(run.exit_status, r.status) << run.err;
+    EXPECT_EQ(run.err.substr(0, r.err.size()), r.err);
+  }
+  EXPECT_EQ(box.ListFiles(), std::vector<std::string>{"TORVANE.STA"}) << "nothing written";
+
+  RunResult run = box.RunProgram(
+      "torvgedcom", {"--report", "descendant", "--subject", "IC3a2b1", tree, box.dir() + "/db"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  // Edwin Michael, his wife Janice Ann, and their children Mason and Amber.
+  EXPECT_EQ(run.out, "43 persons, 15 marriages, 4 references, 13 relative lines\n");
+  for (const char* name : {"SAMPLE.NAM", "SAMPLE.MSC", "SAMPLE.NDX", "SAMPLE.REF", "SAMPLE.REL"}) {
+    std::filesystem::rename(box.Path(std::string("db/") + name), box.Path(name));
+  }
+  std::string text = RunIndex(box, '2');
+  ParsedIndex index = ParseIndex(text, "Descendant Report Index", 2, 11);
+  ASSERT_EQ(index.entries.size(), 4u);
+  EXPECT_EQ(Words(index.entries[0].line), "Smith, Amber Marie 12 Apr 1998 F 41 Daughter 3-01");
+  EXPECT_EQ(Words(index.entries[1].line), "Smith, Edwin Michael 24 May 1961? M 1 1-01");
+  EXPECT_EQ(Words(index.entries[2].line), "Smith, Janice Ann Adams 26 Aug 1965 F 40 (sp)1-01");
+  EXPECT_EQ(Words(index.entries[3].line), "Smith, Mason Michael 26 Jun 1996 M 42 Son 2-01");
 }
 
 }  // namespace
