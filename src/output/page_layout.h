@@ -9,6 +9,8 @@ namespace torv {
 
 // Both return false when the user abandons (Esc, or "N" where the question allows it), leaving
 // LastKeyCode 27; CheckPageWidth also when the settings cannot make a page (its message shown).
+// Esc in AskPrintRange's first-page entry is not an abandon of the questions: it returns true
+// with LastKeyCode 27, and the index loop then stops before it writes anything.
 bool CheckPageWidth(PrintJob& job, int ref_column_width);
 bool AskPrintRange(PrintJob& job);
 void ShowPrintingStatus(PrintJob& job);

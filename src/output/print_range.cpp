@@ -34,7 +34,8 @@ bool AskFirstPage(PrintJob& job) {
   EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
   std::string typed = ReadFieldText(session);
   session.SetRole(role::kPlain);
-  if (session.LastKeyCode == keys::kEsc) return false;
+  // Esc leaves the number as it was; LastKeyCode 27 then stops the index loop at its start.
+  if (session.LastKeyCode == keys::kEsc) return true;
   // A page number of five characters shows only its last four; left as shown, it stays whole.
   if (typed == shown) return true;
   job.page.FirstPageToPrint = static_cast<int16_t>(RoundHalfEven(NumberValue(typed)));

@@ -43,13 +43,26 @@ TEST_F(PrintRangeTest, SameMarginsOnEveryPageAskOnlyWhereToStart) {
   EXPECT_EQ(console.messages_at_wait.size(), 1u);
 }
 
-TEST_F(PrintRangeTest, EscAtAnyQuestionAbandons) {
-  for (std::string_view script : {"\x1B", "1\x1B", "1N\x1B"}) {
+TEST_F(PrintRangeTest, EscAtEitherOneKeyQuestionAbandons) {
+  for (std::string_view script : {"\x1B", "1\x1B"}) {
     console.Type(script);
     EXPECT_FALSE(AskPrintRange(job)) << script.size();
     EXPECT_EQ(session.LastKeyCode, 27);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
+}
+
+// Esc in the page entry is no answer of the questions: the run goes on with Esc as the last
+// key, which stops the index loop before it writes anything.
+TEST_F(PrintRangeTest, EscInTheFirstPageEntryGoesOnWithEscAsTheLastKey) {
+  job.page.FirstPageToPrint = 37;
+  console.Type("1N");
+  console.Feed({keys::Scan(keys::kCtrlEnd)});
+  console.Type("40\x1B");
+  EXPECT_TRUE(AskPrintRange(job));
+  EXPECT_EQ(session.LastKeyCode, 27);
+  EXPECT_EQ(job.page.FirstPageToPrint, 37);
+  EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
 }
 
 TEST_F(PrintRangeTest, FirstPageIsEditedRightAlignedAndRoundedHalfToEven) {

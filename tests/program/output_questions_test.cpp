@@ -1,0 +1,78 @@
+// The output questions of F5 end to end through torvridx-headless: the page range, the report
+// file's messages, and what a write error does to the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/index_options.h"
+#include "tests/program/headless_harness.h"
+#include "tools/dbwriter/database_writer.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv::testing {
+namespace {
+
+namespace pos = option_position;
+
+// Three persons with one reference each in an ancestor report of ten pages; the printer
+// destination "LPT1:" as the main screen's five-character field holds it; options whose
+// columns fit the 80-column page and whose outside margin asks the odd/even question. With
+// `unreadable_reference` the last reference's chain leads to a person the NAME file does not
+// hold: the REFERENCE file passes its check and is refused only when it is read for printing.
+void PrepareReport(Sandbox& box, bool unreadable_reference = false) {
+  dbwriter::Database db;
+  for (int i = 1; i <= 3; ++i) {
+    int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
+    db.index.persons.push_back(person);
+    db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
+  }
+  db.reference.last_page = 10;
+  if (unreadable_reference) db.reference.references.back().chain = 99;
+  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:";
+  OptionRecord record = DefaultOptionRecord(80);
+  record[pos::kIMG - 1] = 0;
+  record[pos::kOMG - 1] = 1;
+  state.ProgramOptions[4] = std::string(record.begin(), record.end());
+  box.SetState(state);
+}
+
+class OutputQuestions : public ::testing::Test {
+ protected:
+  OutputQuestions() { PrepareReport(box); }
+  RunResult Run(const std::string& script) {
+    RunResult run = box.Run(script);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    return run;
+  }
+  Sandbox box;
+};
+
+// Esc in the page entry is no answer that ends the task: the REFERENCE file is read (a fault in
+// it shows), and the index loop then stops before its first line.
+TEST_F(OutputQuestions, EscInTheFirstPageEntryReadsTheReportAndPrintsNothing) {
+  RunResult to_file = Run("F5 2 3 Enter 1 N Esc F9");
+  EXPECT_TRUE(box.Exists("INDEX.TXT"));
+  EXPECT_EQ(box.ReadFile("INDEX.TXT"), "");
+  EXPECT_EQ(to_file.other_lines, std::vector<std::string>{"started: torvmenu"});
+
+  RunResult to_printer = Run("F5 2 2 1 N Esc F9");
+  EXPECT_EQ(box.ReadFile("LPT1.OUT"), "");
+  EXPECT_EQ(to_printer.other_lines, std::vector<std::string>{"started: torvmenu"});
+
+  Sandbox unreadable;
+  PrepareReport(unreadable, /*unreadable_reference=*/true);
+  RunResult read = unreadable.Run("F5 2 3 Enter 1 N Esc screen Space F9");
+  ASSERT_GE(read.screens.size(), 1u);
+  EXPECT_TRUE(read.screens[0].Find("Invalid Report REFERENCE File...")) << read.out;
+  EXPECT_EQ(read.other_lines, std::vector<std::string>{"started: torvmenu"});
+  // Esc at the question before the entry ends the task before the REFERENCE file is read.
+  RunResult not_read = unreadable.Run("F5 2 3 Enter 1 Esc screen F9");
+  ASSERT_GE(not_read.screens.size(), 1u);
+  EXPECT_FALSE(not_read.screens[0].Find("Invalid Report REFERENCE File..."));
+}
+
+}  // namespace
+}  // namespace torv::testing
