@@ -54,7 +54,7 @@ bool AskReportFileName(PrintJob& job) {
   if (session.LastKeyCode == keys::kEsc) return false;
 
   LeftJustifyInto(stored, typed);
-  job.output.OutputName = TrimmedName(stored);
+  job.output.OutputName = stored;
   if (job.PrinterParam(3).find('\n') == std::string_view::npos) job.output.ExtraLineFeed = "\n";
   job.output.MaxLineWidth = kFileMaxLineWidth;
   return true;
@@ -78,7 +78,9 @@ bool OpenAndPrepare(PrintJob& job) {
               std::string(message::kOpening.text) + output.OutputName);
   DiscardChannel(output);  // still open from an earlier attempt
   output.lines_sent = false;
-  if (!output.open_channel(job.session, output.OutputName, &output.OutputChannel).ok()) {
+  // The blanks that pad a stored name are no part of the file's name.
+  std::string name = TrimmedName(output.OutputName);
+  if (!output.open_channel(job.session, name, &output.OutputChannel).ok()) {
     output.OutputChannel.reset();
     return false;
   }
@@ -129,8 +131,8 @@ void SelectOutput(PrintJob& job) {
   output.MaxLineWidth = session.fwidth;
   output.ExtraLineFeed.clear();
 
-  std::string destination = TrimmedName(session.FileName(slot::kPrinterDestination));
-  bool ask = destination != kScreenDevice;
+  std::string destination(session.FileName(slot::kPrinterDestination));
+  bool ask = TrimmedName(destination) != kScreenDevice;
   output.OutputKind = output_kind::kScreen;
   for (;;) {
     if (ask) {

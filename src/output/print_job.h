@@ -26,7 +26,7 @@ inline constexpr int kFile = 3;
 
 struct OutputState {
   int OutputKind = 0;      // 1 screen, 2 printer, 3 file; 0 when the choice was cancelled
-  std::string OutputName;  // as opened: trailing blanks of the stored name are not part of it
+  std::string OutputName;  // as stored, with its padding; the channel opens it without that
   // The open destination, the screen included; null before SelectOutput and after CloseOutput.
   std::unique_ptr<OutputStream> OutputChannel;
   int MaxLineWidth = 0;

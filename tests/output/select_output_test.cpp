@@ -108,7 +108,7 @@ TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   EXPECT_EQ(editing.At(25, 59).attr, session.RoleAttribute(role::kPlain));
   EXPECT_TRUE(session.FileCheckOk);
   EXPECT_EQ(suite.FileNames[13], "OUT.TXT       ");
-  EXPECT_EQ(job.output.OutputName, "OUT.TXT");
+  EXPECT_EQ(job.output.OutputName, "OUT.TXT       ");
   EXPECT_EQ(opened, std::vector<std::string>{"OUT.TXT"});
   EXPECT_EQ(job.output.MaxLineWidth, 255);
   EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
@@ -140,7 +140,8 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
   console.Type("3\r 2");
   SelectOutput(job);
   ASSERT_EQ(console.messages_at_wait.size(), 4u);
-  EXPECT_EQ(Message(2, 26, 32), "Unable to open file INDEX.TXT...");
+  // The name as the slot stores it, padding and all; the file opened has no trailing blanks.
+  EXPECT_EQ(Message(2, 26, 37), "Unable to open file INDEX.TXT     ...");
   EXPECT_EQ(Message(3, 20, 7), "SELECT:");
   EXPECT_EQ(console.beeps, 1);
   EXPECT_TRUE(session.FileCheckOk);

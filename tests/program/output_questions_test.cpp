@@ -74,5 +74,17 @@ TEST_F(OutputQuestions, EscInTheFirstPageEntryReadsTheReportAndPrintsNothing) {
   EXPECT_FALSE(not_read.screens[0].Find("Invalid Report REFERENCE File..."));
 }
 
+// The report file's slot keeps its stored length of 14: the name in the message is followed by
+// its padding, and the question is asked again.
+TEST_F(OutputQuestions, ReportFileThatCannotBeCreatedIsNamedAsStored) {
+  RunResult run = Run("F5 2 3 CtrlEnd \"nodir/x.txt\" Enter screen Esc screen F9");
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(run.screens[0].Row(25).substr(0, 71),
+            std::string(25, ' ') + "Unable to open file NODIR/X.TXT   ..." + std::string(9, ' '));
+  EXPECT_EQ(run.screens[0].beeps, 1);
+  EXPECT_TRUE(run.screens[1].Find("SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE"));
+  EXPECT_FALSE(box.Exists("NODIR/X.TXT   "));
+}
+
 }  // namespace
 }  // namespace torv::testing
