@@ -350,6 +350,26 @@ TEST_F(WorkedExample, FamilyGroupsWithoutAValidRelativeFileEndTheTask) {
   EXPECT_FALSE(Asked(console, "SELECT:"));
 }
 
+TEST_F(WorkedExample, WithoutLabelsNoReportTypeTouchesTheRelativeFile) {
+  Flag(pos::kRL, false);
+  db.relative.kind_number = 4;  // refused, were it read
+  for (uint8_t type : {uint8_t{1}, uint8_t{5}}) {
+    SCOPED_TRACE(int{type});
+    db.reference.report_type = type;
+    files.files().clear();
+    console = PrintConsole();
+    console.Type("3");  // no relationship question
+    console.Press({kEnter});
+    console.Type("Y");
+    console.Press({kEnter});
+    EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    EXPECT_FALSE(Asked(console, "Find Relationships from:"));
+    EXPECT_FALSE(Asked(console, "RELATIVE"));
+    EXPECT_EQ(Count(Written("INDEX.TXT"), "BAKER, Anna Maria Miller"), 1);
+  }
+}
+
 // Texts too long for the reference column take the blanks before it, never the label.
 TEST_F(PrintFixture, LongReferencesStayOutOfTheLabel) {
   int16_t ann = db.AddPerson({.given_names = "Ann", .surname = "Lee", .sex = 'F'});
