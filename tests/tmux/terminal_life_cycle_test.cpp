@@ -46,10 +46,12 @@ bool HasWord(const std::string& text, const std::string& word) {
 TEST_P(TerminalRestoreTest, TerminalIsRestoredAndTheExitStatusTellsHow) {
   const EndCase& end = GetParam();
   // The shell traps Ctrl-C and Ctrl-\ so that it lives on to report, and then stays; no core
-  // file is written.
+  // file is written. It stays as itself, not as a program of its own: the pane's time limit
+  // forwards the signal to it too, and that copy may arrive only after the report.
   TmuxSession tmux(PaneCommand("tmux-256color", {TORVTEST_KEY_ECHO}, "C.UTF-8",
                                "ulimit -c 0; trap : INT QUIT",
-                               "echo \"exit=$?\"; stty -a; echo finished; exec cat"));
+                               "echo \"exit=$?\"; stty -a; echo finished; "
+                               "while :; do sleep 60; done"));
   ASSERT_TRUE(tmux.WaitForText("count=0"));
   ASSERT_EQ(tmux.Format("#{alternate_on}"), "1");
   std::smatch pid;
