@@ -79,6 +79,7 @@ TEST(GedcomName, GivenNamesAndSurname) {
       {"Gustaf /Smith/, Sr.", "Gustaf Sr.", "Smith"},
       {"Alexandra of_Denmark \"Alix\"//", "Alexandra of Denmark \"Alix\"", ""},
       {"John Alexander //", "John Alexander", ""},
+      {"Anna  Maria /Lee/", "Anna Maria", "Lee"},  // one blank, or the name would end early
       {"Plain Name", "Plain Name", ""},
       {"/Only/", "", "Only"},
       {"Open /Ended", "Open", "Ended"},
