@@ -284,7 +284,9 @@ TEST_F(WorkedExample, KeyWhilePassingOverPersonsPausesAndEscStopsTheRun) {
   EXPECT_EQ(Count(Written("INDEX.TXT"), "Anna"), 0);
 }
 
-TEST_F(WorkedExample, EscInTheFirstPageEntryWritesNothing) {
+// Esc in the first-page entry is no answer that ends the task: the REFERENCE file is read and
+// "Printing" shown, and then nothing is written.
+TEST_F(WorkedExample, EscInTheFirstPageEntryReadsTheReportAndWritesNothing) {
   console.Type("23");
   console.Press({kEnter});
   console.Type("N");
@@ -293,6 +295,18 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryWritesNothing) {
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(Written("INDEX.TXT"), "");
   EXPECT_FALSE(Asked(console, "END of REPORT..."));
+  EXPECT_EQ(console.Row(25).substr(0, 78),
+            std::string(24, ' ') + "Printing Ancestor Report Index" + std::string(24, ' '));
+}
+
+TEST_F(WorkedExample, EscInTheFirstPageEntryOnTheScreenReturnsToTheRedrawnMainScreen) {
+  suite.FileNames[slot::kPrinterDestination] = "SCRN:";
+  console.Type("2YN");  // labels from the REFERENCE file; forms too narrow: go on; a first page
+  console.Press({kEsc});
+  console.screen().Write(8, 1, "main screen", 0x07);
+  EXPECT_EQ(Print(), EntryPoint::kDrawMainScreen);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(console.Row(8), std::string(80, ' '));
 }
 
 // Esc in the first-page entry leaves LastKeyCode 27 while the task goes on to read the
