@@ -10,9 +10,6 @@
 namespace torv {
 namespace {
 
-// Blank lines BT, "Torvane", the title, a blank line, the column heading and BH blank lines.
-int FirstHeadingLines(const DecodedOptions& o) { return o.BT + 4 + o.BH; }
-
 bool Refuse(PrintJob& job, int column, const std::string& text) {
   job.session.Beep();
   AskOneKey(job.session, column, text);
@@ -23,8 +20,11 @@ bool Refuse(PrintJob& job, int column, const std::string& text) {
 }  // namespace
 
 int MinimumFormsLength(const DecodedOptions& o) {
-  // The page-end test lets a page run to line flength - BB - 1 - (BF with page numbers).
-  return FirstHeadingLines(o) + 1 + 1 + o.BB + (o.PN ? o.BF : 0);
+  // A page ends once a line passes flength - BB - 2 - (BF with page numbers). A page heading
+  // (BT blank lines, the column heading, BH blank lines) must stay within that, or the page
+  // would end within its own heading and the next page begin another one, without end. The
+  // first page's longer heading may be split: the page ends within it and the print goes on.
+  return o.BT + 1 + o.BH + 2 + o.BB + (o.PN ? o.BF : 0);
 }
 
 int MaximumPageWidth(const DecodedOptions& o) { return kLineTextLength + std::min(o.IMG, o.OMG); }

@@ -126,7 +126,6 @@ void BeginIndexPages(PrintJob& job) {
   BlankLineText(page);
   if (job.ToScreen()) job.session.screen().SetCursor(1, 1);
   page.LineOnPage = 0;
-  page.InHeading = true;
   WriteLines(job, o.BT, 0);
   WriteCentredLine(job, kProductName);
   WriteCentredLine(job, page.IndexTitle);
@@ -134,7 +133,6 @@ void BeginIndexPages(PrintJob& job) {
   job.PutText(1, page.HeadingLine);
   WriteLines(job, 1, page.TextWidth);
   WriteLines(job, o.BH, page.TextWidth);
-  page.InHeading = false;
 }
 
 void StartPageHeading(PrintJob& job) {
@@ -143,12 +141,10 @@ void StartPageHeading(PrintJob& job) {
   int kept_length = page.LineLength;
   BlankLineText(page);
   SetPageSide(job);
-  page.InHeading = true;
   WriteLines(job, job.options.BT, page.TextWidth);
   job.PutText(1, page.HeadingLine);
   WriteLines(job, 1, page.TextWidth);
   WriteLines(job, job.options.BH, page.TextWidth);
-  page.InHeading = false;
   page.LineText = std::move(kept_text);
   page.LineLength = kept_length;
 }
@@ -172,9 +168,7 @@ void PrintIndexLine(PrintJob& job) {
     Screen& screen = job.session.screen();
     screen.SetCursor(screen.CursorRow(), 1);
   }
-  // A forms length too short for its heading would otherwise begin a page within a heading,
-  // and that page's heading another one, without end.
-  if (abandoned || page.InFooting || page.InHeading) return;
+  if (abandoned || page.InFooting) return;
   if (page.LineOnPage > LastLineBeforeFull(job)) EndPage(job);
 }
 

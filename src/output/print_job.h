@@ -49,7 +49,6 @@ struct PageState {
   std::string LineText = std::string(kLineTextLength, ' ');  // positions 1..255
   int LineLength = 0;
   bool InFooting = false;
-  bool InHeading = false;  // a page heading is being written: it is never split by a page end
   bool PauseAtNextPage = false;
   bool WriteAbandoned = false;
   std::string HeadingLine;

@@ -86,9 +86,9 @@ TEST_F(PageWidthTest, SettingsThatCannotMakeAPageAreRefused) {
       {300, 7, 2, 66, "Page Width is 300 but at most 257 can be printed..."},
       {300, 255, 10, 66, "Page Width is 330 but at most 265 can be printed..."},
       {257, 7, 2, 66, ""},  // the longest line is the widest margin and T: 7 + 248
-      {80, 7, 2, 12, "Forms Length is 12 but 13 is required..."},
-      {80, 7, 2, 0, "Forms Length is 0 but 13 is required..."},
-      {80, 7, 2, 13, ""},
+      {80, 7, 2, 9, "Forms Length is 9 but 10 is required..."},
+      {80, 7, 2, 0, "Forms Length is 0 but 10 is required..."},
+      {80, 7, 2, 10, ""},
   };
   for (const Case& c : cases) {
     UseExampleOptions();

@@ -276,47 +276,30 @@ TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
   EXPECT_EQ(log.writes[before + 1], Blanks(7) + "\r\n");
 }
 
-// A forms length just long enough: the first page holds its heading and one line, later pages
-// four, and every page ends with its foot.
-TEST_F(PaginationTest, ShortestFormsLengthStillMakesWholePages) {
+// The shortest forms length accepted: a later page holds its heading and one line. The first
+// page's longer heading does not fit, so the page ends within it and the rest of the heading
+// goes on over the next pages, each with a page heading of its own.
+TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   UseExampleOptions();
-  session.flength = 2 + 1 + 3 + 1 + 6;
+  session.flength = 2 + 1 + 3 + 3 + 1;
   UseRecordedOutput(output_kind::kPrinter);
   ASSERT_TRUE(CheckPageWidth(job, 11));
   job.page.FirstPageToPrint = 0;
   BeginPages();
-  PrintEntries(1, 9);
+  PrintEntries(1, 2);
   auto pages = Pages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[0][7], EntryLine(7, 1));
-  EXPECT_EQ(pages[0].back(), Blanks(37) + "Page 37" + Blanks(3));
-  ExpectEntries(pages[1], 4, 2, 2, 4);
-  ExpectEntries(pages[2], 4, 7, 6, 4);
-  for (const auto& page : pages) EXPECT_EQ(page.size(), 10u);
-}
-
-// Pages laid out without the width check's refusal, on forms too short for any heading: each
-// page still holds its whole heading and one line, and the print comes to its end.
-TEST_F(PaginationTest, FormsTooShortForTheHeadingStillEnd) {
-  UseExampleOptions();
-  job.page.FirstPageToPrint = 0;
-  job.page.TextWidth = 71;
-  session.flength = 0;
-  UseRecordedOutput(output_kind::kPrinter);
-  BeginPages();
-  PrintEntries(1, 3);
-  // No room is left for an eject: the pages follow one another without form feeds.
-  auto pages = Pages();
-  ASSERT_EQ(pages.size(), 1u);
-  const std::vector<std::string>& lines = pages[0];
-  ASSERT_EQ(lines.size(), 9u + 6u + 6u);
-  EXPECT_EQ(lines[5], Blanks(7) + job.page.HeadingLine);
-  EXPECT_EQ(lines[7], EntryLine(7, 1));
-  EXPECT_EQ(lines[8], Blanks(37) + "Page 37" + Blanks(3));
-  EXPECT_EQ(lines[11], Blanks(2) + job.page.HeadingLine);
-  EXPECT_EQ(lines[13], EntryLine(2, 2));
-  EXPECT_EQ(lines[19], EntryLine(7, 3));
-  EXPECT_EQ(lines[20], Blanks(37) + "Page 39" + Blanks(3));
+  ASSERT_EQ(pages.size(), 5u);
+  for (const auto& page : pages) EXPECT_EQ(page.size(), 7u);
+  EXPECT_EQ(pages[0][2], Blanks(7 + 31) + "Torvane" + Blanks(33));
+  EXPECT_EQ(pages[0][4], Blanks(7));  // the blank line before the column heading
+  EXPECT_EQ(pages[0][5], Blanks(7));
+  EXPECT_EQ(pages[0][6], Blanks(37) + "Page 37" + Blanks(3));
+  EXPECT_EQ(pages[1][2], Blanks(2) + job.page.HeadingLine);
+  EXPECT_EQ(pages[1][4], Blanks(2) + job.page.HeadingLine);  // the first page's column heading
+  EXPECT_EQ(pages[2][4], Blanks(7 + 71));                    // and its blank line after it
+  EXPECT_EQ(pages[3][4], EntryLine(2, 1));
+  EXPECT_EQ(pages[4][4], EntryLine(7, 2));
+  EXPECT_EQ(pages[4][6], Blanks(37) + "Page 41" + Blanks(3));
 }
 
 TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageAddsABlankEvenPage) {
