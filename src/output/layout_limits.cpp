@@ -27,7 +27,11 @@ int MinimumFormsLength(const DecodedOptions& o) {
   return o.BT + 1 + o.BH + 2 + o.BB + (o.PN ? o.BF : 0);
 }
 
-int MaximumPageWidth(const DecodedOptions& o) { return kLineTextLength + std::min(o.IMG, o.OMG); }
+int MaximumPageWidth(const DecodedOptions& o) {
+  // A margin of a whole line leaves no room for any text.
+  if (std::max(o.IMG, o.OMG) >= kLineTextLength) return o.IMG + o.OMG;
+  return kLineTextLength + o.IMG + o.OMG;
+}
 
 bool CheckLayoutLimits(PrintJob& job) {
   const DecodedOptions& o = job.options;

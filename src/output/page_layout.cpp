@@ -53,7 +53,7 @@ void SendLine(PrintJob& job) {
   PageState& page = job.page;
   int text_length = std::clamp(page.LineLength, 0, kLineTextLength);
   int margin = std::max(page.LeftMargin, 0);
-  int length = std::min(margin + text_length, job.output.MaxLineWidth);
+  int length = std::min({margin + text_length, kLineTextLength, job.output.MaxLineWidth});
   if (job.ToScreen()) length = std::min(length, kScreenLineWidth);
   length = std::max(length, 0);
   int blanks = std::min(margin, length);

@@ -83,9 +83,10 @@ TEST_F(PageWidthTest, SettingsThatCannotMakeAPageAreRefused) {
     std::string_view message;  // empty: accepted
   };
   const Case cases[] = {
-      {300, 7, 2, 66, "Page Width is 300 but at most 257 can be printed..."},
-      {300, 255, 10, 66, "Page Width is 330 but at most 265 can be printed..."},
-      {257, 7, 2, 66, ""},  // the longest line is the widest margin and T: 7 + 248
+      {300, 7, 2, 66, "Page Width is 300 but at most 264 can be printed..."},
+      {265, 7, 2, 66, "Page Width is 265 but at most 264 can be printed..."},
+      {264, 7, 2, 66, ""},  // T 255: margin and text are cut to a line of 255
+      {300, 255, 10, 66, "Page Width is 330 but at most 265 can be printed..."},  // no text fits
       {80, 7, 2, 9, "Forms Length is 9 but 10 is required..."},
       {80, 7, 2, 0, "Forms Length is 0 but 10 is required..."},
       {80, 7, 2, 10, ""},

@@ -259,21 +259,27 @@ TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
   EXPECT_EQ(lines.back(), "Page 1    ");
 }
 
+// The margin and LineText make a line of at most 255 characters, also for a printer whose
+// forms are wider than that.
 TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
-  UseExampleOptions();
-  UseRecordedOutput(output_kind::kFile);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
-  BeginPages();
-  size_t before = log.writes.size();
-  job.page.LineText.assign(255, 'x');
-  job.page.LineLength = 1000;
-  PrintIndexLine(job);
-  job.page.LineLength = -5;
-  PrintIndexLine(job);
-  ASSERT_EQ(log.writes.size(), before + 2);
-  EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n");
-  EXPECT_EQ(log.writes[before + 1], Blanks(7) + "\r\n");
+  for (int kind : {output_kind::kFile, output_kind::kPrinter}) {
+    log = StreamLog{};
+    UseExampleOptions();
+    session.fwidth = 300;
+    UseRecordedOutput(kind);
+    ASSERT_TRUE(CheckPageWidth(job, 11));
+    job.page.FirstPageToPrint = 0;
+    BeginPages();
+    size_t before = log.writes.size();
+    job.page.LineText.assign(255, 'x');
+    job.page.LineLength = 1000;
+    PrintIndexLine(job);
+    job.page.LineLength = -5;
+    PrintIndexLine(job);
+    ASSERT_EQ(log.writes.size(), before + 2);
+    EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n") << kind;
+    EXPECT_EQ(log.writes[before + 1], Blanks(7) + "\r\n");
+  }
 }
 
 // The shortest forms length accepted: a later page holds its heading and one line. The first
