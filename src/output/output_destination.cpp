@@ -160,7 +160,6 @@ void SelectOutput(PrintJob& job) {
 void EndReport(PrintJob& job) {
   PageState& page = job.page;
   if (!job.ToScreen() && page.LineOnPage > 0 && !page.WriteAbandoned) EndPage(job);
-  EndWithBlankEvenPage(job);
   FinishChannel(job);
   Session& session = job.session;
   ShowMessageAndWait(session, message::kEndOfReport.column, message::kEndOfReport.text);

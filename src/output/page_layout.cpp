@@ -195,19 +195,4 @@ void EndPage(PrintJob& job) {
   }
 }
 
-void EndWithBlankEvenPage(PrintJob& job) {
-  PageState& page = job.page;
-  if (!page.EvenPagesOnly || job.ToScreen() || job.Abandoned() || page.WriteAbandoned) return;
-  int last_page = page.PageNumber - 1;
-  if (last_page % 2 == 0 || last_page < page.FirstPageToPrint) return;
-  SetPageSide(job);
-  if (page.SkipPage) return;
-  page.LineOnPage = 0;
-  page.InFooting = true;
-  page.LineLength = 0;
-  WriteEject(job);
-  page.PauseAtNextPage = false;  // no page follows
-  ClosePage(page);
-}
-
 }  // namespace torv

@@ -20,9 +20,5 @@ void StartPageHeading(PrintJob& job);
 void PrintIndexLine(PrintJob& job);
 void EndPage(PrintJob& job);
 void PauseOutput(PrintJob& job);
-// At the end of a report printed with only even pages whose last page is a skipped odd one:
-// one blank even page (its eject, or blank lines to the forms length), so that the sheets
-// match those of the odd pages when the paper is printed on both sides.
-void EndWithBlankEvenPage(PrintJob& job);
 
 }  // namespace torv

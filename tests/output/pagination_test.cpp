@@ -2,6 +2,8 @@
 // feet with page numbers, ejects, page ranges and the limits of narrow or short pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "output/output_destination.h"
 #include "output/page_layout.h"
 #include "tests/output/output_fixture.h"
@@ -308,7 +310,9 @@ TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   EXPECT_EQ(pages[4][6], Blanks(37) + "Page 41" + Blanks(3));
 }
 
-TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageAddsABlankEvenPage) {
+// A report of only even pages that ends on a skipped odd page ends with the last even page:
+// nothing is written for the odd page, not even its eject.
+TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageWritesNothingAfterTheLastEvenPage) {
   for (int entries : {54 + 57 + 10, 54 + 10}) {
     log = StreamLog{};
     UseExampleOptions();
@@ -321,10 +325,10 @@ TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageAddsABlankEvenPage) {
     PrintEntries(1, entries);
     console.Type(" ");
     EndReport(job);
-    std::string ending = log.bytes.substr(log.bytes.size() - 14);
     bool ended_on_odd = entries > 54 + 57;
-    // Page 2's foot, then its eject, and the blank page 4 when page 3 was the last.
-    EXPECT_EQ(ending, ended_on_odd ? "Page 2    \r\n\f\f" : " Page 2    \r\n\f") << entries;
+    EXPECT_EQ(job.page.PageNumber, ended_on_odd ? 4 : 3);
+    EXPECT_EQ(log.bytes.substr(log.bytes.size() - 14), " Page 2    \r\n\f") << entries;
+    EXPECT_EQ(std::count(log.bytes.begin(), log.bytes.end(), '\f'), 1) << entries;
     EXPECT_EQ(log.bytes.find("ENTRY 1 "), std::string::npos);
   }
 }
