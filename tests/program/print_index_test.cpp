@@ -131,7 +131,8 @@ TEST_F(PrintIndexProgram, ReportFileThatCannotBeCreatedAsksForTheDestinationAgai
   Start(3, "LPT1:", FittingOptions());
   RunResult run = Run("F5 2 3 CtrlEnd \"nodir/x.txt\" Enter screen Space screen Esc F9");
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_TRUE(run.screens[0].Find("Unable to open file NODIR/X.TXT..."));
+  // The report file's slot keeps its stored length of 14: the name shows its padding.
+  EXPECT_TRUE(run.screens[0].Find("Unable to open file NODIR/X.TXT   ..."));
   EXPECT_TRUE(run.screens[1].Find("SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE"));
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
@@ -141,8 +142,10 @@ TEST_F(PrintIndexProgram, WriteErrorIsRetriedThenAbandoned) {
   box.SetEnv("TORVANE_LPT1", "/dev/full");
   RunResult run = Run("F5 2 2 1 Y screen Space screen Esc screen Enter F9");
   ASSERT_GE(run.screens.size(), 3u);
-  EXPECT_TRUE(run.screens[0].Find("Error writing to LPT1:..."));
-  EXPECT_TRUE(run.screens[1].Find("Error writing to LPT1:..."));  // the retry failed as well
+  // The destination as its slot stores it, padded to 14.
+  const std::string message = "Error writing to LPT1:" + std::string(9, ' ') + "...";
+  EXPECT_TRUE(run.screens[0].Find(message));
+  EXPECT_TRUE(run.screens[1].Find(message));  // the retry failed as well
   EXPECT_TRUE(run.screens[2].Find("END of REPORT..."));
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
