@@ -5,7 +5,6 @@
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
 #include "forms/message_line.h"
-#include "output/buffered_channel.h"
 #include "output/device_table.h"
 #include "output/key_question.h"
 #include "output/output_messages.h"
@@ -89,11 +88,9 @@ bool OpenAndPrepare(PrintJob& job) {
     job.session.screen().SetCursor(1, 1);
     prepared = output.OutputChannel->Write("\r");
   } else {
-    auto buffered = std::make_unique<BufferedChannel>(std::move(output.OutputChannel));
-    std::string setup = std::string(job.PrinterParam(1)) + std::string(job.PrinterParam(2));
-    prepared = buffered->Write(setup);
-    if (prepared.ok()) prepared = buffered->Flush();  // a printer off line shows here
-    output.OutputChannel = std::move(buffered);
+    // A printer off line shows here.
+    prepared = output.OutputChannel->Write(std::string(job.PrinterParam(1)) +
+                                           std::string(job.PrinterParam(2)));
   }
   if (!prepared.ok()) DiscardChannel(output);
   return prepared.ok();
@@ -112,9 +109,7 @@ void ReportOpenFailure(PrintJob& job) {
 void FinishChannel(PrintJob& job) {
   OutputState& output = job.output;
   if (output.OutputChannel == nullptr) return;
-  bool given_up = job.page.WriteAbandoned || job.Abandoned() || !FlushOutput(job);
-  auto* buffered = dynamic_cast<BufferedChannel*>(output.OutputChannel.get());
-  if (given_up && buffered != nullptr) buffered->DropGathered();
+  bool given_up = job.page.WriteAbandoned || job.Abandoned();
   Status closed = output.OutputChannel->Close();
   output.OutputChannel.reset();
   if (!closed.ok() && !given_up) AskAfterWriteError(job);

@@ -3,7 +3,6 @@
 #include "output/key_question.h"
 #include "output/output_messages.h"
 #include "output/page_layout.h"
-#include "output/write_error.h"
 #include "shell/shared_helpers.h"
 
 namespace torv {
@@ -30,8 +29,7 @@ void PauseOutput(PrintJob& job) {
   Screen& screen = job.session.screen();
   int row = screen.CursorRow();
   int column = screen.CursorColumn();
-  // The printer stops at the current line: what is gathered goes out before the wait.
-  if (!job.Abandoned() && FlushOutput(job)) {
+  if (!job.Abandoned()) {
     Key key = AskWhereWaiting(job);
     if (key == keys::Scan(keys::kPgDn)) job.page.PauseAtNextPage = true;
     if (IsEsc(key)) {

@@ -1,6 +1,5 @@
 #include "output/write_error.h"
 
-#include "output/buffered_channel.h"
 #include "output/key_question.h"
 #include "output/output_messages.h"
 #include "output/page_layout.h"
@@ -24,15 +23,6 @@ bool WriteWithRetry(PrintJob& job, std::string_view bytes) {
   OutputStream* channel = job.output.OutputChannel.get();
   if (channel == nullptr) return false;
   while (!channel->Write(bytes).ok()) {
-    if (AskAfterWriteError(job)) return false;
-  }
-  return true;
-}
-
-bool FlushOutput(PrintJob& job) {
-  auto* buffered = dynamic_cast<BufferedChannel*>(job.output.OutputChannel.get());
-  if (buffered == nullptr) return true;
-  while (!buffered->Flush().ok()) {
     if (AskAfterWriteError(job)) return false;
   }
   return true;

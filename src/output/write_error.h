@@ -15,8 +15,5 @@ namespace torv {
 bool WriteWithRetry(PrintJob& job, std::string_view bytes);
 // The prompt alone, for a failure that cannot be retried; true when the user gave up.
 bool AskAfterWriteError(PrintJob& job);
-// Sends the lines the channel has gathered, with the same prompt at a failure; false when the
-// user gave up.
-bool FlushOutput(PrintJob& job);
 
 }  // namespace torv

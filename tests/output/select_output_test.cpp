@@ -127,7 +127,6 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
     job.page.LineLength = 3;
     job.PutText(1, "abc");
     PrintIndexLine(job);
-    ASSERT_TRUE(FlushOutput(job));
     EXPECT_EQ(logs.back().bytes,
               "\x1B@\x0F"
               "abc\r\n");
@@ -250,7 +249,7 @@ TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
 }
 
 // A run that stops before its end (a damaged file found while printing) keeps every line it
-// printed, gathered ones included; one that never printed a line is dropped.
+// printed; one that never printed a line is dropped.
 TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
   for (int entries : {3, 0}) {
     bool cancelled = false;
@@ -271,6 +270,24 @@ TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
     EXPECT_EQ(logs.back().closed, entries > 0);
     EXPECT_EQ(logs.back().bytes.find(EntryText(3)) != std::string::npos, entries > 0);
   }
+}
+
+// A failed write is reported at the line that failed: what comes before it has gone out, and
+// giving up there stops the print at once.
+TEST_F(SelectOutputTest, WriteErrorShowsAtTheLineThatFailed) {
+  UseExampleOptions();
+  console.Type("3\r");
+  SelectOutput(job);
+  ASSERT_TRUE(session.FileCheckOk);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 0;
+  logs.back().failing_calls = {3};  // the set-up texts, the first blank line, then this one
+  console.Feed({keys::Char(keys::kEsc)});
+  BeginPages();
+  EXPECT_TRUE(job.page.WriteAbandoned);
+  ASSERT_EQ(console.messages_at_wait.size(), 3u);
+  EXPECT_EQ(Message(2, 28, 34), "Error writing to INDEX.TXT     ...");
+  EXPECT_EQ(logs.back().bytes, "\x1B@\x0F" + std::string(7, ' ') + "\r\n");
 }
 
 }  // namespace

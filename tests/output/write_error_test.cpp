@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "output/buffered_channel.h"
 #include "output/output_destination.h"
 #include "output/page_layout.h"
 #include "tests/output/output_fixture.h"
@@ -15,15 +14,11 @@ namespace {
 class WriteErrorTest : public OutputTest {
  protected:
   // The worked example's first page and a few lines of the second, as the printer gets them.
-  std::string Print(std::set<int> failing_calls, size_t batch_bytes = 0) {
+  std::string Print(std::set<int> failing_calls) {
     log = StreamLog{};
     log.failing_calls = std::move(failing_calls);
     UseExampleOptions();
     UseRecordedOutput(output_kind::kPrinter);
-    if (batch_bytes > 0) {
-      job.output.OutputChannel =
-          std::make_unique<BufferedChannel>(std::move(job.output.OutputChannel), batch_bytes);
-    }
     EXPECT_TRUE(CheckPageWidth(job, 11));
     job.page.FirstPageToPrint = 0;
     BeginPages();
@@ -66,30 +61,6 @@ TEST_F(WriteErrorTest, GivingUpAtTheEjectClosesThePage) {
   EXPECT_EQ(printed.find('\f'), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 12), "Page 37   \r\n");
   EXPECT_EQ(job.page.PageNumber, 38);
-}
-
-// Lines gathered into batches: a batch that fails is sent again whole, and only once.
-TEST_F(WriteErrorTest, GatheredLinesAreRetriedAsOneBatch) {
-  std::string whole = Print({});
-  console.Feed({keys::Char(' '), keys::Char(keys::kEnter)});
-  Print({2, 3}, 1000);
-  EXPECT_TRUE(FlushOutput(job));
-  EXPECT_EQ(log.bytes, whole);
-  EXPECT_EQ(console.messages_at_wait.size(), 2u);
-  EXPECT_LT(log.writes.size(), 10u);
-  for (const std::string& batch : log.writes) EXPECT_LE(batch.size(), 1000u);
-}
-
-TEST_F(WriteErrorTest, GivingUpOnABatchDropsItAndWritesNothingMore) {
-  console.Feed({keys::Char(keys::kEsc)});
-  Print({2}, 1000);
-  EXPECT_TRUE(job.page.WriteAbandoned);
-  ASSERT_EQ(log.writes.size(), 1u);
-  std::string first_batch = log.bytes;
-  console.Type(" ");
-  EndReport(job);
-  EXPECT_EQ(log.bytes, first_batch);
-  EXPECT_TRUE(log.closed);
 }
 
 }  // namespace

@@ -86,5 +86,19 @@ TEST_F(OutputQuestions, ReportFileThatCannotBeCreatedIsNamedAsStored) {
   EXPECT_FALSE(box.Exists("NODIR/X.TXT   "));
 }
 
+// A printer that takes nothing: the first line of the heading fails. Esc there gives up the
+// heading, but the run goes on after it (the abandon is cleared once the heading is printed),
+// so the first entry fails again; Esc there ends the run without a page foot.
+TEST_F(OutputQuestions, WriteErrorIsShownAtTheHeadingAndAgainAtTheFirstEntry) {
+  box.SetEnv("TORVANE_LPT1", "/dev/full");
+  RunResult run = Run("F5 2 2 1 Y screen Esc screen Esc screen Enter F9");
+  ASSERT_GE(run.screens.size(), 3u);
+  std::string prompt = std::string(27, ' ') + "Error writing to LPT1:..." + std::string(26, ' ');
+  EXPECT_EQ(run.screens[0].Row(25).substr(0, 78), prompt);
+  EXPECT_EQ(run.screens[1].Row(25).substr(0, 78), prompt);
+  EXPECT_TRUE(run.screens[2].Find("END of REPORT..."));
+  EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
+}
+
 }  // namespace
 }  // namespace torv::testing
