@@ -159,7 +159,8 @@ void PrintIndexLine(PrintJob& job) {
   bool abandoned = job.Abandoned();
   if (!abandoned) {
     if (!page.SkipPage) SendLine(job);
-    if (job.session.console.PollKey()) PauseOutput(job);
+    // A user who gave up at a write error is not asked to pause as well.
+    if (!job.Abandoned() && job.session.console.PollKey()) PauseOutput(job);
   }
   // Blank even when abandoned: a run that goes on after an abandoned heading starts clean.
   BlankLineText(page);

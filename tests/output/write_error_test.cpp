@@ -45,7 +45,11 @@ TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedLine) {
   size_t end_of_line_29 = 0;
   for (int line = 0; line < 29; ++line) end_of_line_29 = whole.find("\r\n", end_of_line_29) + 2;
   console.Feed({keys::Char(keys::kEsc)});
+  int polls_before = console.polls;
   EXPECT_EQ(Print({30}), whole.substr(0, end_of_line_29));
+  // The keyboard is tested after each line written, and no more once the user gave up: a key
+  // typed ahead stays for the next question.
+  EXPECT_EQ(console.polls - polls_before, 29);
   EXPECT_TRUE(job.page.WriteAbandoned);
   EXPECT_EQ(session.LastKeyCode, 27);
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
