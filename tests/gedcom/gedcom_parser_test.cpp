@@ -8,6 +8,7 @@
 #include "tools/gedcom_import/database_builder.h"
 #include "tools/gedcom_import/family_tree.h"
 #include "tools/gedcom_import/gedcom_date.h"
+#include "tools/gedcom_import/gedcom_text.h"
 
 namespace torv::gedcom {
 namespace {

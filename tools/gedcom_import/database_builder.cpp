@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include "tools/gedcom_import/gedcom_text.h"
+
 namespace torv::gedcom {
 namespace {
 
@@ -35,14 +37,6 @@ uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
   return marks;
 }
 
-std::string Upper(const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 // The surname the index shows for person p (1-based): a wife's husband's surname when her
 // marriage record names another spouse and she does not keep her own.
 const std::string& ShownSurname(const dbwriter::Database& db, int16_t p) {
@@ -60,8 +54,8 @@ void SortIndex(dbwriter::Database& db) {
   for (size_t p = 0; p < order.size(); ++p) order[p] = static_cast<int16_t>(p + 1);
   auto key = [&db](int16_t p) {
     const Person& person = db.persons[p - 1];
-    return std::make_tuple(Upper(ShownSurname(db, p)), Upper(person.given_names), person.birth_year,
-                           person.birth_month_day, p);
+    return std::make_tuple(AsciiUpper(ShownSurname(db, p)), AsciiUpper(person.given_names),
+                           person.birth_year, person.birth_month_day, p);
   };
   std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) { return key(a) < key(b); });
   db.index.persons = std::move(order);

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "tools/gedcom_import/gedcom_text.h"
 
 namespace torv::gedcom {
 namespace {
@@ -15,14 +15,6 @@ struct GedcomLine {
   std::string_view tag;
   std::string_view value;
 };
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string_view NextWord(std::string_view& rest) {
   size_t end = 0;
@@ -70,38 +62,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-// Blanks for "_" and control characters, single blanks, none at either end.
-std::string CleanNamePart(std::string_view text) {
-  std::string clean;
-  for (char c : text) {
-    bool blank = c == '_' || static_cast<unsigned char>(c) < 0x20;
-    if (blank || c == ' ') {
-      if (!clean.empty() && clean.back() != ' ') clean += ' ';
-    } else {
-      clean += c;
-    }
-  }
-  if (!clean.empty() && clean.back() == ' ') clean.pop_back();
-  return clean;
-}
-
-void AppendPcCharacter(std::string& out, char32_t code_point) {
-  if (code_point < 0x20) {
-    out += ' ';
-    return;
-  }
-  std::optional<uint8_t> byte = UnicodeToCp437(code_point);
-  out += byte ? static_cast<char>(*byte) : '?';
-}
-
 // The records' links as written, resolved once the whole file is read.
 struct RawIndividual {
   std::vector<std::string> spouse_families, child_families;
@@ -121,7 +81,8 @@ class TreeReader {
       StartRecord(line);
     } else if (line.level == 1) {
       event_ = line.tag;
-      if (record_ == "HEAD" && line.tag == "CHAR") character_set_ = Upper(TrimBlanks(line.value));
+      if (record_ == "HEAD" && line.tag == "CHAR")
+        character_set_ = AsciiUpper(TrimBlanks(line.value));
       if (record_ == "INDI") TakeIndividualLine(line);
       if (record_ == "FAM") TakeFamilyLine(line);
     } else if (line.level == 2 && record_ == "INDI" && line.tag == "DATE") {
@@ -163,7 +124,7 @@ class TreeReader {
       raw.have_name = true;
       SplitGedcomName(ToPcCharacters(value, character_set_), &person.given_names, &person.surname);
     } else if (line.tag == "SEX") {
-      char sex = value.empty() ? ' ' : Upper(value)[0];
+      char sex = value.empty() ? ' ' : AsciiUpper(value)[0];
       person.sex = (sex == 'M' || sex == 'F') ? sex : ' ';
     } else if (line.tag == "FAMS") {
       raw.spouse_families.push_back(value);
@@ -322,44 +283,6 @@ Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
   if (tree->individuals.empty()) return Status::Invalid("no INDI records");
   reader.Resolve();
   return Status::Ok();
-}
-
-void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname) {
-  size_t open = name.find('/');
-  size_t close = open == std::string_view::npos ? open : name.find('/', open + 1);
-  std::string_view given = name.substr(0, open);
-  std::string_view family, suffix;
-  if (open != std::string_view::npos) {
-    family = name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
-    if (close != std::string_view::npos) suffix = name.substr(close + 1);
-  }
-  suffix = TrimBlanks(suffix);
-  while (!suffix.empty() && (suffix.front() == ',' || IsBlank(suffix.front()))) {
-    suffix.remove_prefix(1);
-  }
-  *given_names = CleanNamePart(std::string(given) + " " + std::string(suffix));
-  *surname = CleanNamePart(family);
-}
-
-std::string ToPcCharacters(std::string_view text, std::string_view character_set) {
-  std::string out;
-  bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
-  while (!text.empty()) {
-    auto byte = static_cast<unsigned char>(text.front());
-    char32_t code_point = byte;
-    size_t length = 1;
-    if (byte >= 0x80) {
-      if (utf8) {
-        length = Utf8Length(text);
-        if (!DecodeOneUtf8(text.substr(0, length), &code_point)) code_point = U'?';
-      } else if (character_set != "ANSI") {
-        code_point = U'?';  // ANSEL and ASCII: only the ASCII part is read
-      }
-    }
-    AppendPcCharacter(out, code_point);
-    text.remove_prefix(length);
-  }
-  return out;
 }
 
 }  // namespace torv::gedcom

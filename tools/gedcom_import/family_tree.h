@@ -52,12 +52,4 @@ struct FamilyTree {
 // one is refused with its line number.
 Status ParseFamilyTree(std::string_view text, FamilyTree* tree);
 
-// "Given /Surname/ suffix": the given names and the suffix (", Sr." becomes " Sr."), and the
-// surname, with "_" turned into blanks and runs of blanks made single.
-void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname);
-
-// Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set; a
-// character the PC set lacks becomes "?".
-std::string ToPcCharacters(std::string_view text, std::string_view character_set);
-
 }  // namespace torv::gedcom

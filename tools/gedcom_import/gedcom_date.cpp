@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/gedcom_import/gedcom_text.h"
+
 namespace torv::gedcom {
 namespace {
 
@@ -57,10 +59,11 @@ std::vector<std::string> Words(std::string_view text) {
       flush();
       if (c == '-') words.emplace_back("-");
     } else {
-      word += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      word += c;
     }
   }
   flush();
+  for (std::string& w : words) w = AsciiUpper(w);
   return words;
 }
 

@@ -1,0 +1,24 @@
+// GEDCOM texts as the database stores them: names split into given names and surname, in the PC
+// character set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torv::gedcom {
+
+// The blanks of a GEDCOM line: space and tab.
+bool IsBlank(char c);
+std::string_view TrimBlanks(std::string_view text);
+// a to z upper-cased, every other byte kept.
+std::string AsciiUpper(std::string_view text);
+
+// "Given /Surname/ suffix": the given names and the suffix (", Sr." becomes " Sr."), and the
+// surname, with "_" turned into blanks and runs of blanks made single.
+void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname);
+
+// Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set; a
+// character the PC set lacks becomes "?".
+std::string ToPcCharacters(std::string_view text, std::string_view character_set);
+
+}  // namespace torv::gedcom
