@@ -99,6 +99,8 @@ TEST(GedcomText, CharacterSetsBecomeThePcSet) {
   EXPECT_EQ(ToPcCharacters("J\xFCrgen", "ANSI"), "J\x81rgen");
   EXPECT_EQ(ToPcCharacters("J\xE8urgen", "ANSEL"), "J?urgen");
   EXPECT_EQ(ToPcCharacters("\xE2\x82\xAC 5", "UTF-8"), "? 5");  // no euro sign in the PC set
+  // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
+  EXPECT_EQ(ToPcCharacters("\xE2\x99\x80\tx\x7F", "UTF-8"), "? x?");
   EXPECT_EQ(ToPcCharacters("a\xFF"
                            "b",
                            "UTF-8"),

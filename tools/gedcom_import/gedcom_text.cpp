@@ -7,12 +7,11 @@
 namespace torv::gedcom {
 namespace {
 
-// Blanks for "_" and control characters, single blanks, none at either end.
+// Blanks for "_", single blanks, none at either end.
 std::string CleanNamePart(std::string_view text) {
   std::string clean;
   for (char c : text) {
-    bool blank = c == '_' || static_cast<unsigned char>(c) < 0x20;
-    if (blank || c == ' ') {
+    if (c == '_' || c == ' ') {
       if (!clean.empty() && clean.back() != ' ') clean += ' ';
     } else {
       clean += c;
@@ -27,8 +26,10 @@ void AppendPcCharacter(std::string& out, char32_t code_point) {
     out += ' ';
     return;
   }
+  // The PC set's glyphs at control codes (a form feed among them) would reach the printer as
+  // controls.
   std::optional<uint8_t> byte = UnicodeToCp437(code_point);
-  out += byte ? static_cast<char>(*byte) : '?';
+  out += (byte && *byte >= 0x20 && *byte != 0x7F) ? static_cast<char>(*byte) : '?';
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ std::string AsciiUpper(std::string_view text);
 void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname);
 
 // Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set; a
-// character the PC set lacks becomes "?".
+// character the PC set lacks, or has only at a control code, becomes "?"; a control character
+// becomes a blank.
 std::string ToPcCharacters(std::string_view text, std::string_view character_set);
 
 }  // namespace torv::gedcom
