@@ -137,16 +137,19 @@ TEST_F(PrintIndexProgram, ReportFileThatCannotBeCreatedAsksForTheDestinationAgai
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
 
+// Giving up in the heading leaves the run going, since the loop starts its entries afresh: the
+// first entry meets the error again, and giving up there ends the report.
 TEST_F(PrintIndexProgram, WriteErrorIsRetriedThenAbandoned) {
   Start(3, "LPT1:", FittingOptions());
   box.SetEnv("TORVANE_LPT1", "/dev/full");
-  RunResult run = Run("F5 2 2 1 Y screen Space screen Esc screen Enter F9");
-  ASSERT_GE(run.screens.size(), 3u);
+  RunResult run = Run("F5 2 2 1 Y screen Space screen Esc screen Esc screen Enter F9");
+  ASSERT_GE(run.screens.size(), 4u);
   // The destination as its slot stores it, padded to 14.
   const std::string message = "Error writing to LPT1:" + std::string(9, ' ') + "...";
   EXPECT_TRUE(run.screens[0].Find(message));
   EXPECT_TRUE(run.screens[1].Find(message));  // the retry failed as well
-  EXPECT_TRUE(run.screens[2].Find("END of REPORT..."));
+  EXPECT_TRUE(run.screens[2].Find(message));  // the first entry
+  EXPECT_TRUE(run.screens[3].Find("END of REPORT..."));
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
 
