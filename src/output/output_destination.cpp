@@ -105,10 +105,15 @@ void ReportOpenFailure(PrintJob& job) {
 }
 
 // Ends the channel once the report is complete, so that a spooler's failure is still reported
-// while the user is there to see it.
+// while the user is there to see it. A channel that got no line (every page skipped) is dropped:
+// a spooler then queues no empty job.
 void FinishChannel(PrintJob& job) {
   OutputState& output = job.output;
   if (output.OutputChannel == nullptr) return;
+  if (!output.lines_sent) {
+    DiscardChannel(output);
+    return;
+  }
   bool given_up = job.page.WriteAbandoned || job.Abandoned();
   Status closed = output.OutputChannel->Close();
   output.OutputChannel.reset();

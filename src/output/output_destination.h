@@ -11,7 +11,7 @@ namespace torv {
 // Sets FileCheckOk: true when the channel is open and prepared.
 void SelectOutput(PrintJob& job);
 // Closes the last page, ends the channel (waiting for a spooler; a failure there gets the
-// write-error message) and shows "END of REPORT...".
+// write-error message; a channel that got no line is dropped) and shows "END of REPORT...".
 void EndReport(PrintJob& job);
 // Called when the print task closes all files; after EndReport it does nothing. A channel that
 // got no index line (the report never ran) is dropped, so a spooler prints nothing; one that got

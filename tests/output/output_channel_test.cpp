@@ -176,5 +176,27 @@ TEST_F(OutputChannelTest, SpoolerOfAReportThatNeverRanPrintsNothing) {
   EXPECT_FALSE(stubs.Exists("queued"));
 }
 
+// A report whose every page lies before the first page to print sends the spooler no line: the
+// job is dropped rather than ended, so an empty job is neither printed nor refused as a failure.
+TEST_F(OutputChannelTest, SpoolerOfAReportWithEveryPageSkippedPrintsNothing) {
+  SpoolerStubs stubs;
+  std::string stub = stubs.Script(
+      "lp", "cat > \"$D/input\"\n[ -s \"$D/input\" ] || exit 1\necho queued > \"$D/queued\"");
+  setenv("TORVANE_LPT1", ("|" + stub).c_str(), 1);
+  UseExampleOptions();
+  console.Feed({keys::Char('2'), keys::Char(' ')});
+  SelectOutput(job);
+  ASSERT_TRUE(session.FileCheckOk);
+  ASSERT_TRUE(CheckPageWidth(job, 11));
+  job.page.FirstPageToPrint = 1000;
+  BeginPages();
+  PrintEntries(1, 3);
+  EndReport(job);
+  ASSERT_EQ(console.messages_at_wait.size(), 2u);
+  EXPECT_EQ(console.messages_at_wait[1].substr(31, 16), "END of REPORT...");
+  EXPECT_EQ(job.output.OutputChannel, nullptr);
+  EXPECT_FALSE(stubs.Exists("queued"));
+}
+
 }  // namespace
 }  // namespace torv::testing
