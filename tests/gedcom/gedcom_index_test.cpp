@@ -93,7 +93,7 @@ std::vector<std::string> SplitOn(std::string_view text, std::string_view separat
 // column heading and a blank line, and at its foot a blank line and the page number line; the
 // page numbers run on from first_page.
 ParsedIndex ParseIndex(const std::string& text, const std::string& title, int first_page,
-                       size_t reference_width) {
+                       size_t reference_width, size_t text_width = kTextWidth) {
   ParsedIndex index;
   std::vector<std::string> pages = SplitOn(text, "\f");
   EXPECT_EQ(pages.back(), "") << "the last page ends with its form feed";
@@ -125,6 +125,7 @@ ParsedIndex ParseIndex(const std::string& text, const std::string& title, int fi
           line.rfind("    Other REF:  ", 0) == 0 ||
           (line.rfind(std::string(16, ' '), 0) == 0 && line.size() > 16 && line[16] != ' ');
       if (continued) {
+        EXPECT_LE(line.size(), text_width) << line;
         EXPECT_FALSE(index.entries.empty());
         if (index.entries.empty()) continue;
         for (const std::string& reference : SplitOn(line.substr(16), ",")) {
@@ -133,8 +134,8 @@ ParsedIndex ParseIndex(const std::string& text, const std::string& title, int fi
         }
         continue;
       }
-      EXPECT_EQ(line.size(), kTextWidth) << line;
-      size_t end = std::min(line.size(), kTextWidth) - 1;
+      EXPECT_EQ(line.size(), text_width) << line;
+      size_t end = std::min(line.size(), text_width) - 1;
       index.entries.push_back(
           {line, {Trimmed(line.substr(end - reference_width, reference_width))}});
     }
@@ -284,6 +285,39 @@ TEST(GedcomIndex, WilliamsAncestorChartsGiveEveryLineItsChartPlace) {
   // Malcolm III Canmore stands on 312 lines up to generation 52.
   ParsedIndex::Entry malcolm = EntryStarting(index, "Malcolm III Canmore");
   EXPECT_EQ(malcolm.references.size(), 312u);
+}
+
+// The same charts on a page of 37 columns with only names and references: a chart place a
+// continuation line, none of them past the page, and none lost.
+TEST(GedcomIndex, WilliamsChartPlacesWrapOnANarrowPage) {
+  Sandbox box;
+  gedcom::ImportResult imported;
+  ASSERT_TRUE(gedcom::ImportGedcom(ReadTree("royal92.ged"),
+                                   {.subject = "@I115@", .report = ReportKind::kAncestorCharts},
+                                   &imported)
+                  .ok());
+  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), imported.bytes).ok());
+  OptionRecord record = DefaultOptionRecord(80);
+  for (int position : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL}) {
+    record[position - 1] = 'N';
+  }
+  record[pos::kNW - 1] = 10;
+  StoreRecordInt16(record, pos::kPW, 37);  // 10 + 23 + 4: the narrowest page that fits
+  record[pos::kIMG - 1] = 0;
+  record[pos::kOMG - 1] = 0;
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:         ";
+  state.ProgramOptions[4] = std::string(record.begin(), record.end());
+  box.SetState(state);
+  RunResult run = box.Run("F5 3 Enter Y Enter F9");  // no labels: no relationship question
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+
+  ParsedIndex index = ParseIndex(box.ReadFile("INDEX.TXT"), "Ancestor Chart Index",
+                                 imported.database.reference.last_page + 1, 23, 37);
+  EXPECT_EQ(index.entries.size(), 578u);
+  size_t references = 0;
+  for (const auto& entry : index.entries) references += entry.references.size();
+  EXPECT_EQ(references, 31778u);
 }
 
 // Gustaf Smith Sr.'s descendants in the small tree, with each wife under her husband's surname
