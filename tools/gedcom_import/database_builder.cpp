@@ -11,6 +11,9 @@ namespace {
 
 using dbwriter::Person;
 
+constexpr size_t kGivenNamesWidth = 30;
+constexpr size_t kSurnameWidth = 20;
+
 // The number of an xref made of letters followed by digits ("@I02@", "F7"), else nullopt.
 std::optional<int> XrefNumber(std::string_view xref) {
   if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
@@ -103,8 +106,11 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
                            " persons; a database holds at most 32767");
   }
   std::vector<int16_t> rids = AssignRIDs(tree);
+  int cut_names = 0;
   for (size_t p = 0; p < tree.individuals.size(); ++p) {
     const Individual& person = tree.individuals[p];
+    cut_names +=
+        person.given_names.size() > kGivenNamesWidth || person.surname.size() > kSurnameWidth;
     db->AddPerson({.given_names = person.given_names,
                    .surname = person.surname,
                    .sex = person.sex,
@@ -114,6 +120,11 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
                    .death_month_day = person.death.month_day,
                    .date_marks = DateMarks(person.birth, person.death),
                    .RID = rids[p]});
+  }
+  if (cut_names > 0) {
+    notes->push_back(std::to_string(cut_names) +
+                     " names are cut to the NAME record's 30 characters of given names and 20 of "
+                     "surname");
   }
   std::vector<int16_t> marriage_of_family(tree.families.size(), 0);
   for (size_t f = 0; f < tree.families.size(); ++f) {
