@@ -39,24 +39,25 @@ constexpr DataMessageSpec kMessages[] = {
 }  // namespace
 
 const DataMessageSpec& SpecOf(DataMessage message) {
-  for (const DataMessageSpec& spec : kMessages) {
-    if (spec.message == message) return spec;
+  for (const DataMessageSpec& entry : kMessages) {
+    if (entry.message == message) return entry;
   }
   return kMessages[0];  // every enumerator has a row above
 }
 
 std::string DataMessageText(const Session& session, DataMessage message) {
-  const DataMessageSpec& spec = SpecOf(message);
-  std::string text = spec.text;
-  if (spec.name_slot != kNoName) text += std::string(session.FileName(spec.name_slot)) + spec.after;
+  const DataMessageSpec& entry = SpecOf(message);
+  std::string text = entry.text;
+  if (entry.name_slot != kNoName)
+    text += std::string(session.FileName(entry.name_slot)) + entry.after;
   return text;
 }
 
 bool Fail(Session& session, DataMessage message) {
-  const DataMessageSpec& spec = SpecOf(message);
-  if (spec.silent_at_start_up && session.LastFunctionKey == 0) return false;
-  ShowMessageAndWait(session, spec.column, DataMessageText(session, message));
-  if (spec.blank_after_key) BlankMessageLine(session);
+  const DataMessageSpec& entry = SpecOf(message);
+  if (entry.silent_at_start_up && session.LastFunctionKey == 0) return false;
+  ShowMessageAndWait(session, entry.column, DataMessageText(session, message));
+  if (entry.blank_after_key) BlankMessageLine(session);
   return false;
 }
 

@@ -149,19 +149,19 @@ std::string EncodeIndexFile(const Database& database) {
 }
 
 std::string EncodeReferenceFile(const Database& database) {
-  const ReferenceFileSpec& spec = database.reference;
+  const ReferenceFileSpec& reference_file = database.reference;
   std::string file(kReferenceHeaderLength, '\0');
   file[0] = 'W';
-  PutByte(file, 1, spec.kind_number);
-  PutByte(file, 2, spec.report_type);
-  PutStamp(file, 3, spec.stamp.value_or(database.stamp));
-  PutI16(file, 13, spec.record_count.value_or(Count(spec.references.size())));
-  PutI16(file, 17, spec.last_page);
-  PutByte(file, 19, spec.flags);
-  bool layout_b = spec.report_type == 4;
-  std::vector<int16_t> chains = ChainFields(spec.references);
-  for (size_t i = 0; i < spec.references.size(); ++i) {
-    const Reference& reference = spec.references[i];
+  PutByte(file, 1, reference_file.kind_number);
+  PutByte(file, 2, reference_file.report_type);
+  PutStamp(file, 3, reference_file.stamp.value_or(database.stamp));
+  PutI16(file, 13, reference_file.record_count.value_or(Count(reference_file.references.size())));
+  PutI16(file, 17, reference_file.last_page);
+  PutByte(file, 19, reference_file.flags);
+  bool layout_b = reference_file.report_type == 4;
+  std::vector<int16_t> chains = ChainFields(reference_file.references);
+  for (size_t i = 0; i < reference_file.references.size(); ++i) {
+    const Reference& reference = reference_file.references[i];
     size_t at = AppendRecord(file, kReferenceRecordLength);
     PutI16(file, at, chains[i]);
     if (layout_b) {
@@ -178,22 +178,23 @@ std::string EncodeReferenceFile(const Database& database) {
 }
 
 std::string EncodeRelativeFile(const Database& database) {
-  const RelativeFileSpec& spec = database.relative;
+  const RelativeFileSpec& relative_file = database.relative;
   std::string file;
   size_t header = AppendRecord(file, kRelativeRecordLength);
   file[header] = 'W';
-  PutByte(file, header + 1, spec.kind_number);
-  PutStamp(file, header + 2, spec.stamp.value_or(database.stamp));
+  PutByte(file, header + 1, relative_file.kind_number);
+  PutStamp(file, header + 2, relative_file.stamp.value_or(database.stamp));
   size_t control = AppendRecord(file, kRelativeRecordLength);
-  PutI16(file, control + 8, spec.last_line.value_or(static_cast<int16_t>(spec.lines.size() - 1)));
+  PutI16(file, control + 8,
+         relative_file.last_line.value_or(static_cast<int16_t>(relative_file.lines.size() - 1)));
   std::vector<size_t> line_offsets;
-  for (size_t i = 0; i < spec.lines.size(); ++i) {
+  for (size_t i = 0; i < relative_file.lines.size(); ++i) {
     line_offsets.push_back(AppendRecord(file, kRelativeRecordLength));
   }
   auto record_number = [](size_t offset) { return Count(offset / kRelativeRecordLength + 1); };
-  for (size_t i = 0; i < spec.lines.size(); ++i) {
+  for (size_t i = 0; i < relative_file.lines.size(); ++i) {
     size_t previous_group = 0;
-    for (const RelativeGroup& group : spec.lines[i].groups) {
+    for (const RelativeGroup& group : relative_file.lines[i].groups) {
       size_t at = AppendRecord(file, kRelativeRecordLength);
       if (previous_group == 0) {
         PutI16(file, line_offsets[i] + 10, record_number(at));
