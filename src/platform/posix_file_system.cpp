@@ -86,8 +86,7 @@ class PosixFileSystem : public FileSystem {
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
   }
 
-  Status OpenForReading(const std::string& path,
-                        std::unique_ptr<RandomAccessFile>* file) override {
+  Status OpenForReading(const std::string& path, std::unique_ptr<RandomAccessFile>* file) override {
     // Non-blocking, so that a named pipe given as a file does not wait for a writer forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ErrnoStatus(path, errno);
@@ -134,8 +133,16 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Opened without waiting: a named pipe nobody reads fails at once instead of hanging the
+    // program, and a serial port does not wait for its carrier. Writes then block as usual.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return ErrnoStatus(path, errno);
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      int error = errno;
+      ::close(fd);
+      return ErrnoStatus(path, error);
+    }
     *out = std::make_unique<PosixOutput>(path, fd);
     return Status::Ok();
   }

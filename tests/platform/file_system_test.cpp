@@ -99,6 +99,25 @@ TEST(PosixFileSystem, ANamedPipeOrAHugeFileIsAFailureNotAHangOrACrash) {
             huge + ": too large (1099511627776 bytes)");
 }
 
+TEST(PosixFileSystem, OutputToANamedPipeNobodyReadsFailsAtOnce) {
+  TemporaryFolder folder;
+  std::string pipe = folder.File("INDEX.TXT");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::unique_ptr<OutputStream> out;
+  Status status = RealFileSystem().CreateOutput(pipe, &out);
+  EXPECT_FALSE(status.ok());
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST(PosixFileSystem, OutputWritesWholeLinesAfterTheOpenWithoutWaiting) {
+  TemporaryFolder folder;
+  std::unique_ptr<OutputStream> out;
+  ASSERT_TRUE(RealFileSystem().CreateOutput(folder.File("INDEX.TXT"), &out).ok());
+  ASSERT_TRUE(out->Write(std::string(1 << 20, 'x')).ok());
+  ASSERT_TRUE(out->Close().ok());
+  EXPECT_EQ(Contents(folder.File("INDEX.TXT")).size(), size_t{1} << 20);
+}
+
 TEST(MemoryFileSystem, FilesReadersOutputsAndFailures) {
   MemoryFileSystem files;
   ASSERT_TRUE(files.ReplaceFile("A", "abcdef").ok());
