@@ -37,12 +37,14 @@ Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
     return Status::Invalid("bytes " + std::to_string(offset) + " to " + std::to_string(offset + n) +
                            " are not in the file");
   }
+  bool backward = offset + n == last_offset_;
+  neighbouring_reads_ = (offset == last_end_ || backward) ? neighbouring_reads_ + 1 : 0;
   bool cached = offset >= block_start_ && offset + n <= block_start_ + block_filled_;
   if (!cached) {
-    // A run of neighbouring reads fills the whole block; a read elsewhere takes only its bytes.
-    bool forward_run = offset == last_end_;
-    bool backward_run = offset + n == last_offset_;
-    Status status = Load(offset, n, forward_run || backward_run ? block_.size() : n, backward_run);
+    // A run of neighbouring reads fills the whole block; a read elsewhere, or a lone pair such
+    // as a wife's record and her husband's next to it, takes only its bytes.
+    bool run = neighbouring_reads_ >= 2;
+    Status status = Load(offset, n, run ? block_.size() : n, run && backward);
     if (!status.ok()) return status;
   }
   last_offset_ = offset;

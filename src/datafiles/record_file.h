@@ -3,7 +3,8 @@
 //
 // Reads go through one small block of the file kept in memory (kBlockBytes, or one record when
 // records are longer): a run over neighbouring records, forwards or backwards, costs one file
-// read per block, and a read elsewhere reads just its own bytes. No file is ever held whole.
+// read per block once it is three reads long, and a read elsewhere reads just its own bytes. No
+// file is ever held whole.
 #pragma once
 
 #include <cstdint>
@@ -48,9 +49,10 @@ class RecordFile {
   std::vector<uint8_t> block_;
   uint64_t block_start_ = 0;
   size_t block_filled_ = 0;
-  // The bytes of the last read, to tell a run of neighbouring reads.
-  uint64_t last_offset_ = 0;
-  uint64_t last_end_ = 0;
+  // The bytes of the last read and how many reads in a row were neighbours, to tell a run.
+  uint64_t last_offset_ = UINT64_MAX;
+  uint64_t last_end_ = UINT64_MAX;
+  int neighbouring_reads_ = 0;
 };
 
 // Little-endian fields of a record.

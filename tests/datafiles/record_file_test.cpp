@@ -48,7 +48,8 @@ TEST(RecordFile, MissingFileIsNotFoundAndFailingReadIsIoError) {
   failing.fail_from["F"] = 50;
   file = OpenOver(failing, 10);
   uint8_t record[10];
-  EXPECT_EQ(file->Read(1, record).code(), Status::Code::kIoError);
+  EXPECT_TRUE(file->Read(1, record).ok());
+  EXPECT_EQ(file->Read(6, record).code(), Status::Code::kIoError);
 }
 
 TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
@@ -77,9 +78,11 @@ TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
 
 class CountingFile : public RandomAccessFile {
  public:
-  CountingFile(std::string bytes, int* reads) : bytes_(std::move(bytes)), reads_(reads) {}
+  CountingFile(std::string bytes, int* reads, size_t* bytes_read = nullptr)
+      : bytes_(std::move(bytes)), reads_(reads), bytes_read_(bytes_read) {}
   Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
     ++*reads_;
+    if (bytes_read_ != nullptr) *bytes_read_ += n;
     *got = offset >= bytes_.size() ? 0 : std::min(n, static_cast<size_t>(bytes_.size() - offset));
     std::copy_n(bytes_.data() + offset, *got, dst);
     return Status::Ok();
@@ -89,11 +92,13 @@ class CountingFile : public RandomAccessFile {
  private:
   std::string bytes_;
   int* reads_;
+  size_t* bytes_read_;
 };
 
 TEST(RecordFile, RunOfNeighbouringRecordsReadsTheFileBlockByBlock) {
   const std::string content = Numbered(10 * RecordFile::kBlockBytes);
-  const int blocks_per_run = 10 + 1;  // the run's first record is read on its own
+  // The run's first two records are read on their own; the blocks then start at the third.
+  const int blocks_per_run = 10 + 3;
   int reads = 0;
   RecordFile file(std::make_unique<CountingFile>(content, &reads), 10);
   uint8_t record[10];
@@ -105,6 +110,18 @@ TEST(RecordFile, RunOfNeighbouringRecordsReadsTheFileBlockByBlock) {
   reads = 0;
   for (int64_t r : {500, 3000, 17, 4000}) ASSERT_TRUE(file.Read(r, record).ok());
   EXPECT_EQ(reads, 4) << "a read elsewhere reads its own record";
+}
+
+TEST(RecordFile, ALonePairOfNeighboursReadsJustTheirRecords) {
+  int reads = 0;
+  size_t bytes_read = 0;
+  RecordFile file(
+      std::make_unique<CountingFile>(Numbered(4 * RecordFile::kBlockBytes), &reads, &bytes_read),
+      100);
+  uint8_t record[100];
+  for (int64_t r : {40, 41, 90, 91, 20, 19}) ASSERT_TRUE(file.Read(r, record).ok());
+  EXPECT_EQ(bytes_read, 6u * 100u) << "no block is read for a record and its neighbour";
+  EXPECT_EQ(reads, 6);
 }
 
 }  // namespace
