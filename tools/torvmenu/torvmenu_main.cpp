@@ -2,16 +2,11 @@
 // program with the settings block, F10 leaves the suite; every other key beeps.
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
-#include "platform/process.h"
-#include "platform/resumable_console.h"
+#include "app/terminal_program.h"
 #include "platform/sibling_launcher.h"
-#include "platform/terminal/terminal_console.h"
-#include "shell/hand_over.h"
 #include "shell/session.h"
 
 namespace {
@@ -36,15 +31,6 @@ constexpr MenuLine kLines[] = {
 };
 constexpr int kMessageRow = 25;
 constexpr int kMessageLastColumn = 78;
-
-torv::Status StartTerminal(std::unique_ptr<torv::Console>* console) {
-  std::unique_ptr<torv::TerminalConsole> terminal;
-  torv::Status started = torv::TerminalConsole::Start(&terminal);
-  if (started.ok()) *console = std::move(terminal);
-  return started;
-}
-
-void StopTerminal(torv::Console& console) { static_cast<torv::TerminalConsole&>(console).Stop(); }
 
 void DrawFrame(torv::Session& session) {
   const std::string& box = session.suite.BoxChars;  // at least 8 in a filled block
@@ -80,6 +66,23 @@ void ShowMessage(torv::Session& session, const std::string& text) {
   session.Write(kMessageRow, 1, text.substr(0, kMessageLastColumn));
 }
 
+// F1 starts torvridx; when it cannot be started the reason stands on the message row.
+int RunMenu(const torv::TerminalProgram& program) {
+  torv::Session& session = program.session;
+  DrawMenu(session);
+  for (;;) {
+    torv::Key key = program.console.WaitKey();
+    if (key == torv::keys::Scan(torv::keys::kF10)) return 0;
+    if (key != torv::keys::Scan(torv::keys::kF1)) {
+      session.Beep();
+      continue;
+    }
+    torv::Status run =
+        program.launcher.Start(torv::kIndexProgram, torv::EncodeSuiteState(session.suite));
+    ShowMessage(session, "Cannot start torvridx: " + run.message());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,41 +94,5 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  torv::FileSystem& files = torv::RealFileSystem();
-  std::string state_path = torv::ResolveStateFilePath();
-  torv::SuiteState suite;
-  auto init_launcher = torv::MakeExecLauncher(files, state_path);
-  if (auto status =
-          torv::ReceiveSuiteState(files, state_path, *init_launcher, kProgram, std::cerr, &suite)) {
-    return *status;
-  }
-
-  torv::ResumableConsole console(StartTerminal, StopTerminal);
-  torv::Status started = console.Resume();
-  if (!started.ok()) {
-    std::cerr << kProgram << ": cannot use the terminal: " << started.message() << "\n";
-    return torv::kExitCannotStart;
-  }
-  auto take_terminal_again = [&console] {
-    torv::Status resumed = console.Resume();
-    if (resumed.ok()) return;
-    std::cerr << kProgram << ": cannot use the terminal again: " << resumed.message() << "\n";
-    torv::EndProcess(torv::kExitCannotStart);
-  };
-  auto launcher = torv::MakeExecLauncher(files, state_path,
-                                         {[&console] { console.Suspend(); }, take_terminal_again});
-  torv::Session session(console, files, suite);
-  DrawMenu(session);
-  for (;;) {
-    torv::Key key = console.WaitKey();
-    if (key == torv::keys::Scan(torv::keys::kF10)) break;
-    if (key != torv::keys::Scan(torv::keys::kF1)) {
-      session.Beep();
-      continue;
-    }
-    torv::Status run = launcher->Start(torv::kIndexProgram, torv::EncodeSuiteState(suite));
-    ShowMessage(session, "Cannot start torvridx: " + run.message());
-  }
-  console.Suspend();
-  return 0;
+  return torv::RunOnTerminal(kProgram, RunMenu);
 }
