@@ -56,8 +56,8 @@ class FieldEditorTest : public ::testing::Test, public FormFixture {
 
   // Edits from `start` with the keys, then F1 to end.
   void Edit(Cursor start, const std::vector<Key>& keys) {
-    console.Feed(keys);
-    console.Feed({kF1Key});
+    console.Press(keys);
+    console.Press({kF1Key});
     EditArea(session, FieldArea{3, 5, 10, 30, static_cast<int16_t>(start.row),
                                 static_cast<int16_t>(start.column)});
     EXPECT_EQ(session.LastKeyCode, keys::kF1);
@@ -138,7 +138,7 @@ TEST_F(FieldEditorTest, EndingKeysLeaveTheirCodeAndTheCursorHidden) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     console.cursor_shown_at_wait.clear();
-    console.Feed({kTabKey, c.key});
+    console.Press({kTabKey, c.key});
     EditArea(session, FieldArea{3, 5, 10, 30, 3, 12});
     EXPECT_EQ(session.LastKeyCode, c.code);
     EXPECT_EQ(Where(), kB) << "CurrentField is the field where editing ended";
@@ -231,7 +231,7 @@ TEST_F(FieldEditorTest, ASingleFieldAreaAlwaysLandsOnItsFirstCell) {
   screen().Write(4, 14, "ABCD", text_);
   for (Key key : {kTabKey, kShiftTabKey, kHomeKey, kEndKey, kEnterKey}) {
     SCOPED_TRACE(key.code);
-    console.Feed({kRightKey, kRightKey, key, kF1Key});
+    console.Press({kRightKey, kRightKey, key, kF1Key});
     EditArea(session, FieldArea{3, 5, 10, 30, 4, 14});
     EXPECT_EQ(Where(), (Cursor{4, 14}));
     EXPECT_EQ(session.current_field.end, 17);
@@ -240,14 +240,14 @@ TEST_F(FieldEditorTest, ASingleFieldAreaAlwaysLandsOnItsFirstCell) {
 }
 
 TEST_F(FieldEditorTest, EnterEndsEditingInAOneRowArea) {
-  console.Feed({kRightKey, kEnterKey});
+  console.Press({kRightKey, kEnterKey});
   EditLine(session, 5, 25, 30);
   EXPECT_EQ(session.LastKeyCode, keys::kEnter);
   EXPECT_EQ(Where(), (Cursor{5, 26}));
   EXPECT_EQ(session.current_field.end, 30);
 
   console.Type("abcdef");
-  console.Feed({kEscKey});
+  console.Press({kEscKey});
   EditLine(session, 5, 25, 30);
   EXPECT_EQ(Text(5, 25, 30), "ABCDEF");
   EXPECT_EQ(Where(), (Cursor{5, 25})) << "a full single field wraps onto itself";
@@ -256,7 +256,7 @@ TEST_F(FieldEditorTest, EnterEndsEditingInAOneRowArea) {
 
 TEST_F(FieldEditorTest, AnAreaWithoutFieldsBeepsAndStillEndsOnItsKeys) {
   screen().Clear(session.PlainAttribute);
-  console.Feed({kTabKey, kShiftTabKey, kHomeKey, kEndKey, kEnterKey, Char('x'), kDelKey, kF1Key});
+  console.Press({kTabKey, kShiftTabKey, kHomeKey, kEndKey, kEnterKey, Char('x'), kDelKey, kF1Key});
   EditArea(session, FieldArea{3, 5, 10, 30, 4, 10});
   EXPECT_EQ(session.LastKeyCode, keys::kF1);
   EXPECT_EQ(console.beeps, 8) << "once on entry, once for each key";
@@ -279,7 +279,7 @@ TEST_F(FieldEditorTest, CellsOutsideTheScreenAreNeverAField) {
   const FieldArea past_the_corner{24, 26, 70, 85, 26, 70};
   for (Key key : {kTabKey, kShiftTabKey, kEndKey, kEnterKey}) {
     SCOPED_TRACE(key.code);
-    console.Feed({key, kF1Key});
+    console.Press({key, kF1Key});
     EditArea(session, past_the_corner);
     EXPECT_EQ(Where(), (Cursor{25, 75}));
     EXPECT_EQ(session.current_field.end, 78);
@@ -300,8 +300,8 @@ TEST_F(MainScreenEditTest, EnterWalksTheFileNameFieldsAndNeverEndsEditing) {
   const FieldArea file_names{6, 10, 19, 32, 6, 19};
   for (int rows : {1, 4, 5, 6}) {
     SCOPED_TRACE(rows);
-    console.Feed(std::vector<Key>(static_cast<size_t>(rows), kEnterKey));
-    console.Feed({kF1Key});
+    console.Press(std::vector<Key>(static_cast<size_t>(rows), kEnterKey));
+    console.Press({kF1Key});
     EditArea(session, file_names);
     EXPECT_EQ(Where(), (Cursor{6 + rows % 5, 19}));
     EXPECT_EQ(session.LastKeyCode, keys::kF1);
@@ -320,8 +320,8 @@ TEST_F(MainScreenEditTest, TabWalksThePrinterFieldsAndTellsTheirKinds) {
       {{6, 70}, 1, true}, {{7, 53}, 3, true}, {{7, 66}, 3, true}, {{6, 54}, 5, false}};
   for (size_t tabs = 1; tabs <= std::size(steps); ++tabs) {
     SCOPED_TRACE(tabs);
-    console.Feed(std::vector<Key>(tabs, kTabKey));
-    console.Feed({kF1Key});
+    console.Press(std::vector<Key>(tabs, kTabKey));
+    console.Press({kF1Key});
     EditArea(session, printer);
     const Step& step = steps[tabs - 1];
     EXPECT_EQ(Where(), step.at);
