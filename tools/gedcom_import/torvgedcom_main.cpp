@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "tools/gedcom_import/gedcom_import.h"
+#include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
@@ -27,33 +28,30 @@ struct Arguments {
 // Returns 0 with the arguments read, -1 after --help, or the exit status.
 int Parse(int argc, char** argv, Arguments* arguments) {
   bool have_subject = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return -1;
-    }
-    if (arg == "--subject" && i + 1 < argc) {
-      arguments->request.subject = argv[++i];
-      have_subject = true;
-    } else if (arg == "--report" && i + 1 < argc) {
-      auto kind = torv::gedcom::ReportKindNamed(argv[++i]);
-      if (!kind) {
-        std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", argv[i]);
-        return 2;
-      }
-      arguments->request.report = *kind;
-    } else if (arg.empty() || arg[0] == '-' || !arguments->folder.empty()) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    } else {
-      (arguments->gedcom.empty() ? arguments->gedcom : arguments->folder) = arg;
-    }
-  }
-  if (!have_subject || arguments->folder.empty()) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  const torv::tools::ValueOption options[] = {
+      {"--subject",
+       [&](const char* value) {
+         arguments->request.subject = value;
+         have_subject = true;
+         return 0;
+       }},
+      {"--report",
+       [&](const char* value) {
+         auto kind = torv::gedcom::ReportKindNamed(value);
+         if (!kind) {
+           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", value);
+           return 2;
+         }
+         arguments->request.report = *kind;
+         return 0;
+       }},
+  };
+  std::vector<std::string> words;  // GEDCOM DIR
+  int status = torv::tools::ReadArguments(argc, argv, kUsage, options, 2, &words);
+  if (status != 0) return status;
+  if (!have_subject || words.size() != 2) return torv::tools::UsageError(kUsage);
+  arguments->gedcom = words[0];
+  arguments->folder = words[1];
   return 0;
 }
 

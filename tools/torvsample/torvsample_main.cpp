@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "tools/dbwriter/database_writer.h"
+#include "tools/tool_arguments/tool_arguments.h"
 #include "tools/torvsample/family_sample.h"
 #include "tools/torvsample/large_sample.h"
 #include "tools/torvsample/printer_setups.h"
@@ -36,36 +38,37 @@ bool ParseCount(std::string_view text, int lowest, int* value) {
          *value <= torv::sample::kLargestCount;
 }
 
-// Returns 0 with the arguments read, or the exit status.
-int Parse(int argc, char** argv, Arguments* arguments) {
-  bool large = false, have_persons = false, have_references = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return -1;
-    }
-    if ((arg == "--persons" || arg == "--references") && i + 1 < argc) {
-      large = true;
-      bool persons = arg == "--persons";
-      int* target = persons ? &arguments->persons : &arguments->references;
-      if (!ParseCount(argv[++i], persons ? 1 : 0, target)) {
-        std::fprintf(stderr, "torvsample: %s needs a number from %d to 32767\n", argv[i - 1],
-                     persons ? 1 : 0);
-        return 2;
-      }
-      (persons ? have_persons : have_references) = true;
-    } else if (arg.empty() || arg[0] == '-' || !arguments->folder.empty()) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    } else {
-      arguments->folder = arg;
-    }
-  }
-  if (arguments->folder.empty() || (large && !(have_persons && have_references))) {
-    std::fputs(kUsage, stderr);
+// The value of --persons (at least 1) or --references (at least 0).
+int TakeCount(const char* option, const char* value, int lowest, int* count, bool* have) {
+  if (!ParseCount(value, lowest, count)) {
+    std::fprintf(stderr, "torvsample: %s needs a number from %d to 32767\n", option, lowest);
     return 2;
   }
+  *have = true;
+  return 0;
+}
+
+// Returns 0 with the arguments read, -1 after --help, or the exit status.
+int Parse(int argc, char** argv, Arguments* arguments) {
+  bool have_persons = false, have_references = false;
+  const torv::tools::ValueOption options[] = {
+      {"--persons",
+       [&](const char* value) {
+         return TakeCount("--persons", value, 1, &arguments->persons, &have_persons);
+       }},
+      {"--references",
+       [&](const char* value) {
+         return TakeCount("--references", value, 0, &arguments->references, &have_references);
+       }},
+  };
+  std::vector<std::string> words;  // DIR
+  int status = torv::tools::ReadArguments(argc, argv, kUsage, options, 1, &words);
+  if (status != 0) return status;
+  bool large = have_persons || have_references;
+  if (words.empty() || (large && !(have_persons && have_references))) {
+    return torv::tools::UsageError(kUsage);
+  }
+  arguments->folder = words[0];
   return 0;
 }
 
