@@ -120,7 +120,7 @@ TEST_F(OutputChannelTest, CommandThatCannotStartIsAnOpenFailure) {
 // Through the destination question: "Unable to open file LPT1:..." and the question again.
 TEST_F(OutputChannelTest, PrinterWhoseSpoolerCannotStartIsAskedForAgain) {
   setenv("TORVANE_LPT1", "|/nonexistent/spooler", 1);
-  console.Feed({keys::Char('2'), keys::Char(' '), keys::Char(keys::kEsc)});
+  console.Press({keys::Char('2'), keys::Char(' '), keys::Char(keys::kEsc)});
   SelectOutput(job);
   EXPECT_FALSE(session.FileCheckOk);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
@@ -133,7 +133,7 @@ TEST_F(OutputChannelTest, SpoolerThatExitsEarlyGetsTheWriteErrorPrompt) {
   SpoolerStubs stubs;
   setenv("TORVANE_LPT1", ("|" + stubs.Script("lp", "exit 0")).c_str(), 1);
   UseExampleOptions();
-  console.Feed({keys::Char('2'), keys::Char(keys::kEsc)});
+  console.Press({keys::Char('2'), keys::Char(keys::kEsc)});
   SelectOutput(job);
   ASSERT_TRUE(session.FileCheckOk);
   ASSERT_TRUE(CheckPageWidth(job, 11));
@@ -149,7 +149,7 @@ TEST_F(OutputChannelTest, SpoolerErrorAtTheEndGetsTheWriteErrorPrompt) {
   SpoolerStubs stubs;
   setenv("TORVANE_LPT1", ("|" + stubs.Script("lp", "cat > /dev/null; exit 1")).c_str(), 1);
   UseExampleOptions();
-  console.Feed({keys::Char('2'), keys::Char(' '), keys::Char(' ')});
+  console.Press({keys::Char('2'), keys::Char(' '), keys::Char(' ')});
   SelectOutput(job);
   ASSERT_TRUE(CheckPageWidth(job, 11));
   job.page.FirstPageToPrint = 0;
@@ -168,7 +168,7 @@ TEST_F(OutputChannelTest, SpoolerOfAReportThatNeverRanPrintsNothing) {
   std::string stub = stubs.Script("lp", "cat > \"$D/input\"\necho queued > \"$D/queued\"");
   setenv("TORVANE_LPT1", ("|" + stub).c_str(), 1);
   suite.PrinterParams[1] = "\x1B@";
-  console.Feed({keys::Char('2')});
+  console.Press({keys::Char('2')});
   SelectOutput(job);
   ASSERT_TRUE(session.FileCheckOk);
   CloseOutput(job);
@@ -184,7 +184,7 @@ TEST_F(OutputChannelTest, SpoolerOfAReportWithEveryPageSkippedPrintsNothing) {
       "lp", "cat > \"$D/input\"\n[ -s \"$D/input\" ] || exit 1\necho queued > \"$D/queued\"");
   setenv("TORVANE_LPT1", ("|" + stub).c_str(), 1);
   UseExampleOptions();
-  console.Feed({keys::Char('2'), keys::Char(' ')});
+  console.Press({keys::Char('2'), keys::Char(' ')});
   SelectOutput(job);
   ASSERT_TRUE(session.FileCheckOk);
   ASSERT_TRUE(CheckPageWidth(job, 11));

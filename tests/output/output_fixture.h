@@ -13,7 +13,8 @@
 #include "output/print_job.h"
 #include "platform/file_system.h"
 #include "shell/session.h"
-#include "tests/output/scripted_console.h"
+#include "tests/support/scripted_console.h"
+#include "tests/support/test_suite_state.h"
 
 namespace torv::testing {
 
@@ -47,19 +48,13 @@ class RecordingStream : public OutputStream {
   StreamLog* log_;
 };
 
-// Colours: every role its own attribute, so that fields are found by the editor.
+// The test settings block with lines that end in CR LF, pages in a form feed, and the report file
+// INDEX.TXT.
 inline SuiteState OutputSuiteState() {
-  SuiteState suite;
-  suite.BeepFrequency = 800;
-  suite.BeepDuration = 2;
-  suite.BoxChars = "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC";
-  suite.ColorFg = {7, 7, 2, 3, 4, 12, 14, 11, 0, 15, 8, 15};
-  suite.ColorBg = {0, 1, 0, 0, 0, 1, 1, 1, 7, 3, 1, 1};
-  suite.PrinterParams = {std::string("\x01\x00\x50\x42", 4), "", "", "\r\n", "\f", ""};
-  suite.FileNames.assign(15, std::string(14, ' '));
-  suite.FileNames[0] = "LPT1:";
-  suite.FileNames[13] = "INDEX.TXT     ";
-  suite.ProgramOptions.assign(5, "");
+  SuiteState suite = TestSuiteState();
+  suite.PrinterParams[3] = "\r\n";
+  suite.PrinterParams[4] = "\f";
+  suite.FileNames[slot::kReportFile] = "INDEX.TXT     ";
   return suite;
 }
 

@@ -104,7 +104,7 @@ TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
   UseRecordedOutput(output_kind::kPrinter);
   ASSERT_TRUE(CheckPageWidth(job, 11));
   console.Type("1N");
-  console.Feed(
+  console.Press(
       {keys::Scan(keys::kCtrlEnd), keys::Char('4'), keys::Char('0'), keys::Char(keys::kEnter)});
   ASSERT_TRUE(AskPrintRange(job));
   EXPECT_EQ(job.page.FirstPageToPrint, 40);
@@ -341,7 +341,7 @@ TEST_F(PaginationTest, EntryAfterAnAbandonedHeadingCarriesNothingOfIt) {
   ASSERT_TRUE(CheckPageWidth(job, 11));
   job.page.FirstPageToPrint = 0;
   console.PressAtPoll(1, keys::Char(' '));
-  console.Feed({keys::Char(keys::kEsc)});
+  console.Press({keys::Char(keys::kEsc)});
   BeginPages();
   EXPECT_EQ(log.writes.size(), 1u);  // the first blank line only
   session.LastKeyCode = 0;

@@ -25,7 +25,7 @@ class PauseTest : public OutputTest {
 TEST_F(PauseTest, PgDnTwiceStopsAtEveryPageTopUntilEsc) {
   StartPrinting(0);
   console.PressAtPoll(console.polls + 3, keys::Char('p'));  // after the third index line
-  console.Feed({keys::Scan(keys::kPgDn), keys::Scan(keys::kPgDn), keys::Char(keys::kEsc)});
+  console.Press({keys::Scan(keys::kPgDn), keys::Scan(keys::kPgDn), keys::Char(keys::kEsc)});
   PrintEntries(1, 54 + 57 + 10);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   EXPECT_EQ(WaitMessage(0, 25, 30), "Waiting at page 37 line 10 ...");

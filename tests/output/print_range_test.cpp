@@ -21,7 +21,7 @@ TEST_F(PrintRangeTest, OddOrEvenQuestionSetsTheFlags) {
                         Case{keys::Char('3'), false, true}, Case{keys::Char('x'), false, false},
                         Case{keys::Scan('2'), false, false}}) {
     console.messages_at_wait.clear();
-    console.Feed({c.key, keys::Char('y')});
+    console.Press({c.key, keys::Char('y')});
     ASSERT_TRUE(AskPrintRange(job));
     EXPECT_EQ(job.page.OddPagesOnly, c.odd) << c.key.code;
     EXPECT_EQ(job.page.EvenPagesOnly, c.even) << c.key.code;
@@ -57,7 +57,7 @@ TEST_F(PrintRangeTest, EscAtEitherOneKeyQuestionAbandons) {
 TEST_F(PrintRangeTest, EscInTheFirstPageEntryGoesOnWithEscAsTheLastKey) {
   job.page.FirstPageToPrint = 37;
   console.Type("1N");
-  console.Feed({keys::Scan(keys::kCtrlEnd)});
+  console.Press({keys::Scan(keys::kCtrlEnd)});
   console.Type("40\x1B");
   EXPECT_TRUE(AskPrintRange(job));
   EXPECT_EQ(session.LastKeyCode, 27);
@@ -75,7 +75,7 @@ TEST_F(PrintRangeTest, FirstPageIsEditedRightAlignedAndRoundedHalfToEven) {
     job.page.FirstPageToPrint = 37;
     console.messages_at_wait.clear();
     console.Type("1n");
-    if (!c.typed.empty()) console.Feed({keys::Scan(keys::kCtrlEnd)});
+    if (!c.typed.empty()) console.Press({keys::Scan(keys::kCtrlEnd)});
     console.Type(c.typed);
     console.Type("\r");
     ASSERT_TRUE(AskPrintRange(job));

@@ -64,7 +64,7 @@ TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
 }
 
 TEST_F(SelectOutputTest, OtherKeysBeepAndTheQuestionWaitsAgain) {
-  console.Feed(
+  console.Press(
       {keys::Char('4'), keys::Char('a'), keys::Scan(keys::kF1), keys::Scan('2'), keys::Char('2')});
   SelectOutput(job);
   EXPECT_EQ(console.beeps, 4);
@@ -85,7 +85,7 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
   for (std::vector<Key> script : {std::vector<Key>{keys::Char(keys::kEsc)},
                                   {keys::Char('x'), keys::Char(keys::kEsc)},
                                   {keys::Char('3'), keys::Char('a'), keys::Char(keys::kEsc)}}) {
-    console.Feed(script);
+    console.Press(script);
     SelectOutput(job);
     EXPECT_FALSE(session.FileCheckOk);
     EXPECT_EQ(job.output.OutputKind, output_kind::kCancelled);
@@ -97,7 +97,7 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
 }
 
 TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
-  console.Feed({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
+  console.Press({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
   console.Type("out.txt\r");
   SelectOutput(job);
   ASSERT_GE(console.messages_at_wait.size(), 2u);
@@ -196,7 +196,7 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
   ASSERT_EQ(console.messages_at_wait.size(), 1u);
   EXPECT_EQ(Message(0, 32, 16), "END of REPORT...");
   // The last line shown stays above the message until the key.
-  EXPECT_EQ(ScriptedConsole::RowOf(console.screens_at_wait[0], 1).substr(0, 6), "LAST  ");
+  EXPECT_EQ(RowText(console.screens_at_wait[0], 1).substr(0, 6), "LAST  ");
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(console.Row(row), std::string(80, ' ')) << row;
   }
@@ -228,7 +228,7 @@ TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
   job.page.FirstPageToPrint = 0;
   BeginPages();
   log.failing_calls = {log.calls + 1};
-  console.Feed({keys::Char(keys::kEsc)});
+  console.Press({keys::Char(keys::kEsc)});
   PrintEntries(1, 3);
   EXPECT_TRUE(job.page.WriteAbandoned);
   std::string before = log.bytes;
@@ -282,7 +282,7 @@ TEST_F(SelectOutputTest, WriteErrorShowsAtTheLineThatFailed) {
   ASSERT_TRUE(CheckPageWidth(job, 11));
   job.page.FirstPageToPrint = 0;
   logs.back().failing_calls = {3};  // the set-up texts, the first blank line, then this one
-  console.Feed({keys::Char(keys::kEsc)});
+  console.Press({keys::Char(keys::kEsc)});
   BeginPages();
   EXPECT_TRUE(job.page.WriteAbandoned);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);

@@ -30,7 +30,7 @@ class WriteErrorTest : public OutputTest {
 // Call 64 is the form feed after page 37's 63 lines.
 TEST_F(WriteErrorTest, RetryLosesNothingAndDoublesNothing) {
   std::string whole = Print({});
-  console.Feed({keys::Char(' '), keys::Char(keys::kEnter), keys::Scan(keys::kF1)});
+  console.Press({keys::Char(' '), keys::Char(keys::kEnter), keys::Scan(keys::kF1)});
   EXPECT_EQ(Print({20, 21, 64}), whole);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   for (const std::string& message : console.messages_at_wait) {
@@ -44,7 +44,7 @@ TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedLine) {
   std::string whole = Print({});
   size_t end_of_line_29 = 0;
   for (int line = 0; line < 29; ++line) end_of_line_29 = whole.find("\r\n", end_of_line_29) + 2;
-  console.Feed({keys::Char(keys::kEsc)});
+  console.Press({keys::Char(keys::kEsc)});
   int polls_before = console.polls;
   EXPECT_EQ(Print({30}), whole.substr(0, end_of_line_29));
   // The keyboard is tested after each line written, and no more once the user gave up: a key
@@ -60,7 +60,7 @@ TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedLine) {
 
 // Giving up at the eject closes the page without it, and nothing follows.
 TEST_F(WriteErrorTest, GivingUpAtTheEjectClosesThePage) {
-  console.Feed({keys::Char(keys::kEsc)});
+  console.Press({keys::Char(keys::kEsc)});
   std::string printed = Print({64});
   EXPECT_EQ(printed.find('\f'), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 12), "Page 37   \r\n");
