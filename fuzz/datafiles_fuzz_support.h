@@ -6,29 +6,16 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datafiles/database_files.h"
-#include "platform/console.h"
+#include "fuzz/answering_console.h"
 #include "platform/file_system.h"
 #include "shell/session.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::fuzzing {
-
-class EnterConsole : public Console {
- public:
-  Screen& screen() override { return screen_; }
-  void Refresh() override {}
-  Key WaitKey() override { return keys::Char(keys::kEnter); }
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  void Beep(int, int) override {}
-
- private:
-  Screen screen_;
-};
 
 // Takes bytes from the front of the input.
 class Input {
@@ -66,16 +53,29 @@ struct FuzzSession {
     db.person_count = person_count;
     memory.files()["SAMPLE.NAM"] = dbwriter::EncodeNameFile(db);
   }
-  // Puts the default stamp at offset of a header, so the checks get past the stamp test.
-  static void Stamp(std::string& bytes, size_t offset) {
+  // The input of a target about one file beside a valid NAME file: a shape byte, the NAME file's
+  // person count (the next two bytes modulo person_limit), then the bytes of the file.
+  struct FileInput {
+    uint8_t shape;
+    std::string bytes;
+  };
+  FileInput TakeFileBesideNameFile(Input& input, int person_limit) {
+    uint8_t shape = input.Byte();
+    StoreNameFile(static_cast<int16_t>(input.U16() % person_limit));
+    return {shape, std::string(input.Rest())};
+  }
+  // Puts the kind byte at offset 0 of a header and the default stamp at stamp_offset, so the
+  // checks get past the kind and stamp tests.
+  static void PutHeader(std::string& bytes, uint8_t kind, size_t stamp_offset) {
+    dbwriter::PutByte(bytes, 0, kind);
     for (size_t i = 0; i < dbwriter::kDefaultStamp.size(); ++i) {
-      dbwriter::PutByte(bytes, offset + i, dbwriter::kDefaultStamp[i]);
+      dbwriter::PutByte(bytes, stamp_offset + i, dbwriter::kDefaultStamp[i]);
     }
   }
 
   MemoryFileSystem memory;
   SuiteState suite;
-  EnterConsole console;
+  AnsweringConsole console{keys::Char(keys::kEnter)};
   Session session{console, memory, suite};
   DatabaseFiles files;
   ReportInfo report;

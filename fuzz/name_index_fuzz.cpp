@@ -11,16 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string index(input.Take(input.U16() % 2048));
   std::string misc(input.Rest());
   if (shape & 1) {
-    dbwriter::PutByte(name, 0, 'N');
-    fuzzing::FuzzSession::Stamp(name, 5);
+    fuzzing::FuzzSession::PutHeader(name, 'N', 5);
   }
   if (shape & 2) {
-    dbwriter::PutByte(index, 0, 'X');
-    fuzzing::FuzzSession::Stamp(index, 2);
+    fuzzing::FuzzSession::PutHeader(index, 'X', 2);
   }
   if (shape & 4) {
-    dbwriter::PutByte(misc, 0, 'M');
-    fuzzing::FuzzSession::Stamp(misc, 5);
+    fuzzing::FuzzSession::PutHeader(misc, 'M', 5);
   }
   f.memory.files()["SAMPLE.NAM"] = name;
   f.memory.files()["SAMPLE.NDX"] = index;

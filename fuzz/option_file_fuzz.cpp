@@ -2,10 +2,9 @@
 // whatever record it takes decodes, and every option page shows it and reads it back unchanged.
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
-#include "platform/console.h"
+#include "fuzz/answering_console.h"
 #include "platform/file_system.h"
 #include "settings/index_options.h"
 #include "settings/option_file.h"
@@ -15,18 +14,6 @@
 #include "shell/suite_state.h"
 
 namespace {
-
-class SilentConsole : public torv::Console {
- public:
-  torv::Screen& screen() override { return screen_; }
-  void Refresh() override {}
-  torv::Key WaitKey() override { return torv::keys::Char(torv::keys::kEsc); }
-  std::optional<torv::Key> PollKey() override { return std::nullopt; }
-  void Beep(int, int) override {}
-
- private:
-  torv::Screen screen_;
-};
 
 torv::SuiteState FuzzSuiteState() {
   torv::SuiteState suite;
@@ -40,7 +27,7 @@ torv::SuiteState FuzzSuiteState() {
 
 // Loads bytes as the option file, then shows every page and reads it back.
 void LoadAndShow(const std::string& bytes) {
-  SilentConsole console;
+  torv::fuzzing::AnsweringConsole console(torv::keys::Char(torv::keys::kEsc));
   torv::MemoryFileSystem files;
   torv::SuiteState suite = FuzzSuiteState();
   torv::Session session(console, files, suite);

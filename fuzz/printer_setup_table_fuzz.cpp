@@ -2,36 +2,19 @@
 // setup whole or leaves PrinterParams as they were, and never reads past the table.
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
-#include "platform/console.h"
+#include "fuzz/answering_console.h"
 #include "platform/file_system.h"
 #include "settings/settings_screens.h"
 #include "shell/session.h"
 #include "shell/suite_state.h"
 
-namespace {
-
-// Every question is answered with Esc, so a table that cannot be read is given up at once.
-class EscConsole : public torv::Console {
- public:
-  torv::Screen& screen() override { return screen_; }
-  void Refresh() override {}
-  torv::Key WaitKey() override { return torv::keys::Char(torv::keys::kEsc); }
-  std::optional<torv::Key> PollKey() override { return std::nullopt; }
-  void Beep(int, int) override {}
-
- private:
-  torv::Screen screen_;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   int n = data[0] % 12;  // 0 to 11: past the nine setups too
-  EscConsole console;
+  // Every question is answered with Esc, so a table that cannot be read is given up at once.
+  torv::fuzzing::AnsweringConsole console(torv::keys::Char(torv::keys::kEsc));
   torv::MemoryFileSystem files;
   torv::SuiteState suite;
   suite.ColorFg.assign(12, 7);

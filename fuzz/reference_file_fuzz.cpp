@@ -6,13 +6,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torv;
   fuzzing::Input input(data, size);
   fuzzing::FuzzSession f;
-  uint8_t shape = input.Byte();
-  f.StoreNameFile(static_cast<int16_t>(input.U16() % 32768));
-  std::string reference(input.Rest());
+  auto [shape, reference] = f.TakeFileBesideNameFile(input, 32768);
   if (shape & 1) {
-    dbwriter::PutByte(reference, 0, 'W');
+    fuzzing::FuzzSession::PutHeader(reference, 'W', 3);
     dbwriter::PutByte(reference, 1, static_cast<uint8_t>(4 + (shape >> 1) % 4));
-    fuzzing::FuzzSession::Stamp(reference, 3);
   }
   f.memory.files()["SAMPLE.REF"] = reference;
   if (!CheckNameFile(f.session, f.files) || !CheckReferenceFile(f.session, f.files, f.report) ||

@@ -7,13 +7,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torv;
   fuzzing::Input input(data, size);
   fuzzing::FuzzSession f;
-  uint8_t shape = input.Byte();
-  f.StoreNameFile(static_cast<int16_t>(input.U16() % 4096));
-  std::string relative(input.Rest());
+  auto [shape, relative] = f.TakeFileBesideNameFile(input, 4096);
   if (shape & 1) {
-    dbwriter::PutByte(relative, 0, 'W');
+    fuzzing::FuzzSession::PutHeader(relative, 'W', 2);
     dbwriter::PutByte(relative, 1, 3);
-    fuzzing::FuzzSession::Stamp(relative, 2);
   }
   f.memory.files()["SAMPLE.REL"] = relative;
   if (!CheckNameFile(f.session, f.files) || !BuildRelationshipTable(f.session, f.files)) return 0;
