@@ -161,7 +161,7 @@ TEST(InitIndexOptionsTest, SharedCopyOrDefaultsOrOptionFile) {
     EXPECT_EQ(RecordText(f.options.working), c.expected);
     ASSERT_GE(f.suite.ProgramOptions.size(), 5u);
     EXPECT_EQ(f.SharedCopy(), c.expected);
-    EXPECT_EQ(f.console.beeps(), 0);
+    EXPECT_EQ(f.console.beeps, 0);
     EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
   }
 }

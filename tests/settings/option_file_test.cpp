@@ -53,7 +53,7 @@ TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
   LoadOptionFile(f.session, f.options);
   EXPECT_TRUE(f.session.FileCheckOk);
   EXPECT_EQ(f.options.working, SampleRecord());
-  EXPECT_EQ(f.console.beeps(), 0);
+  EXPECT_EQ(f.console.beeps, 0);
 }
 
 TEST(OptionFileTest, LoadTakesTheSecondRecordAsItIsAndIgnoresWhatFollows) {
@@ -98,7 +98,7 @@ TEST(OptionFileTest, InvalidFileShowsItsMessageAndChangesNothing) {
 
     EXPECT_FALSE(f.session.FileCheckOk);
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
-    EXPECT_EQ(f.console.beeps(), 1);
+    EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.console.KeysLeft(), 0u);                 // it waited for the key
     EXPECT_EQ(f.MessageLine(), LineWith(23, kInvalid));  // and the message stays
     EXPECT_EQ(f.files.files().count(kOptionFileName), c.bytes ? 1u : 0u);
@@ -124,7 +124,7 @@ TEST(OptionFileTest, UnreadableOrUnwritableFileShowsUnableToOpenThenBlanksTheLin
     EXPECT_FALSE(f.session.FileCheckOk);
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
     EXPECT_EQ(f.files.files()[kOptionFileName], OptionFileBytes(SampleRecord()));
-    EXPECT_EQ(f.console.beeps(), 1);
+    EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.console.KeysLeft(), 0u);
     EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
   }
@@ -148,7 +148,7 @@ TEST(OptionFileTest, FailuresAreSilentBeforeTheFirstFunctionKey) {
   LoadOptionFile(f.session, f.options);
   SaveOptionFile(f.session, f.options);
   EXPECT_FALSE(f.session.FileCheckOk);
-  EXPECT_EQ(f.console.beeps(), 0);
+  EXPECT_EQ(f.console.beeps, 0);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
 }
 
@@ -188,7 +188,7 @@ TEST_F(RealOptionFileTest, FailedSaveKeepsTheOldFile) {
   SaveOptionFile(session_, f_.options);
 
   EXPECT_FALSE(session_.FileCheckOk);
-  EXPECT_EQ(f_.console.beeps(), 1);
+  EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(FileBytes(), OptionFileBytes(SampleRecord()));
 }
 
@@ -207,7 +207,7 @@ TEST_F(RealOptionFileTest, ADirectoryInPlaceOfTheFileCannotBeOpened) {
   LoadOptionFile(session_, f_.options);
   EXPECT_FALSE(session_.FileCheckOk);
   EXPECT_EQ(f_.options.working, SampleRecord());
-  EXPECT_EQ(f_.console.beeps(), 1);
+  EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(f_.MessageLine(), std::string(80, ' '));  // blanked after the key
 }
 

@@ -123,7 +123,7 @@ struct PagesFixture : SettingsFixture {
     session.LastFunctionKey = keys::kF4;
     ShowOptionPage(session, options);
   }
-  std::string Row(int row) const { return console.Text(row, 44, 78); }
+  std::string Row(int row) const { return console.Row(row, 44, 78); }
 };
 
 // A negative number in a one-byte field: a beep, the stored value back in the field, the key not
@@ -161,7 +161,7 @@ TEST(OptionPagesTest, NegativeByteIsRefusedAndEditedAgain) {
 
     EditIndexOptions(f.session, f.options);
 
-    EXPECT_EQ(f.console.beeps(), 1);
+    EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.options.working[c.position - 1], 7);
     EXPECT_EQ(f.SharedCopy()[c.position - 1], 7);
     EXPECT_EQ(f.console.KeysLeft(), 0u);
@@ -201,7 +201,7 @@ TEST(OptionPagesTest, WideValuesSurvivePagingUntouched) {
 
   EXPECT_EQ(f.options.working, wide);
   EXPECT_EQ(f.SharedCopy(), RecordText(wide));
-  EXPECT_EQ(f.console.beeps(), 0);
+  EXPECT_EQ(f.console.beeps, 0);
 }
 
 TEST(OptionPagesTest, WideValuesShowAsAsterisks) {
@@ -210,9 +210,9 @@ TEST(OptionPagesTest, WideValuesShowAsAsterisks) {
   StoreRecordInt16(f.options.working, pos::kPW, -100);
   f.options.OptionPageWanted = 3;
   ShowOptionPage(f.session, f.options);
-  EXPECT_EQ(f.console.Text(16, 45, 47), "***");
-  EXPECT_EQ(f.console.Text(17, 46, 47), "**");
-  EXPECT_EQ(f.console.Text(18, 46, 47), " 0");
+  EXPECT_EQ(f.console.Row(16, 45, 47), "***");
+  EXPECT_EQ(f.console.Row(17, 46, 47), "**");
+  EXPECT_EQ(f.console.Row(18, 46, 47), " 0");
 }
 
 TEST(OptionPagesTest, FileMenuAsksAgainQuietlyAfterAnUnknownKeyAndAfterAFailedLoad) {
@@ -222,7 +222,7 @@ TEST(OptionPagesTest, FileMenuAsksAgainQuietlyAfterAnUnknownKeyAndAfterAFailedLo
 
   EditIndexOptions(f.session, f.options);
 
-  EXPECT_EQ(f.console.beeps(), 1);  // the missing file; an unknown key only asks again
+  EXPECT_EQ(f.console.beeps, 1);  // the missing file; an unknown key only asks again
   EXPECT_EQ(f.console.KeysLeft(), 0u);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
   EXPECT_EQ(f.options.working, DefaultOptionRecord(80));

@@ -17,8 +17,6 @@ namespace {
 
 using keys::Char;
 using keys::Scan;
-using testing::FilledSuiteState;
-using testing::ScriptedConsole;
 
 const Key kEscKey = Char(keys::kEsc);
 const Key kEnterKey = Char(keys::kEnter);
@@ -29,18 +27,6 @@ const Key kCtrlEndKey = Scan(keys::kCtrlEnd);
 const Key kPgDnKey = Scan(keys::kPgDn);
 
 const std::string kTable = "TORVPRN.TBL";
-
-// Keeps the message line as it stood at every wait for a key, and lets a test act at a wait.
-class PromptRecordingConsole : public ScriptedConsole {
- public:
-  Key WaitKey() override {
-    message_lines.push_back(Text(25, 1, 80));
-    if (on_wait) on_wait(message_lines.size());
-    return ScriptedConsole::WaitKey();
-  }
-  std::vector<std::string> message_lines;
-  std::function<void(size_t)> on_wait;  // told how many waits there have been
-};
 
 // One 80-byte record of the printer setup table.
 struct SetupRecord {
@@ -84,7 +70,7 @@ std::string Padded(std::string name, size_t width = 14) {
   return name;
 }
 
-class SettingsScreensTest : public ::testing::Test {
+class SettingsScreensTest : public ::testing::Test, protected testing::SettingsFixture {
  protected:
   void SetUp() override {
     suite.FileNames[slot::kPrinterSetupTable] = Padded(kTable);
@@ -94,7 +80,6 @@ class SettingsScreensTest : public ::testing::Test {
     suite.FileNames[slot::kRelativeFile] = Padded("SAMPLE.REL");
     suite.FileNames[slot::kReferenceFile] = Padded("SAMPLE.REF");
     suite.PrinterParams = {std::string("\x01\x00\x50\x42", 4), "a", "b", "c", "d", "e"};
-    session.PlainAttribute = session.RoleAttribute(role::kPlain);
     RefreshPrinterWorkingValues(session);
     options.decoded.FP = 5;
     files.files()[kTable] =
@@ -119,16 +104,6 @@ class SettingsScreensTest : public ::testing::Test {
       session.WriteAtCursor(value);
     }
   }
-
-  void Keys(const std::vector<Key>& keys) {
-    for (Key key : keys) console.Press({key});
-  }
-
-  PromptRecordingConsole console;
-  MemoryFileSystem files;
-  SuiteState suite = FilledSuiteState();
-  Session session{console, files, suite};
-  OptionState options;
 };
 
 // ---- F1 ----
@@ -136,16 +111,16 @@ class SettingsScreensTest : public ::testing::Test {
 TEST_F(SettingsScreensTest, FileNamesPromptAndEscKeepsEveryName) {
   const SuiteState before = suite;
   console.Type("zzz");
-  Keys({kEnterKey});
+  console.Press({kEnterKey});
   console.Type("qqq");
-  Keys({kEscKey});
+  console.Press({kEscKey});
   EXPECT_EQ(ChangeFileNames(session, options), EntryPoint::kShowMainValues);
   EXPECT_EQ(suite, before);
   EXPECT_EQ(options.decoded.FP, 5);
-  ASSERT_FALSE(console.message_lines.empty());
-  EXPECT_EQ(console.message_lines[0],
+  ASSERT_FALSE(console.messages_at_wait.empty());
+  EXPECT_EQ(console.messages_at_wait[0],
             std::string(23, ' ') + "Change FILE Names, then Press F1" + std::string(25, ' '));
-  EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(console.Row(25), std::string(80, ' '));
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -180,9 +155,9 @@ TEST_F(SettingsScreensTest, FileNamesAreTakenIntoTheirSlots) {
     suite = original;
     options.decoded.FP = 5;
     ShowMainScreen();
-    Keys(c.before_typing);
+    console.Press(c.before_typing);
     console.Type(c.typed);
-    Keys(c.after_typing);
+    console.Press(c.after_typing);
     EXPECT_EQ(ChangeFileNames(session, options), EntryPoint::kShowMainValues);
     SuiteState expected = original;
     if (c.changed_slot >= 0) expected.FileNames[c.changed_slot] = Padded(c.stored);
@@ -194,7 +169,7 @@ TEST_F(SettingsScreensTest, FileNamesAreTakenIntoTheirSlots) {
 
 TEST_F(SettingsScreensTest, FullFileNamesFillEachFieldInTurn) {
   for (char c : std::string("ABCDE")) console.Type(std::string(14, c));
-  Keys({kF1Key});
+  console.Press({kF1Key});
   ChangeFileNames(session, options);
   EXPECT_EQ(suite.FileNames[slot::kNameFile], std::string(14, 'A'));
   EXPECT_EQ(suite.FileNames[slot::kMiscFile], std::string(14, 'B'));
@@ -209,7 +184,7 @@ TEST_F(SettingsScreensTest, StoredNamesKeepTheirLength) {
   suite.FileNames[slot::kReferenceFile] = "SAMPLE.REF";
   ShowMainScreen();
   console.Type("longer.name.xx");
-  Keys({kF1Key});
+  console.Press({kF1Key});
   ChangeFileNames(session, options);
   EXPECT_EQ(suite.FileNames[slot::kNameFile], "LONGER.NAM");
   EXPECT_EQ(suite.FileNames[slot::kReferenceFile], "SAMPLE.REF");
@@ -253,9 +228,9 @@ TEST_F(SettingsScreensTest, PrinterParametersTakeSetupWidthAndLength) {
     suite = original;
     RefreshPrinterWorkingValues(session);
     ShowMainScreen();
-    Keys(c.keys);
+    console.Press(c.keys);
     console.Type(c.typed);
-    Keys({kF1Key});
+    console.Press({kF1Key});
     EXPECT_EQ(ChangePrinterParameters(session), EntryPoint::kShowMainValues);
     EXPECT_EQ(suite.PrinterParams[0], std::string(c.result.packed, 4));
     EXPECT_EQ(session.psetup, c.result.psetup);
@@ -267,18 +242,18 @@ TEST_F(SettingsScreensTest, PrinterParametersTakeSetupWidthAndLength) {
 
 TEST_F(SettingsScreensTest, PrinterPromptDestinationAndEsc) {
   console.Type("scrn:");
-  Keys({kF1Key});
+  console.Press({kF1Key});
   ChangePrinterParameters(session);
   EXPECT_EQ(suite.FileNames[slot::kPrinterDestination], "SCRN:");
   EXPECT_EQ(
-      console.message_lines[0],
+      console.messages_at_wait[0],
       std::string(19, ' ') + "Change PRINTER Parameters, then Press F1" + std::string(21, ' '));
-  EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(console.Row(25), std::string(80, ' '));
 
   const SuiteState before = suite;
   ShowMainScreen();
   console.Type("lpt2:2");
-  Keys({kEscKey});
+  console.Press({kEscKey});
   ChangePrinterParameters(session);
   EXPECT_EQ(suite, before);
 }
@@ -316,15 +291,15 @@ TEST_F(SettingsScreensTest, UninitialisedSetupShowsItsMessageAndKeepsTheOldOne) 
   not_set_up.set_up = false;
   files.files()[kTable] = SetupTable({ReadySetup(80, 66), ReadySetup(132, 88), not_set_up});
   const SuiteState before = suite;
-  Keys({kTabKey});
+  console.Press({kTabKey});
   console.Type("3");
-  Keys({kF1Key, Char('x')});
+  console.Press({kF1Key, Char('x')});
   ChangePrinterParameters(session);
-  ASSERT_EQ(console.message_lines.size(), 4u);
-  EXPECT_EQ(console.message_lines[3], std::string(17, ' ') +
-                                          "Table for SETUP 3  has not been initialized..." +
-                                          std::string(17, ' '));
-  EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+  ASSERT_EQ(console.messages_at_wait.size(), 4u);
+  EXPECT_EQ(console.messages_at_wait[3], std::string(17, ' ') +
+                                             "Table for SETUP 3  has not been initialized..." +
+                                             std::string(17, ' '));
+  EXPECT_EQ(console.Row(25), std::string(80, ' '));
   EXPECT_EQ(suite.PrinterParams, before.PrinterParams);
   EXPECT_EQ(session.psetup, 1);
 }
@@ -340,11 +315,11 @@ TEST_F(SettingsScreensTest, SetupMissingFromAShortTableHasNotBeenInitialized) {
     SCOPED_TRACE(length);
     files.files()[kTable] = SetupTable({ReadySetup(80, 66), ReadySetup(132, 88)});
     files.files()[kTable].resize(length);
-    console.message_lines.clear();
-    Keys({Char('x')});
+    console.messages_at_wait.clear();
+    console.Press({Char('x')});
     LoadPrinterSetup(session, 2);
-    EXPECT_EQ(console.message_lines, std::vector<std::string>{message});
-    EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(console.messages_at_wait, std::vector<std::string>{message});
+    EXPECT_EQ(console.Row(25), std::string(80, ' '));
     EXPECT_EQ(suite.PrinterParams, before.PrinterParams);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -367,12 +342,13 @@ TEST_F(SettingsScreensTest, UnreadableTableAsksForTheDiskette) {
     files.files()[kTable] = SetupTable({ReadySetup(80, 66), ReadySetup(132, 88)});
     files.failing().clear();
     c.damage(files);
-    console.message_lines.clear();
-    Keys({Char('x'), kEscKey});
+    console.messages_at_wait.clear();
+    console.Press({Char('x'), kEscKey});
     LoadPrinterSetup(session, 2);
-    EXPECT_EQ(console.message_lines, (std::vector<std::string>{Padded(ask, 80), Padded(ask, 80)}))
+    EXPECT_EQ(console.messages_at_wait,
+              (std::vector<std::string>{Padded(ask, 80), Padded(ask, 80)}))
         << "a key other than Esc tries again";
-    EXPECT_EQ(console.Text(25, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(console.Row(25), std::string(80, ' '));
     EXPECT_EQ(suite.PrinterParams, before.PrinterParams);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -380,12 +356,12 @@ TEST_F(SettingsScreensTest, UnreadableTableAsksForTheDiskette) {
 
 TEST_F(SettingsScreensTest, TableFoundOnRetryIsRead) {
   files.files().erase(kTable);
-  console.on_wait = [this](size_t) {
+  console.on_wait = [this] {
     files.files()[kTable] = SetupTable({ReadySetup(80, 66), ReadySetup(132, 88)});
   };
-  Keys({Char(' ')});
+  console.Press({Char(' ')});
   LoadPrinterSetup(session, 2);
-  EXPECT_EQ(console.message_lines.size(), 1u);
+  EXPECT_EQ(console.messages_at_wait.size(), 1u);
   EXPECT_EQ(suite.PrinterParams[0], std::string("\x02\x07\x84\x58", 4));
   EXPECT_FALSE(files.Exists("TORVPRN.TBL    ")) << "the stored name's blanks are not opened";
 }
