@@ -72,7 +72,7 @@ TEST_F(Pagination, WorkedExampleOfOddAndEvenPages) {
 TEST_F(Pagination, OddPagesOnlyAreThoseOfTheFullPrint) {
   std::vector<std::string> full = Pages(PrintPages("1", {Key{'Y', false}}));
   files.files().clear();
-  console = PrintConsole();
+  NewConsole();
   std::string odd = PrintPages("2", {Key{'Y', false}});
   EXPECT_EQ(odd, Join(full, 0, 2));  // pages 37, 39, 41
 }
@@ -80,7 +80,7 @@ TEST_F(Pagination, OddPagesOnlyAreThoseOfTheFullPrint) {
 TEST_F(Pagination, FirstPageFortySkipsTheEarlierPagesSilently) {
   std::vector<std::string> full = Pages(PrintPages("1", {Key{'Y', false}}));
   files.files().clear();
-  console = PrintConsole();
+  NewConsole();
   std::string from_40 =
       PrintPages("1", {Key{'N', false}, kCtrlEnd, Key{'4', false}, Key{'0', false}, kEnter});
   EXPECT_EQ(from_40, Join(full, 3, 1));  // pages 40 and 41
@@ -133,11 +133,11 @@ TEST_F(Pagination, EjectTextWithStopWaitsAtTheTopOfEachPrinterPage) {
   EXPECT_EQ(report.find("XYZ"), std::string::npos);
   EXPECT_EQ(Pages(report).size(), 6u);
   int waits = 0;
-  for (const std::string& row : console.questions()) {
+  for (const std::string& row : console.messages_at_wait) {
     waits += row.find("Waiting at Top of page") != std::string::npos;
   }
   EXPECT_EQ(waits, 5);
-  EXPECT_NE(console.questions()[3].find("Waiting at Top of page 38 ..."), std::string::npos);
+  EXPECT_NE(console.messages_at_wait[3].find("Waiting at Top of page 38 ..."), std::string::npos);
 }
 
 TEST_F(Pagination, EjectTextWithStopDoesNotWaitForAFile) {

@@ -29,8 +29,8 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-bool Asked(const PrintConsole& console, const std::string& text) {
-  for (const std::string& row : console.questions()) {
+bool Asked(const ScriptedConsole& console, const std::string& text) {
+  for (const std::string& row : console.messages_at_wait) {
     if (row.find(text) != std::string::npos) return true;
   }
   return false;
@@ -122,7 +122,7 @@ TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
     c.change(changed);
     files.files().clear();
     dbwriter::AddToMemory(files, dbwriter::Encode(changed));
-    console = PrintConsole();
+    NewConsole();
     console.Type("23");
     console.Press({kEnter});
     console.Type("Y");
@@ -193,7 +193,7 @@ TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
     SCOPED_TRACE(rid);
     db.persons[anna - 1].RID = rid;
     files.files().clear();
-    console = PrintConsole();
+    NewConsole();
     console.Type("23");
     console.Press({kEnter});
     console.Type("Y");
@@ -272,7 +272,7 @@ TEST_F(WorkedExample, NarrowLinesBreakTheReferencesAndEndFullLinesWithTheirComma
 
 TEST_F(WorkedExample, KeyWhilePassingOverPersonsPausesAndEscStopsTheRun) {
   // Seven heading lines are tested first; the eighth test is for Mr Baker, not in the report.
-  console.KeyAtPoll(8, Key{' ', false});
+  console.PressAtPoll(8, Key{' ', false});
   console.Type("23");
   console.Press({kEnter});
   console.Type("Y");
@@ -323,7 +323,7 @@ TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
   EXPECT_EQ(job.page.HeadingLine, "");
   EXPECT_EQ(job.page.LineOnPage, -1);
   EXPECT_EQ(session.LastKeyCode, 27);
-  EXPECT_TRUE(console.questions().empty()) << "no END of REPORT";
+  EXPECT_TRUE(console.messages_at_wait.empty()) << "no END of REPORT";
 }
 
 TEST_F(WorkedExample, ScreenOutputReturnsToTheRedrawnMainScreen) {
@@ -371,7 +371,7 @@ TEST_F(WorkedExample, WithoutLabelsNoReportTypeTouchesTheRelativeFile) {
     SCOPED_TRACE(int{type});
     db.reference.report_type = type;
     files.files().clear();
-    console = PrintConsole();
+    NewConsole();
     console.Type("3");  // no relationship question
     console.Press({kEnter});
     console.Type("Y");
