@@ -1,42 +1,17 @@
-// The test bench of the data-file tests: a console that records the message line at every wait
-// for a key, a file system over memory whose files can be told to fail their reads, and a session
-// whose FileNames point at the sample names.
+// The test bench of the data-file tests: a console that answers every wait for a key with Enter
+// and records the message line at each, a file system over memory whose files can be told to
+// fail their reads, and a session whose FileNames point at the sample names.
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "datafiles/database_files.h"
-#include "platform/console.h"
 #include "platform/file_system.h"
+#include "tests/support/scripted_console.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::testing {
-
-class RecordingConsole : public Console {
- public:
-  Screen& screen() override { return screen_; }
-  void Refresh() override {}
-  Key WaitKey() override {
-    rows_at_wait.push_back(Row(25));
-    return Key{13, false};
-  }
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  void Beep(int, int) override {}
-
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      text += static_cast<char>(screen_.At(row, column).ch);
-    }
-    return text;
-  }
-
-  Screen screen_;
-  std::vector<std::string> rows_at_wait;  // row 25 as it stood at each wait for a key
-};
 
 // Reads of a file fail from a byte offset on, once the file has been opened.
 class ReadFailingFileSystem : public FileSystem {
@@ -99,20 +74,20 @@ struct DataFixture {
     suite.ColorFg.assign(12, 7);
     suite.ColorBg.assign(12, 0);
     session.LastFunctionKey = 63;  // F5: the checks of a print task
-    console.screen_.Fill(25, 1, 80, 'x', 0x07);
+    console.screen().Fill(25, 1, 80, 'x', 0x07);
   }
 
   void Store(const dbwriter::DatabaseBytes& bytes) { dbwriter::AddToMemory(memory, bytes); }
   void Store(const dbwriter::Database& database) { Store(dbwriter::Encode(database)); }
   // The only message shown, as it stood while the program waited for the key.
   std::string ShownMessage() const {
-    return console.rows_at_wait.size() == 1 ? console.rows_at_wait[0] : "(not one message)";
+    return console.messages_at_wait.size() == 1 ? console.messages_at_wait[0] : "(not one message)";
   }
 
   MemoryFileSystem memory;
   ReadFailingFileSystem file_system{memory};
   SuiteState suite;
-  RecordingConsole console;
+  ScriptedConsole console{WhenUsedUp::kAnswerEnter};
   Session session{console, file_system, suite};
   DatabaseFiles files;
   ReportInfo report;

@@ -136,7 +136,7 @@ TEST(FileChecks, EachFailureShowsItsMessageAtItsColumn) {
     for (auto& [path, content] : damaged.files()) {
       if (f.memory.Exists(path)) f.memory.files()[path] = content;
     }
-    f.console.rows_at_wait.clear();
+    f.console.messages_at_wait.clear();
     EXPECT_FALSE(RunCheck(f, c.check));
     EXPECT_FALSE(f.session.FileCheckOk);
     EXPECT_EQ(f.ShownMessage(), MessageRow(c.column, c.text));
@@ -162,7 +162,7 @@ TEST(FileChecks, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
     f.Store(SmallDatabase());
     f.memory.files().erase(c.erased);
     EXPECT_FALSE(RunCheck(f, c.check));
-    EXPECT_EQ(f.console.rows_at_wait.size(), c.silent ? 0u : 1u);
+    EXPECT_EQ(f.console.messages_at_wait.size(), c.silent ? 0u : 1u);
     if (c.silent) {
       EXPECT_EQ(f.console.Row(25), UntouchedRow());
     }
@@ -198,7 +198,7 @@ TEST(FileChecks, PassingChecksKeepWhatTheHeadersSay) {
   EXPECT_NE(f.files.name, nullptr);
   EXPECT_NE(f.files.index, nullptr);
   EXPECT_NE(f.files.misc, nullptr);
-  EXPECT_TRUE(f.console.rows_at_wait.empty());
+  EXPECT_TRUE(f.console.messages_at_wait.empty());
   f.files.CloseAll();
   EXPECT_EQ(f.files.name, nullptr);
   EXPECT_EQ(f.files.relative, nullptr);

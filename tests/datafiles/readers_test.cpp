@@ -41,7 +41,7 @@ TEST(Readers, NameRecordFieldsAreDecodedByOffset) {
   ASSERT_TRUE(ReadNameRecord(f.session, f.files, 3, &ann));
   EXPECT_EQ(ann.flags, dbwriter::kNoMarriedName);
   EXPECT_EQ(ann.marriage, 0);
-  EXPECT_TRUE(f.console.rows_at_wait.empty());
+  EXPECT_TRUE(f.console.messages_at_wait.empty());
 }
 
 TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {

@@ -44,7 +44,7 @@ TEST(ReferenceFile, ChainLeadsFromTheFirstRecordThroughTheLaterOnes) {
   ASSERT_EQ(f.files.FirstReferenceTable.size(), 7u);
   EXPECT_EQ(f.files.FirstReferenceTable, (std::vector<int32_t>{0, 4, 3, 5, 6, 8, 0}));
   EXPECT_EQ(f.console.Row(25), MessageRow(20, "Reading Ancestor Report REFERENCE File"));
-  EXPECT_TRUE(f.console.rows_at_wait.empty());
+  EXPECT_TRUE(f.console.messages_at_wait.empty());
 
   std::vector<int32_t> walked;
   std::vector<int16_t> chains;
@@ -163,7 +163,7 @@ TEST(ReferenceFile, RecordOutsideTheReferencesIsRefusedWhenRead) {
   ASSERT_TRUE(CheckAndOpen(f));
   for (int32_t record : {0, 2, 13, -40000}) {
     SCOPED_TRACE(record);
-    f.console.rows_at_wait.clear();
+    f.console.messages_at_wait.clear();
     ReferenceRecord out;
     EXPECT_FALSE(ReadReferenceRecord(f.session, f.files, f.report, record, &out));
     EXPECT_EQ(f.ShownMessage(), MessageRow(24, "Invalid Report REFERENCE File..."));

@@ -49,7 +49,7 @@ TEST(RelationshipTable, LineOfACommonAncestorGivesEachGroupItsGeneration) {
   EXPECT_EQ(Relationship(f, 6), std::make_pair(0, 0));
   EXPECT_EQ(f.files.RelationshipTable[7], 0) << "a person not listed";
   EXPECT_EQ(f.console.Row(25), MessageRow(28, "Creating RELATIVE Table"));
-  EXPECT_TRUE(f.console.rows_at_wait.empty());
+  EXPECT_TRUE(f.console.messages_at_wait.empty());
   EXPECT_EQ(f.files.relative, nullptr) << "the RELATIVE file is closed after the build";
 }
 

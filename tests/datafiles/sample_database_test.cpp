@@ -41,7 +41,7 @@ struct SampleFolder {
   fs::path folder;
   int status = -1;
   SuiteState suite;
-  RecordingConsole console;
+  ScriptedConsole console{WhenUsedUp::kAnswerEnter};
   Session session{console, RealFileSystem(), suite};
   DatabaseFiles files;
   ReportInfo report;
@@ -108,7 +108,7 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
   int relatives = 0;
   for (int16_t entry : files.RelationshipTable) relatives += entry != 0;
   EXPECT_GE(relatives, 50);
-  EXPECT_TRUE(sample.console.rows_at_wait.empty());
+  EXPECT_TRUE(sample.console.messages_at_wait.empty());
 }
 
 TEST(SampleDatabase, PrinterSetupTableHasTwoSetupsAndAThirdNotSetUp) {
