@@ -2,6 +2,7 @@
 //   torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,42 +26,41 @@ struct Arguments {
   torv::gedcom::ImportRequest request;
 };
 
-// Returns 0 with the arguments read, -1 after --help, or the exit status.
-int Parse(int argc, char** argv, Arguments* arguments) {
+// Returns the exit status when the tool ends here, nullopt with the arguments read.
+std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_subject = false;
   const torv::tools::ValueOption options[] = {
       {"--subject",
-       [&](const char* value) {
+       [&](const char* value) -> std::optional<int> {
          arguments->request.subject = value;
          have_subject = true;
-         return 0;
+         return std::nullopt;
        }},
       {"--report",
-       [&](const char* value) {
+       [&](const char* value) -> std::optional<int> {
          auto kind = torv::gedcom::ReportKindNamed(value);
          if (!kind) {
            std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", value);
            return 2;
          }
          arguments->request.report = *kind;
-         return 0;
+         return std::nullopt;
        }},
   };
   std::vector<std::string> words;  // GEDCOM DIR
-  int status = torv::tools::ReadArguments(argc, argv, kUsage, options, 2, &words);
-  if (status != 0) return status;
+  auto status = torv::tools::ReadArguments(argc, argv, kUsage, options, 2, &words);
+  if (status) return status;
   if (!have_subject || words.size() != 2) return torv::tools::UsageError(kUsage);
   arguments->gedcom = words[0];
   arguments->folder = words[1];
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Arguments arguments;
-  int status = Parse(argc, argv, &arguments);
-  if (status != 0) return status < 0 ? 0 : status;
+  if (auto status = Parse(argc, argv, &arguments)) return *status;
 
   std::string text;
   torv::Status read = torv::RealFileSystem().ReadWholeFile(arguments.gedcom, &text);

@@ -4,27 +4,28 @@
 
 namespace torv::tools {
 
-int ReadArguments(int argc, char** argv, const char* usage, std::span<const ValueOption> options,
-                  std::size_t most_words, std::vector<std::string>* words) {
+std::optional<int> ReadArguments(int argc, char** argv, const char* usage,
+                                 std::span<const ValueOption> options, std::size_t most_words,
+                                 std::vector<std::string>* words) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help") {
       std::fputs(usage, stdout);
-      return -1;
+      return 0;
     }
     const ValueOption* option = nullptr;
     for (const ValueOption& candidate : options) {
       if (arg == candidate.name && i + 1 < argc) option = &candidate;
     }
     if (option != nullptr) {
-      if (int status = option->take(argv[++i]); status != 0) return status;
+      if (auto status = option->take(argv[++i])) return status;
     } else if (arg.empty() || arg[0] == '-' || words->size() == most_words) {
       return UsageError(usage);
     } else {
       words->emplace_back(arg);
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 int UsageError(const char* usage) {

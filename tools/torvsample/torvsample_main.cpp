@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,17 +40,18 @@ bool ParseCount(std::string_view text, int lowest, int* value) {
 }
 
 // The value of --persons (at least 1) or --references (at least 0).
-int TakeCount(const char* option, const char* value, int lowest, int* count, bool* have) {
+std::optional<int> TakeCount(const char* option, const char* value, int lowest, int* count,
+                             bool* have) {
   if (!ParseCount(value, lowest, count)) {
     std::fprintf(stderr, "torvsample: %s needs a number from %d to 32767\n", option, lowest);
     return 2;
   }
   *have = true;
-  return 0;
+  return std::nullopt;
 }
 
-// Returns 0 with the arguments read, -1 after --help, or the exit status.
-int Parse(int argc, char** argv, Arguments* arguments) {
+// Returns the exit status when the tool ends here, nullopt with the arguments read.
+std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_persons = false, have_references = false;
   const torv::tools::ValueOption options[] = {
       {"--persons",
@@ -62,22 +64,21 @@ int Parse(int argc, char** argv, Arguments* arguments) {
        }},
   };
   std::vector<std::string> words;  // DIR
-  int status = torv::tools::ReadArguments(argc, argv, kUsage, options, 1, &words);
-  if (status != 0) return status;
+  auto status = torv::tools::ReadArguments(argc, argv, kUsage, options, 1, &words);
+  if (status) return status;
   bool large = have_persons || have_references;
   if (words.empty() || (large && !(have_persons && have_references))) {
     return torv::tools::UsageError(kUsage);
   }
   arguments->folder = words[0];
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Arguments arguments;
-  int status = Parse(argc, argv, &arguments);
-  if (status != 0) return status < 0 ? 0 : status;
+  if (auto status = Parse(argc, argv, &arguments)) return *status;
 
   std::error_code error;
   std::filesystem::create_directories(arguments.folder, error);
