@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/cp437.h"
 #include "tools/stand_ins/default_state.h"
 
 extern char** environ;
@@ -28,36 +29,17 @@ constexpr int kRows = 25;
 constexpr int kColumns = 80;
 constexpr std::string_view kBeepsPrefix = "beeps: ";
 
+// The glyphs of a UTF-8 text; a byte that starts no well-formed character stands as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string out;
-  for (size_t i = 0; i < text.size();) {
-    uint8_t lead = static_cast<uint8_t>(text[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) {
-      c = (c << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
-    }
-    out.push_back(c);
-    i += static_cast<size_t>(extra) + 1;
+  std::u32string glyphs;
+  while (!text.empty()) {
+    size_t length = Utf8Length(text);
+    char32_t glyph = 0;
+    if (!DecodeOneUtf8(text.substr(0, length), &glyph)) glyph = U'\uFFFD';
+    glyphs.push_back(glyph);
+    text.remove_prefix(length);
   }
-  return out;
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
+  return glyphs;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -150,8 +132,9 @@ std::string ScreenDump::Text(int row, int column, int count) const {
   int first = std::max(column, 1) - 1;
   int last = std::min(column - 1 + count, static_cast<int>(cells.size()));
   if (first >= last) return {};
-  return EncodeUtf8(std::u32string_view(cells).substr(static_cast<size_t>(first),
-                                                      static_cast<size_t>(last - first)));
+  std::string text;
+  for (int cell = first; cell < last; ++cell) AppendUtf8(text, cells[static_cast<size_t>(cell)]);
+  return text;
 }
 
 uint8_t ScreenDump::Attr(int row, int column) const {
