@@ -14,12 +14,10 @@ constexpr int kMiscRecordLength = 50;
 bool CheckMiscFile(Session& session, DatabaseFiles& files) {
   session.FileCheckOk = false;
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kMiscFile, kMiscRecordLength, &file);
-  if (!status.ok()) return Fail(session, DataMessage::kMiscUnableToOpen);
   uint8_t header[kMiscRecordLength];
-  status = file->Read(1, header);
-  if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
+  if (!OpenWithHeader(session, slot::kMiscFile, kMiscRecordLength, DataMessage::kMiscUnableToOpen,
+                      DataMessage::kMiscInvalid, &file, header)) {
+    return false;
   }
   if (header[0] != 'M') return Fail(session, DataMessage::kMiscInvalid);
   if (StampAt(header, 5) != files.stamp) return Fail(session, DataMessage::kMiscUnmatched);

@@ -18,12 +18,10 @@ constexpr int kNameRecordLength = 100;
 bool CheckNameFile(Session& session, DatabaseFiles& files) {
   session.FileCheckOk = false;
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kNameFile, kNameRecordLength, &file);
-  if (!status.ok()) return Fail(session, DataMessage::kNameUnableToOpen);
   uint8_t header[kNameRecordLength];
-  status = file->Read(1, header);
-  if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+  if (!OpenWithHeader(session, slot::kNameFile, kNameRecordLength, DataMessage::kNameUnableToOpen,
+                      DataMessage::kNameInvalid, &file, header)) {
+    return false;
   }
   // A negative count leaves no table to build: the header cannot be a database's.
   int16_t person_count = I16At(header, 3);

@@ -13,4 +13,13 @@ Status OpenDataFile(Session& session, int slot, int record_length,
   return RecordFile::Open(session.files, path, record_length, out);
 }
 
+bool OpenWithHeader(Session& session, int slot, int record_length, DataMessage unable_to_open,
+                    DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header) {
+  Status status = OpenDataFile(session, slot, record_length, file);
+  if (!status.ok()) return Fail(session, unable_to_open);
+  status = (*file)->Read(1, header);
+  if (!status.ok()) return FailOn(session, status, unable_to_open, invalid);
+  return true;
+}
+
 }  // namespace torv

@@ -46,13 +46,11 @@ bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& repo
   session.FileCheckOk = false;
   session.SetRole(role::kPlain);
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kReferenceFile, kHeaderLength, &file);
-  if (!status.ok()) return Fail(session, DataMessage::kReferenceUnableToOpen);
   uint8_t header[kHeaderLength];
-  status = file->Read(1, header);
-  if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kReferenceUnableToOpen,
-                  DataMessage::kReferenceInvalid);
+  if (!OpenWithHeader(session, slot::kReferenceFile, kHeaderLength,
+                      DataMessage::kReferenceUnableToOpen, DataMessage::kReferenceInvalid, &file,
+                      header)) {
+    return false;
   }
   if (header[0] != 'W' || !KindNumberValid(header[1])) {
     return Fail(session, DataMessage::kReferenceInvalid);

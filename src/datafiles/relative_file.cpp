@@ -16,20 +16,18 @@ constexpr uint8_t kRelativeKindNumber = 3;
 bool CheckRelativeFile(Session& session, DatabaseFiles& files) {
   session.FileCheckOk = false;
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kRelativeFile, kRelativeRecordLength, &file);
-  if (!status.ok()) return Fail(session, DataMessage::kRelativeUnableToOpen);
   uint8_t header[kRelativeRecordLength];
-  uint8_t control[kRelativeRecordLength];
-  status = file->Read(1, header);
-  if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
-                  DataMessage::kRelativeInvalid);
+  if (!OpenWithHeader(session, slot::kRelativeFile, kRelativeRecordLength,
+                      DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid, &file,
+                      header)) {
+    return false;
   }
   if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
     return Fail(session, DataMessage::kRelativeInvalid);
   }
   if (StampAt(header, 2) != files.stamp) return Fail(session, DataMessage::kRelativeUnmatched);
-  status = file->Read(2, control);
+  uint8_t control[kRelativeRecordLength];
+  Status status = file->Read(2, control);
   if (!status.ok()) {
     return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
                   DataMessage::kRelativeInvalid);
