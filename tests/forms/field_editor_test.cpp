@@ -7,6 +7,7 @@
 
 #include "forms/drawing.h"
 #include "tests/forms/form_fixture.h"
+#include "tests/support/script_keys.h"
 
 namespace torv {
 namespace {
@@ -14,19 +15,7 @@ namespace {
 using keys::Char;
 using keys::Scan;
 using testing::FormFixture;
-
-const Key kEscKey = Char(keys::kEsc);
-const Key kEnterKey = Char(keys::kEnter);
-const Key kBackspaceKey = Char(keys::kBackspace);
-const Key kTabKey = Char(keys::kTab);
-const Key kShiftTabKey = Scan(keys::kShiftTab);
-const Key kF1Key = Scan(keys::kF1);
-const Key kHomeKey = Scan(keys::kHome);
-const Key kEndKey = Scan(keys::kEnd);
-const Key kLeftKey = Scan(keys::kLeft);
-const Key kRightKey = Scan(keys::kRight);
-const Key kDelKey = Scan(keys::kDel);
-const Key kCtrlEndKey = Scan(keys::kCtrlEnd);
+using namespace testing::script_keys;
 
 struct Cursor {
   int row, column;

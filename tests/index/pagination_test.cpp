@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "tests/index/print_fixture.h"
+#include "tests/support/script_keys.h"
 
 namespace torv::testing {
 namespace {
 
-namespace pos = option_position;
+using namespace script_keys;
 
-constexpr Key kCtrlEnd{117, true};
+namespace pos = option_position;
 
 // 240 persons with one reference each, printed from page 37 to page 41 with an inside margin of 7
 // and an outside margin of 2, to a printer destination that is a file.
@@ -48,7 +49,7 @@ class Pagination : public PrintFixture {
     console.Type("2");
     console.Type(range);
     console.Press(start);
-    console.Press({kEnter});  // END of REPORT...
+    console.Press({kEnterKey});  // END of REPORT...
     EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     return Written("PRINTER.OUT");
@@ -82,7 +83,7 @@ TEST_F(Pagination, FirstPageFortySkipsTheEarlierPagesSilently) {
   files.files().clear();
   NewConsole();
   std::string from_40 =
-      PrintPages("1", {Key{'N', false}, kCtrlEnd, Key{'4', false}, Key{'0', false}, kEnter});
+      PrintPages("1", {Key{'N', false}, kCtrlEndKey, Key{'4', false}, Key{'0', false}, kEnterKey});
   EXPECT_EQ(from_40, Join(full, 3, 1));  // pages 40 and 41
 }
 
@@ -126,7 +127,7 @@ TEST_F(Pagination, EjectTextWithStopWaitsAtTheTopOfEachPrinterPage) {
   suite.PrinterParams[4] = "\f\xFEXYZ";
   console.Type("21Y");
   for (int page = 38; page <= 42; ++page) console.Press({Key{' ', false}});
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::string report = Written("PRINTER.OUT");
@@ -143,9 +144,9 @@ TEST_F(Pagination, EjectTextWithStopWaitsAtTheTopOfEachPrinterPage) {
 TEST_F(Pagination, EjectTextWithStopDoesNotWaitForAFile) {
   suite.PrinterParams[4] = "\f\xFEXYZ";
   console.Type("3");
-  console.Press({kEnter});  // INDEX.TXT, the report file name as it stands
+  console.Press({kEnterKey});  // INDEX.TXT, the report file name as it stands
   console.Type("1Y");
-  console.Press({kEnter});  // END of REPORT...
+  console.Press({kEnterKey});  // END of REPORT...
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::string report = Written("INDEX.TXT");

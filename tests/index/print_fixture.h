@@ -21,9 +21,6 @@
 
 namespace torv::testing {
 
-inline constexpr Key kEnter{13, false};
-inline constexpr Key kEsc{27, false};
-
 class PrintFixture : public ::testing::Test {
  protected:
   PrintFixture() : session(console, files, suite) {

@@ -8,9 +8,12 @@
 #include "index/index_loop.h"
 #include "index/index_run.h"
 #include "tests/index/print_fixture.h"
+#include "tests/support/script_keys.h"
 
 namespace torv::testing {
 namespace {
+
+using namespace script_keys;
 
 namespace pos = option_position;
 
@@ -71,9 +74,9 @@ class WorkedExample : public PrintFixture {
 
 TEST_F(WorkedExample, HeadingEntryAndContinuationStandAtTheirPositions) {
   console.Type("23");  // labels from the REFERENCE file; to a file
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});  // END of REPORT...
+  console.Press({kEnterKey});  // END of REPORT...
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::string report = Written("INDEX.TXT");
@@ -124,9 +127,9 @@ TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
     dbwriter::AddToMemory(files, dbwriter::Encode(changed));
     NewConsole();
     console.Type("23");
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     console.Type("Y");
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     EXPECT_EQ(PrintIndex(session, options, report_info), EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -138,9 +141,9 @@ TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
 TEST_F(WorkedExample, ReportTypeOutsideTheTableEndsTheTaskUnprinted) {
   db.reference.report_type = 11;
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter, kEnter});
+  console.Press({kEnterKey, kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_FALSE(Asked(console, "END of REPORT..."));
   EXPECT_EQ(Written("INDEX.TXT"), "");
@@ -148,11 +151,11 @@ TEST_F(WorkedExample, ReportTypeOutsideTheTableEndsTheTaskUnprinted) {
 
 TEST_F(WorkedExample, EscAtTheRelationshipQuestionChoosesTheReferenceFile) {
   db.relative.kind_number = 4;  // never read
-  console.Press({kEsc});
+  console.Press({kEscKey});
   console.Type("3");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -164,9 +167,9 @@ TEST_F(WorkedExample, LabelsFromTheRelativeFileUseTheRid) {
   db.person_count = 200;  // the RELATIVE file's RIDs must lie inside the table
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
   console.Type("13");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -177,9 +180,9 @@ TEST_F(WorkedExample, ARidOutsideTheRelationshipTableGetsABlankLabel) {
   db.persons[anna - 1].RID = -5;
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {2}}}}};
   console.Type("13");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -195,9 +198,9 @@ TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
     files.files().clear();
     NewConsole();
     console.Type("23");
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     console.Type("Y");
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     Print();
     std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
     ASSERT_GE(lines.size(), 8u);
@@ -208,9 +211,9 @@ TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
 TEST_F(WorkedExample, SixCharacterRidsKeepTheirSign) {
   db.persons[anna - 1].RID = -12345;
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -220,9 +223,9 @@ TEST_F(WorkedExample, SixCharacterRidsKeepTheirSign) {
 TEST_F(WorkedExample, PersonTwiceInTheIndexIsPrintedTwiceWithAllReferences) {
   db.index.persons = {anna, baker, anna};
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::string report = Written("INDEX.TXT");
   EXPECT_EQ(Count(report, "BAKER, Anna Maria Miller"), 2);
@@ -232,9 +235,9 @@ TEST_F(WorkedExample, PersonTwiceInTheIndexIsPrintedTwiceWithAllReferences) {
 TEST_F(WorkedExample, RefusedIndexEntryEndsTheTaskAfterItsMessage) {
   db.index.persons = {anna, 77};
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});  // acknowledges the message
+  console.Press({kEnterKey});  // acknowledges the message
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Invalid INDEX File..."));
@@ -244,9 +247,9 @@ TEST_F(WorkedExample, RefusedIndexEntryEndsTheTaskAfterItsMessage) {
 TEST_F(WorkedExample, HusbandOutsideTheNameFileEndsTheTask) {
   db.marriages[0].second_spouse = 300;
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_TRUE(Asked(console, "Invalid NAME File..."));
   EXPECT_EQ(Count(Written("INDEX.TXT"), "Anna"), 0);
@@ -257,9 +260,9 @@ TEST_F(WorkedExample, NarrowLinesBreakTheReferencesAndEndFullLinesWithTheirComma
   Byte(pos::kNW, 10);
   Int16(pos::kPW, 25);  // T = 25: references from 17 up to 23
   console.Type("3");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 10u);
@@ -274,9 +277,9 @@ TEST_F(WorkedExample, KeyWhilePassingOverPersonsPausesAndEscStopsTheRun) {
   // Seven heading lines are tested first; the eighth test is for Mr Baker, not in the report.
   console.PressAtPoll(8, Key{' ', false});
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEsc, kEnter});  // the pause, then END of REPORT...
+  console.Press({kEscKey, kEnterKey});  // the pause, then END of REPORT...
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Waiting at page 1 line 7 ..."));
@@ -288,9 +291,9 @@ TEST_F(WorkedExample, KeyWhilePassingOverPersonsPausesAndEscStopsTheRun) {
 // "Printing" shown, and then nothing is written.
 TEST_F(WorkedExample, EscInTheFirstPageEntryReadsTheReportAndWritesNothing) {
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("N");
-  console.Press({kEsc});
+  console.Press({kEscKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(Written("INDEX.TXT"), "");
@@ -302,7 +305,7 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryReadsTheReportAndWritesNothing) {
 TEST_F(WorkedExample, EscInTheFirstPageEntryOnTheScreenReturnsToTheRedrawnMainScreen) {
   suite.FileNames[slot::kPrinterDestination] = "SCRN:";
   console.Type("2YN");  // labels from the REFERENCE file; forms too narrow: go on; a first page
-  console.Press({kEsc});
+  console.Press({kEscKey});
   console.screen().Write(8, 1, "main screen", 0x07);
   EXPECT_EQ(Print(), EntryPoint::kDrawMainScreen);
   EXPECT_EQ(console.KeysLeft(), 0u);
@@ -330,7 +333,7 @@ TEST_F(WorkedExample, ScreenOutputReturnsToTheRedrawnMainScreen) {
   suite.FileNames[slot::kPrinterDestination] = "SCRN:";
   console.Type("2");   // labels from the REFERENCE file; no destination question
   console.Type("YY");  // forms narrower than the page: go on; start at the beginning
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kDrawMainScreen);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Forms Width is 80 but 101 is required...(Continue)?"));
@@ -342,9 +345,9 @@ TEST_F(WorkedExample, FamilyGroupLabelsAlwaysComeFromTheRelativeFile) {
   db.reference.report_type = 5;
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
   console.Type("3");  // no relationship question
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   EXPECT_FALSE(Asked(console, "Find Relationships from:"));
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -357,7 +360,7 @@ TEST_F(WorkedExample, FamilyGroupLabelsAlwaysComeFromTheRelativeFile) {
 TEST_F(WorkedExample, FamilyGroupsWithoutAValidRelativeFileEndTheTask) {
   db.reference.report_type = 5;
   db.relative.kind_number = 4;
-  console.Press({kEnter});  // acknowledges the message
+  console.Press({kEnterKey});  // acknowledges the message
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Invalid RELATIVE File..."));
@@ -373,9 +376,9 @@ TEST_F(WorkedExample, WithoutLabelsNoReportTypeTouchesTheRelativeFile) {
     files.files().clear();
     NewConsole();
     console.Type("3");  // no relationship question
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     console.Type("Y");
-    console.Press({kEnter});
+    console.Press({kEnterKey});
     EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     EXPECT_FALSE(Asked(console, "Find Relationships from:"));
@@ -398,9 +401,9 @@ TEST_F(PrintFixture, LongReferencesStayOutOfTheLabel) {
   Int16(pos::kPW, 31);
   Byte(pos::kIMG, 0);
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 9u);
@@ -419,9 +422,9 @@ TEST_F(PrintFixture, HugeChartNumbersKeepTheirWholeReference) {
   Int16(pos::kPW, 47);
   Byte(pos::kIMG, 0);
   console.Type("3");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -458,9 +461,9 @@ TEST_P(ColumnOrder, FollowsTheSortKeys) {
   Int16(pos::kPW, 80);
   Byte(pos::kIMG, 0);
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   Print();
   ExpectGolden(GetParam().golden, Written("INDEX.TXT"));
 }
@@ -477,9 +480,9 @@ TEST_F(PrintFixture, EmptyReferenceFilePrintsTheFirstPageAlone) {
   Int16(pos::kFP, 3);
   Byte(pos::kIMG, 0);
   console.Type("23");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   console.Type("Y");
-  console.Press({kEnter});
+  console.Press({kEnterKey});
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_TRUE(Asked(console, "END of REPORT..."));
   ExpectGolden("empty_reference.txt", Written("INDEX.TXT"));

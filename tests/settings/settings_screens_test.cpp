@@ -11,20 +11,14 @@
 #include "settings/printer_params.h"
 #include "shell/shared_helpers.h"
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/script_keys.h"
 
 namespace torv {
 namespace {
 
 using keys::Char;
 using keys::Scan;
-
-const Key kEscKey = Char(keys::kEsc);
-const Key kEnterKey = Char(keys::kEnter);
-const Key kTabKey = Char(keys::kTab);
-const Key kF1Key = Scan(keys::kF1);
-const Key kEndKey = Scan(keys::kEnd);
-const Key kCtrlEndKey = Scan(keys::kCtrlEnd);
-const Key kPgDnKey = Scan(keys::kPgDn);
+using namespace testing::script_keys;
 
 const std::string kTable = "TORVPRN.TBL";
 
