@@ -15,6 +15,7 @@
 #include "platform/file_system.h"
 #include "settings/index_options.h"
 #include "shell/session.h"
+#include "tests/support/script_keys.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
 #include "tools/dbwriter/database_writer.h"
@@ -45,6 +46,15 @@ class PrintFixture : public ::testing::Test {
   EntryPoint Print() {
     dbwriter::AddToMemory(files, dbwriter::Encode(db));
     return PrintIndex(session, options, report_info);
+  }
+  // A run to the report file: `answers` to the opening questions (such as "23": labels from the
+  // REFERENCE file, to the report file), Enter on the file name as it stands, Y to start at the
+  // beginning, and Enter at the last wait (END of REPORT..., or a message).
+  void AnswerForFileRun(std::string_view answers) {
+    console.Type(answers);
+    console.Press({script_keys::kEnterKey});
+    console.Type("Y");
+    console.Press({script_keys::kEnterKey});
   }
   // A fresh console for another run within the same test.
   void NewConsole() { console = ScriptedConsole(WhenUsedUp::kThrow); }

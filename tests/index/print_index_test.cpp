@@ -69,14 +69,12 @@ class WorkedExample : public PrintFixture {
     Int16(pos::kPW, 101);
     Byte(pos::kIMG, 0);
   }
+
   int16_t anna = 0, baker = 0;
 };
 
 TEST_F(WorkedExample, HeadingEntryAndContinuationStandAtTheirPositions) {
-  console.Type("23");  // labels from the REFERENCE file; to a file
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});  // END of REPORT...
+  AnswerForFileRun("23");  // labels from the REFERENCE file; to a file
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::string report = Written("INDEX.TXT");
@@ -126,10 +124,7 @@ TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
     files.files().clear();
     dbwriter::AddToMemory(files, dbwriter::Encode(changed));
     NewConsole();
-    console.Type("23");
-    console.Press({kEnterKey});
-    console.Type("Y");
-    console.Press({kEnterKey});
+    AnswerForFileRun("23");
     EXPECT_EQ(PrintIndex(session, options, report_info), EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -152,10 +147,7 @@ TEST_F(WorkedExample, ReportTypeOutsideTheTableEndsTheTaskUnprinted) {
 TEST_F(WorkedExample, EscAtTheRelationshipQuestionChoosesTheReferenceFile) {
   db.relative.kind_number = 4;  // never read
   console.Press({kEscKey});
-  console.Type("3");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("3");
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -166,10 +158,7 @@ TEST_F(WorkedExample, EscAtTheRelationshipQuestionChoosesTheReferenceFile) {
 TEST_F(WorkedExample, LabelsFromTheRelativeFileUseTheRid) {
   db.person_count = 200;  // the RELATIVE file's RIDs must lie inside the table
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
-  console.Type("13");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("13");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -179,10 +168,7 @@ TEST_F(WorkedExample, LabelsFromTheRelativeFileUseTheRid) {
 TEST_F(WorkedExample, ARidOutsideTheRelationshipTableGetsABlankLabel) {
   db.persons[anna - 1].RID = -5;
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {2}}}}};
-  console.Type("13");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("13");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -197,10 +183,7 @@ TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
     db.persons[anna - 1].RID = rid;
     files.files().clear();
     NewConsole();
-    console.Type("23");
-    console.Press({kEnterKey});
-    console.Type("Y");
-    console.Press({kEnterKey});
+    AnswerForFileRun("23");
     Print();
     std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
     ASSERT_GE(lines.size(), 8u);
@@ -210,10 +193,7 @@ TEST_F(WorkedExample, FiveDigitRidsEndUnderTheHeading) {
 
 TEST_F(WorkedExample, SixCharacterRidsKeepTheirSign) {
   db.persons[anna - 1].RID = -12345;
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -222,10 +202,7 @@ TEST_F(WorkedExample, SixCharacterRidsKeepTheirSign) {
 
 TEST_F(WorkedExample, PersonTwiceInTheIndexIsPrintedTwiceWithAllReferences) {
   db.index.persons = {anna, baker, anna};
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   Print();
   std::string report = Written("INDEX.TXT");
   EXPECT_EQ(Count(report, "BAKER, Anna Maria Miller"), 2);
@@ -234,10 +211,7 @@ TEST_F(WorkedExample, PersonTwiceInTheIndexIsPrintedTwiceWithAllReferences) {
 
 TEST_F(WorkedExample, RefusedIndexEntryEndsTheTaskAfterItsMessage) {
   db.index.persons = {anna, 77};
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});  // acknowledges the message
+  AnswerForFileRun("23");  // the last Enter acknowledges the message
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_TRUE(Asked(console, "Invalid INDEX File..."));
@@ -246,10 +220,7 @@ TEST_F(WorkedExample, RefusedIndexEntryEndsTheTaskAfterItsMessage) {
 
 TEST_F(WorkedExample, HusbandOutsideTheNameFileEndsTheTask) {
   db.marriages[0].second_spouse = 300;
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_TRUE(Asked(console, "Invalid NAME File..."));
   EXPECT_EQ(Count(Written("INDEX.TXT"), "Anna"), 0);
@@ -259,10 +230,7 @@ TEST_F(WorkedExample, NarrowLinesBreakTheReferencesAndEndFullLinesWithTheirComma
   for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL}) Flag(flag, false);
   Byte(pos::kNW, 10);
   Int16(pos::kPW, 25);  // T = 25: references from 17 up to 23
-  console.Type("3");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("3");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 10u);
@@ -344,10 +312,7 @@ TEST_F(WorkedExample, FamilyGroupLabelsAlwaysComeFromTheRelativeFile) {
   db.person_count = 200;
   db.reference.report_type = 5;
   db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {123}}}}};
-  console.Type("3");  // no relationship question
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("3");  // no relationship question
   Print();
   EXPECT_FALSE(Asked(console, "Find Relationships from:"));
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
@@ -375,10 +340,7 @@ TEST_F(WorkedExample, WithoutLabelsNoReportTypeTouchesTheRelativeFile) {
     db.reference.report_type = type;
     files.files().clear();
     NewConsole();
-    console.Type("3");  // no relationship question
-    console.Press({kEnterKey});
-    console.Type("Y");
-    console.Press({kEnterKey});
+    AnswerForFileRun("3");  // no relationship question
     EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     EXPECT_FALSE(Asked(console, "Find Relationships from:"));
@@ -400,10 +362,7 @@ TEST_F(PrintFixture, LongReferencesStayOutOfTheLabel) {
   for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD}) Flag(flag, false);
   Int16(pos::kPW, 31);
   Byte(pos::kIMG, 0);
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 9u);
@@ -421,10 +380,7 @@ TEST_F(PrintFixture, HugeChartNumbersKeepTheirWholeReference) {
   for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL}) Flag(flag, false);
   Int16(pos::kPW, 47);
   Byte(pos::kIMG, 0);
-  console.Type("3");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("3");
   Print();
   std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
   ASSERT_GE(lines.size(), 8u);
@@ -460,10 +416,7 @@ TEST_P(ColumnOrder, FollowsTheSortKeys) {
   Int16(pos::kFP, 5);
   Int16(pos::kPW, 80);
   Byte(pos::kIMG, 0);
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   Print();
   ExpectGolden(GetParam().golden, Written("INDEX.TXT"));
 }
@@ -479,10 +432,7 @@ TEST_F(PrintFixture, EmptyReferenceFilePrintsTheFirstPageAlone) {
   db.index.persons = {1};
   Int16(pos::kFP, 3);
   Byte(pos::kIMG, 0);
-  console.Type("23");
-  console.Press({kEnterKey});
-  console.Type("Y");
-  console.Press({kEnterKey});
+  AnswerForFileRun("23");
   EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
   EXPECT_TRUE(Asked(console, "END of REPORT..."));
   ExpectGolden("empty_reference.txt", Written("INDEX.TXT"));
