@@ -12,6 +12,7 @@
 
 #include "platform/file_system.h"
 #include "settings/index_options.h"
+#include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
@@ -22,14 +23,6 @@ namespace {
 
 namespace pos = option_position;
 using gedcom::ReportKind;
-
-std::string ReadTree(const std::string& name) {
-  std::string text;
-  Status status = RealFileSystem().ReadWholeFile(
-      std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/" + name, &text);
-  EXPECT_TRUE(status.ok()) << status.message();
-  return text;
-}
 
 // Every column, full dates, the name surname first, no margins, a page wide enough for the
 // columns and the default forms of 66 lines.

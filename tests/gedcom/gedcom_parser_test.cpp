@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/file_system.h"
+#include "tests/gedcom/tree_files.h"
 #include "tools/gedcom_import/database_builder.h"
 #include "tools/gedcom_import/family_tree.h"
 #include "tools/gedcom_import/gedcom_date.h"
@@ -13,13 +13,7 @@
 namespace torv::gedcom {
 namespace {
 
-std::string ReadTree(const std::string& name) {
-  std::string text;
-  Status status = RealFileSystem().ReadWholeFile(
-      std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/" + name, &text);
-  EXPECT_TRUE(status.ok()) << status.message();
-  return text;
-}
+using testing::ReadTree;
 
 TEST(GedcomDate, FormsOfBothTrees) {
   struct {
