@@ -190,6 +190,12 @@ void SplitScreens(std::string_view out, bool attrs, RunResult* result) {
   }
 }
 
+RunResult SandboxTest::Run(std::string_view script) {
+  RunResult run = box.Run(script);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  return run;
+}
+
 std::string BinDir() { return TORV_BIN_DIR; }
 
 Sandbox::Sandbox() : Sandbox(DefaultSuiteState()) {}

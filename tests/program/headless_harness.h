@@ -17,6 +17,8 @@
 // takes longer than the time limit is killed and fails the test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -99,6 +101,14 @@ class Sandbox {
   std::string dir_;
   std::map<std::string, std::string> env_;
   int time_limit_seconds_ = 30;
+};
+
+// A test with a fresh sandbox, whose runs fail the test unless the program exits with status 0.
+class SandboxTest : public ::testing::Test {
+ protected:
+  RunResult Run(std::string_view script);
+
+  Sandbox box;
 };
 
 // The build's bin folder (build/bin).

@@ -39,15 +39,9 @@ void PrepareReport(Sandbox& box, bool unreadable_reference = false) {
   box.SetState(state);
 }
 
-class OutputQuestions : public ::testing::Test {
+class OutputQuestions : public SandboxTest {
  protected:
   OutputQuestions() { PrepareReport(box); }
-  RunResult Run(const std::string& script) {
-    RunResult run = box.Run(script);
-    EXPECT_EQ(run.exit_status, 0) << run.err;
-    return run;
-  }
-  Sandbox box;
 };
 
 // Esc in the page entry is no answer that ends the task: the REFERENCE file is read (a fault in

@@ -48,18 +48,11 @@ void Prepare(Sandbox& box, int persons, const std::string& printer, const std::s
   box.SetState(state);
 }
 
-class PrintIndexProgram : public ::testing::Test {
+class PrintIndexProgram : public SandboxTest {
  protected:
   void Start(int persons, const std::string& printer, const std::string& options) {
     Prepare(box, persons, printer, options);
   }
-  RunResult Run(const std::string& script) {
-    RunResult run = box.Run(script);
-    EXPECT_EQ(run.exit_status, 0) << run.err;
-    return run;
-  }
-
-  Sandbox box;
 };
 
 TEST(PrintIndexProgramEsc, AtAnyQuestionEndsTheTaskWithNothingWritten) {

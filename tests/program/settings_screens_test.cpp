@@ -47,20 +47,13 @@ std::string SetupTable() {
   return dbwriter::EncodePrinterSetupTable(setups);
 }
 
-class SettingsScreensProgramTest : public ::testing::Test {
+class SettingsScreensProgramTest : public SandboxTest {
  protected:
   void SetUp() override {
     WriteDatabase(box);
     box.WriteFile("TORVPRN.TBL", SetupTable());
   }
 
-  RunResult Run(const std::string& script) {
-    RunResult run = box.Run(script);
-    EXPECT_EQ(run.exit_status, 0) << run.err;
-    return run;
-  }
-
-  Sandbox box;
   const SuiteState before = DefaultSuiteState();
 };
 
