@@ -12,7 +12,7 @@
 #include "datafiles/database_files.h"
 #include "fuzz/answering_console.h"
 #include "platform/file_system.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::fuzzing {

@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/key.h"
-#include "shell/session.h"
-#include "shell/suite_state.h"
+#include "session/session.h"
+#include "session/suite_state.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "settings/option_file.h"
 #include "settings/option_page_tables.h"
 #include "settings/option_pages.h"
-#include "shell/session.h"
-#include "shell/suite_state.h"
+#include "session/session.h"
+#include "session/suite_state.h"
 
 namespace {
 

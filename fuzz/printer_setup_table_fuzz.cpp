@@ -7,8 +7,8 @@
 #include "fuzz/answering_console.h"
 #include "platform/file_system.h"
 #include "settings/settings_screens.h"
-#include "shell/session.h"
-#include "shell/suite_state.h"
+#include "session/session.h"
+#include "session/suite_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

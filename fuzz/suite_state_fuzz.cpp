@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/key_script.h"
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
-#include "shell/hand_over.h"
+#include "session/hand_over.h"
 #include "shell/startup.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/terminal/terminal_console.h"
-#include "shell/hand_over.h"
+#include "session/hand_over.h"
 
 namespace torv {
 namespace {

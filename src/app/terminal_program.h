@@ -8,7 +8,7 @@
 
 #include "platform/resumable_console.h"
 #include "platform/sibling_launcher.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/status.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

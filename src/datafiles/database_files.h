@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "datafiles/record_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 
@@ -59,8 +59,6 @@ struct ReportInfo {
   int16_t last_page = 0;
 };
 
-// Width of ReferenceColumn by report type.
-int RefColumnWidth(int report_type);
 // The effective report type of a REFERENCE header: the stored byte, where a stored 8 becomes 9
 // with flag 0x10 and 10 with flag 0x20.
 int EffectiveReportType(uint8_t stored_type, uint8_t flags);

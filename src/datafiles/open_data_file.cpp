@@ -1,6 +1,6 @@
 #include "datafiles/open_data_file.h"
 
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 

@@ -7,7 +7,7 @@
 
 #include "datafiles/data_messages.h"
 #include "datafiles/record_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

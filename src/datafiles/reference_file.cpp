@@ -10,32 +10,16 @@
 #include "datafiles/first_reference_table.h"
 #include "datafiles/open_data_file.h"
 #include "forms/message_line.h"
-#include "shell/shared_helpers.h"
+#include "session/report_types.h"
 
 namespace torv {
 namespace {
 
 constexpr int kHeaderLength = 20;
 constexpr int kReferenceRecordLength = 10;
-constexpr int kAncestorChartsType = 4;
-
-struct ColumnWidth {
-  int report_type;
-  int width;
-};
-constexpr ColumnWidth kRefColumnWidths[] = {{4, 23}, {5, 10}, {6, 5}};
-constexpr int kDefaultRefColumnWidth = 11;
-
 bool KindNumberValid(uint8_t kind_number) { return kind_number >= 4 && kind_number <= 7; }
 
 }  // namespace
-
-int RefColumnWidth(int report_type) {
-  for (const ColumnWidth& entry : kRefColumnWidths) {
-    if (entry.report_type == report_type) return entry.width;
-  }
-  return kDefaultRefColumnWidth;
-}
 
 int EffectiveReportType(uint8_t stored_type, uint8_t flags) {
   if (stored_type != 8) return stored_type;
@@ -108,7 +92,8 @@ bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInf
   }
   *out = ReferenceRecord{};
   out->chain = I16At(bytes, 0);
-  if (report.ReportType == kAncestorChartsType) {
+  const ReportType* type = FindReportType(report.ReportType);
+  if (type != nullptr && type->reference_form == ReferenceForm::kChartPosition) {
     out->ancestor_number = DecodeAncestorNumber(bytes + 2);
   } else {
     out->offset2 = I16At(bytes, 2);

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "platform/key.h"
-#include "shell/shared_helpers.h"
+#include "session/attributes.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "forms/form_table.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

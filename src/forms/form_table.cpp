@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/shared_helpers.h"
+#include "session/attributes.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "datafiles/database_files.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
 
 namespace torv {
 

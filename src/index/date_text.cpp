@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
+#include "session/month_names.h"
 
 namespace torv {
 

@@ -8,7 +8,7 @@
 #include "index/name_text.h"
 #include "index/reference_text.h"
 #include "output/page_layout.h"
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -8,23 +8,25 @@
 #include "index/column_layout.h"
 #include "index/relationship_label.h"
 #include "output/print_job.h"
-#include "shell/session.h"
+#include "session/report_types.h"
+#include "session/session.h"
 
 namespace torv {
 
 struct IndexRun {
   IndexRun(Session& session_in, DatabaseFiles& files_in, const ReportInfo& report_in,
-           PrintJob& job_in)
-      : session(session_in), files(files_in), report(report_in), job(job_in) {}
+           const ReportType& type_in, PrintJob& job_in)
+      : session(session_in), files(files_in), report(report_in), type(type_in), job(job_in) {}
 
   Session& session;
   DatabaseFiles& files;
   const ReportInfo& report;
+  const ReportType& type;  // the row of report.ReportType
   PrintJob& job;
 
   // Labels from the RelationshipTable rather than from the REFERENCE records.
   bool RelationshipsFromTable = false;
-  // RefColumnWidth characters: the last reference text, right-aligned.
+  // type.reference_width characters: the last reference text, right-aligned.
   std::string ReferenceColumn;
   std::string reference_text;  // the last reference text whole
   Relationship relationship;   // the pair of the last reference

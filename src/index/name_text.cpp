@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "index/index_run.h"
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -11,7 +11,7 @@
 #include "index/reference_text.h"
 #include "output/output_destination.h"
 #include "output/page_layout.h"
-#include "shell/shared_helpers.h"
+#include "session/report_types.h"
 
 namespace torv {
 namespace {
@@ -34,7 +34,7 @@ bool CheckFiles(Session& session, DatabaseFiles& files, ReportInfo& report) {
 // RELATIVE file; for the other reports the user picks, and only "1" picks the RELATIVE file.
 bool ChooseRelationshipSource(IndexRun& run) {
   if (!run.job.options.RL) return true;
-  if (run.report.ReportType == kFamilyGroupType) {
+  if (run.type.reference_form == ReferenceForm::kFamilyGroup) {
     run.RelationshipsFromTable = true;
   } else {
     run.session.SetRole(role::kPlain);
@@ -50,11 +50,6 @@ void ClearScreen(Session& session) {
   session.screen().SetCursor(1, 1);
 }
 
-std::string IndexTitleOf(int report_type) {
-  if (report_type == kAncestorChartsType) return "Ancestor Chart Index";
-  return std::string(ReportTypeName(report_type)) + " Index";
-}
-
 // From the relationship question to the end of the report. The task ends early with the main
 // key loop; once the screen holds printed lines, the main screen is drawn again.
 EntryPoint RunPrint(IndexRun& run) {
@@ -64,19 +59,16 @@ EntryPoint RunPrint(IndexRun& run) {
   session.SetRole(role::kPlain);
   SelectOutput(job);
   if (!session.FileCheckOk) return EntryPoint::kMainKeyLoop;
-  int ref_column_width = RefColumnWidth(run.report.ReportType);
+  int ref_column_width = run.type.reference_width;
   run.ReferenceColumn.assign(static_cast<size_t>(ref_column_width), ' ');
   if (!CheckPageWidth(job, ref_column_width)) return EntryPoint::kMainKeyLoop;
   if (!AskPrintRange(job)) return EntryPoint::kMainKeyLoop;
-  if (run.report.ReportType < 1 || run.report.ReportType > kReportTypeCount) {
-    return EntryPoint::kMainKeyLoop;
-  }
   if (!OpenReferenceFile(session, run.files, run.report)) return EntryPoint::kMainKeyLoop;
   bool screen = job.output.OutputKind == kScreenOutput;
   if (screen) ClearScreen(session);
   ShowPrintingStatus(job);
   if (screen) session.screen().SetCursor(1, 1);
-  job.page.IndexTitle = IndexTitleOf(run.report.ReportType);
+  job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop has had its message; the task ends the same way.
   IndexLoop(run);
   if (!screen) return EntryPoint::kMainKeyLoop;
@@ -94,11 +86,17 @@ EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report
     files.CloseAll();
     return EntryPoint::kMainKeyLoop;
   }
+  // The REFERENCE check refuses a type without a row.
+  const ReportType* type = FindReportType(report.ReportType);
+  if (type == nullptr) {
+    files.CloseAll();
+    return EntryPoint::kMainKeyLoop;
+  }
   ApplyIndexOptions(options);
   PrintJob job(session, options.decoded, report.ReportType);
   job.page.FirstPageToPrint = job.page.PageNumber = options.decoded.FP;
   job.rid_first = files.key_count >= 1 && files.key_codes[1] == kRidKeyCode;
-  IndexRun run(session, files, report, job);
+  IndexRun run(session, files, report, *type, job);
   EntryPoint next = RunPrint(run);
   files.CloseAll();
   CloseOutput(job);

@@ -5,7 +5,7 @@
 
 #include "datafiles/database_files.h"
 #include "settings/index_options.h"
-#include "shell/entry_point.h"
+#include "session/entry_point.h"
 
 namespace torv {
 

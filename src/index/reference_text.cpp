@@ -7,7 +7,7 @@
 #include "datafiles/relationship_table.h"
 #include "index/chart_reference.h"
 #include "index/index_run.h"
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -24,8 +24,7 @@ std::string TwoDigits(int64_t n) {
   return digits.size() == 1 ? "0" + digits : digits;
 }
 
-std::string NumberedText(const ReferenceRecord& record, int report_type) {
-  bool descendant_chart = report_type == kDescendantChartType;
+std::string NumberedText(const ReferenceRecord& record, bool descendant_chart) {
   int64_t first = record.first_number;
   if (descendant_chart) first = record.first_number < 0 ? -int64_t{record.offset4} : record.offset4;
   int64_t second = record.second_number;
@@ -54,14 +53,22 @@ std::string FamilyGroupText(const ReferenceRecord& record) {
 
 }  // namespace
 
-std::string ReferenceTextOf(const ReferenceRecord& record, int report_type) {
-  if (report_type == kAncestorChartsType) return ChartReferenceOf(record.ancestor_number).text;
-  if (report_type == kFamilyGroupType) return FamilyGroupText(record);
-  return NumberedText(record, report_type);
+std::string ReferenceTextOf(const ReferenceRecord& record, ReferenceForm form) {
+  switch (form) {
+    case ReferenceForm::kChartPosition:
+      return ChartReferenceOf(record.ancestor_number).text;
+    case ReferenceForm::kFamilyGroup:
+      return FamilyGroupText(record);
+    case ReferenceForm::kDescendantChart:
+      return NumberedText(record, true);
+    case ReferenceForm::kNumbers:
+      break;
+  }
+  return NumberedText(record, false);
 }
 
-Relationship RecordRelationship(const ReferenceRecord& record, int report_type) {
-  if (report_type == kAncestorChartsType) {
+Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm form) {
+  if (form == ReferenceForm::kChartPosition) {
     int g = ChartReferenceOf(record.ancestor_number).generation;
     return {-g, -g};
   }
@@ -79,12 +86,12 @@ Relationship TableRelationship(const DatabaseFiles& files, int rid) {
 bool ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
   ReferenceRecord read;
   if (!ReadReferenceRecord(run.session, run.files, run.report, record, &read)) return false;
-  int type = run.report.ReportType;
-  run.reference_text = ReferenceTextOf(read, type);
+  ReferenceForm form = run.type.reference_form;
+  run.reference_text = ReferenceTextOf(read, form);
   run.ReferenceColumn = RightAligned(run.reference_text, run.ReferenceColumn.size());
-  bool from_table = run.RelationshipsFromTable || type == kFamilyGroupType;
+  bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
   run.relationship =
-      from_table ? TableRelationship(run.files, rid) : RecordRelationship(read, type);
+      from_table ? TableRelationship(run.files, rid) : RecordRelationship(read, form);
   *length = static_cast<int>(run.reference_text.size());
   *chain = read.chain;
   return true;

@@ -9,19 +9,16 @@
 
 #include "datafiles/database_files.h"
 #include "index/relationship_label.h"
+#include "session/report_types.h"
 
 namespace torv {
 
 struct IndexRun;
 
-inline constexpr int kAncestorChartsType = 4;
-inline constexpr int kFamilyGroupType = 5;
-inline constexpr int kDescendantChartType = 7;
-
-// The text of a record read with the layout of report_type.
-std::string ReferenceTextOf(const ReferenceRecord& record, int report_type);
+// The text of a record of a report whose references have that form.
+std::string ReferenceTextOf(const ReferenceRecord& record, ReferenceForm form);
 // The pair that a record stands for when the labels come from the REFERENCE file.
-Relationship RecordRelationship(const ReferenceRecord& record, int report_type);
+Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm form);
 // The pair of a RID in the RelationshipTable; a RID outside the table has none (0, 0).
 Relationship TableRelationship(const DatabaseFiles& files, int rid);
 

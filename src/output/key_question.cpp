@@ -1,6 +1,6 @@
 #include "output/key_question.h"
 
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 

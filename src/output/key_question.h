@@ -6,7 +6,7 @@
 
 #include "forms/message_line.h"
 #include "platform/key.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -5,7 +5,7 @@
 
 #include "output/key_question.h"
 #include "output/output_messages.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
 
 namespace torv {
 namespace {

@@ -3,7 +3,7 @@
 #include "output/device_table.h"
 #include "output/screen_stream.h"
 #include "platform/output_devices.h"
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 

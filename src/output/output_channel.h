@@ -10,7 +10,7 @@
 
 #include "platform/file_system.h"
 #include "platform/status.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -11,7 +11,7 @@
 #include "output/page_layout.h"
 #include "output/write_error.h"
 #include "platform/spooler_pipe.h"
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "output/write_error.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
 
 namespace torv {
 namespace {

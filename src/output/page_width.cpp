@@ -5,7 +5,7 @@
 #include "output/layout_limits.h"
 #include "output/output_messages.h"
 #include "output/page_layout.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
 
 namespace torv {
 namespace {

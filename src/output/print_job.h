@@ -10,7 +10,7 @@
 #include "output/output_channel.h"
 #include "platform/file_system.h"
 #include "settings/index_options.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

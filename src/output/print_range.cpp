@@ -5,7 +5,8 @@
 #include "output/key_question.h"
 #include "output/output_messages.h"
 #include "output/page_layout.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -3,7 +3,8 @@
 #include "forms/message_line.h"
 #include "output/output_messages.h"
 #include "output/page_layout.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/report_types.h"
 
 namespace torv {
 

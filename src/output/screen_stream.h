@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "settings/option_file.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

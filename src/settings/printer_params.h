@@ -3,7 +3,7 @@
 // working copies of characters 1, 3 and 4.
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

@@ -15,7 +15,8 @@
 #include "platform/key.h"
 #include "settings/printer_params.h"
 #include "settings/printer_setup_table.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

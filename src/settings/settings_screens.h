@@ -3,7 +3,7 @@
 #pragma once
 
 #include "settings/index_options.h"
-#include "shell/entry_point.h"
+#include "session/entry_point.h"
 
 namespace torv {
 

@@ -9,8 +9,10 @@
 #include "index/print_index.h"
 #include "settings/option_pages.h"
 #include "settings/settings_screens.h"
-#include "shell/shared_helpers.h"
-#include "shell/suite_state.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
+#include "session/report_types.h"
+#include "session/suite_state.h"
 
 namespace torv {
 namespace {

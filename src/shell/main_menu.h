@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "shell/entry_point.h"
+#include "session/entry_point.h"
 #include "shell/program_state.h"
 
 namespace torv {

@@ -5,7 +5,7 @@
 #include "datafiles/database_files.h"
 #include "platform/sibling_launcher.h"
 #include "settings/index_options.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace torv {
 

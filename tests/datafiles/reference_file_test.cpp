@@ -7,7 +7,7 @@
 #include "datafiles/database_files.h"
 #include "datafiles/first_reference_table.h"
 #include "tests/datafiles/datafiles_fixture.h"
-#include "tests/datafiles/literal_reference_table.h"
+#include "tools/dbwriter/literal_reference_table.h"
 
 namespace torv::testing {
 namespace {
@@ -201,7 +201,7 @@ TEST(FirstReferenceTable, OnePassBuildGivesTheTableOfTheLiteralLoop) {
     ASSERT_TRUE(
         BuildFirstReferenceTable(*one_pass_file, record_count, person_count, &one_pass).ok());
     ASSERT_TRUE(
-        LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
+        dbwriter::LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
     ASSERT_EQ(one_pass, literal) << "round " << round;
   }
 }
@@ -214,12 +214,6 @@ TEST(FirstReferenceTable, RecordCountLargerThanTheFileIsInvalid) {
   std::vector<int32_t> table;
   EXPECT_EQ(BuildFirstReferenceTable(*file, 11, 5, &table).code(), Status::Code::kInvalid);
   EXPECT_TRUE(BuildFirstReferenceTable(*file, 10, 5, &table).ok());
-}
-
-TEST(ReferenceColumn, WidthByReportType) {
-  const std::pair<int, int> widths[] = {{1, 11}, {2, 11}, {3, 11}, {4, 23}, {5, 10},
-                                        {6, 5},  {7, 11}, {8, 11}, {9, 11}, {10, 11}};
-  for (auto [type, width] : widths) EXPECT_EQ(RefColumnWidth(type), width) << "type " << type;
 }
 
 }  // namespace

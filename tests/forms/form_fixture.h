@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
 

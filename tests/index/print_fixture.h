@@ -14,7 +14,7 @@
 #include "index/print_index.h"
 #include "platform/file_system.h"
 #include "settings/index_options.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "tests/support/script_keys.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"

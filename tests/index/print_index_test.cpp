@@ -288,7 +288,7 @@ TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
   ReportInfo report{.ReportType = 1};
   ApplyIndexOptions(options);
   PrintJob job(session, options.decoded, report.ReportType);
-  IndexRun run(session, data, report, job);
+  IndexRun run(session, data, report, *FindReportType(report.ReportType), job);
   session.LastKeyCode = 27;
   EXPECT_TRUE(IndexLoop(run));
   EXPECT_EQ(job.page.HeadingLine, "");

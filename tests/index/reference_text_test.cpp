@@ -22,7 +22,7 @@ TEST_P(NumberedReferences, ShowFirstAndSecondNumber) {
                          .offset4 = c.offset4,
                          .first_number = c.first,
                          .second_number = c.second};
-  EXPECT_EQ(ReferenceTextOf(record, c.type), c.text);
+  EXPECT_EQ(ReferenceTextOf(record, FindReportType(c.type)->reference_form), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,9 +70,9 @@ TEST(ChartReference, HugeNumbersGiveTheirWholeText) {
 
 TEST(RecordRelationship, ChartsStandForDirectAncestors) {
   ReferenceRecord chart{.ancestor_number = 100};
-  EXPECT_EQ(RecordRelationship(chart, kAncestorChartsType), (Relationship{-6, -6}));
+  EXPECT_EQ(RecordRelationship(chart, ReferenceForm::kChartPosition), (Relationship{-6, -6}));
   ReferenceRecord numbered{.offset2 = -2, .offset4 = 1, .first_number = 4};
-  EXPECT_EQ(RecordRelationship(numbered, 1), (Relationship{-2, 1}));
+  EXPECT_EQ(RecordRelationship(numbered, ReferenceForm::kNumbers), (Relationship{-2, 1}));
 }
 
 TEST(TableRelationship, DecodesThePackedEntryByRid) {

@@ -12,7 +12,7 @@
 #include "output/page_layout.h"
 #include "output/print_job.h"
 #include "platform/file_system.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
 

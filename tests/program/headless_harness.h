@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace torv::testing {
 

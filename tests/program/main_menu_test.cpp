@@ -11,7 +11,9 @@
 #include <string>
 
 #include "platform/headless_console.h"
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
+#include "session/report_types.h"
 #include "shell/startup.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"

@@ -9,8 +9,10 @@
 
 #include "settings/index_options.h"
 #include "settings/option_file.h"
-#include "shell/session.h"
-#include "shell/shared_helpers.h"
+#include "session/session.h"
+#include "session/attributes.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 #include "tests/program/headless_harness.h"
 #include "tools/stand_ins/default_state.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/file_system.h"
 #include "settings/index_options.h"
-#include "shell/session.h"
-#include "shell/suite_state.h"
+#include "session/session.h"
+#include "session/suite_state.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
 

@@ -2,7 +2,7 @@
 // editor, which finds fields by their colours) can tell the roles apart by the cells alone.
 #pragma once
 
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace torv::testing {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "settings/index_options.h"
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 #include "tmux_harness.h"
 #include "tools/stand_ins/default_state.h"
 

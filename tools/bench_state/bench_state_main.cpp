@@ -7,7 +7,7 @@
 
 #include "platform/file_system.h"
 #include "settings/index_options.h"
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace {

@@ -23,7 +23,7 @@
 
 #include "platform/file_system.h"
 #include "platform/status.h"
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace torv::dbwriter {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/shared_helpers.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {

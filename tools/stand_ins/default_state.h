@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace torv {
 

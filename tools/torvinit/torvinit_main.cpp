@@ -7,8 +7,8 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
-#include "shell/shared_helpers.h"
-#include "shell/suite_state.h"
+#include "session/text_fields.h"
+#include "session/suite_state.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace {

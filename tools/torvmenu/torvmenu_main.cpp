@@ -7,7 +7,7 @@
 
 #include "app/terminal_program.h"
 #include "platform/sibling_launcher.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

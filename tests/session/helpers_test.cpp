@@ -1,4 +1,8 @@
-#include "shell/shared_helpers.h"
+#include "session/attributes.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
+#include "session/month_names.h"
+#include "session/report_types.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +67,33 @@ TEST(SharedHelpers, TextsOfFixedWidth) {
   EXPECT_EQ(MonthName(0), "???");
   EXPECT_EQ(MonthName(12), "Dec");
   EXPECT_EQ(MonthName(13), "");
-  EXPECT_EQ(ReportTypeName(5), "Family Group Reports");
+}
+
+TEST(ReportTypes, NamesTitlesAndReferenceColumns) {
+  struct Case {
+    int code;
+    std::string_view name;
+    std::string_view title;
+    int reference_width;
+  } cases[] = {
+      {1, "Ancestor Report", "Ancestor Report Index", 11},
+      {4, "Ancestor CHARTs", "Ancestor Chart Index", 23},
+      {5, "Family Group Reports", "Family Group Reports Index", 10},
+      {6, "Ancestor MAP", "Ancestor MAP Index", 5},
+      {8, "Descendant CHART", "Descendant CHART Index", 11},
+      {10, "Family Path CHART", "Family Path CHART Index", 11},
+  };
+  for (const Case& c : cases) {
+    const ReportType* type = FindReportType(c.code);
+    ASSERT_NE(type, nullptr) << c.code;
+    EXPECT_EQ(type->code, c.code);
+    EXPECT_EQ(type->name, c.name);
+    EXPECT_EQ(type->index_title, c.title);
+    EXPECT_EQ(type->reference_width, c.reference_width) << c.code;
+  }
   EXPECT_EQ(ReportTypeName(7), ReportTypeName(8));
-  EXPECT_EQ(ReportTypeName(0), "");
+  EXPECT_EQ(FindReportType(0), nullptr);
+  EXPECT_EQ(FindReportType(11), nullptr);
   EXPECT_EQ(ReportTypeName(11), "");
 }
 

@@ -1,4 +1,4 @@
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/file_system.h"
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 namespace torv {
 

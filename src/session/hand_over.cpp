@@ -1,4 +1,4 @@
-#include "shell/hand_over.h"
+#include "session/hand_over.h"
 
 namespace torv {
 

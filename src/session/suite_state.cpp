@@ -3,7 +3,7 @@
 //   i16-array ColorFg, i16-array ColorBg, text-array PrinterParams, FileNames, ProgramOptions,
 //   Reserved2; nothing after the last member.
 //   text = u16 length + bytes; i16-array = u16 count + i16s; text-array = u16 count + texts.
-#include "shell/suite_state.h"
+#include "session/suite_state.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,13 +1,14 @@
 // The first-reference table built record by record, each record followed to the end of its chain
 // (about k²/2 reads for a person with k references). The reference for the one-pass build in the
-// equivalence test and the benchmark; valid files only.
+// equivalence test and the benchmark; valid files only. Header only: it reads through the
+// data-file layer that its users link.
 #pragma once
 
 #include <vector>
 
 #include "datafiles/record_file.h"
 
-namespace torv::testing {
+namespace torv::dbwriter {
 
 inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int person_count,
                                          std::vector<int32_t>* table) {
@@ -27,4 +28,4 @@ inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int
   return Status::Ok();
 }
 
-}  // namespace torv::testing
+}  // namespace torv::dbwriter

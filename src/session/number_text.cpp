@@ -1,22 +1,11 @@
-#include "shell/shared_helpers.h"
+#include "session/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace torv {
-
-uint8_t AttributeOf(int fg, int bg) {
-  return static_cast<uint8_t>((fg % 16) + 128 * ((fg / 16) % 2) + 16 * (bg % 8));
-}
-
-Colors SplitAttribute(uint8_t attr) {
-  return Colors{attr % 16 + (attr >= 128 ? 16 : 0), (attr % 128) / 16};
-}
-
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 std::string IntText(int64_t n) { return std::to_string(n); }
 
@@ -67,37 +56,5 @@ int64_t RoundHalfEven(double x) {
 }
 
 std::string MessageNumber(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; }
-
-std::string TrimmedName(std::string_view stored) {
-  size_t end = stored.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view()
-                                                   : stored.substr(0, end + 1));
-}
-
-void LeftJustifyInto(std::string& stored, std::string_view text) {
-  size_t length = stored.size();
-  stored.assign(text.substr(0, std::min(length, text.size())));
-  stored.resize(length, ' ');
-}
-
-std::string RightAligned(std::string_view text, size_t width) {
-  if (text.size() >= width) return std::string(text.substr(text.size() - width));
-  return std::string(width - text.size(), ' ') + std::string(text);
-}
-
-std::string_view MonthName(int month) {
-  static constexpr std::array<std::string_view, 13> kMonthNames = {
-      "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return (month >= 0 && month <= 12) ? kMonthNames[month] : std::string_view();
-}
-
-std::string_view ReportTypeName(int report_type) {
-  static constexpr std::array<std::string_view, kReportTypeCount> kReportTypeNames = {
-      "Ancestor Report",      "Descendant Report", "Relative Report",  "Ancestor CHARTs",
-      "Family Group Reports", "Ancestor MAP",      "Descendant CHART", "Descendant CHART",
-      "Ancestor CHART",       "Family Path CHART"};
-  if (report_type < 1 || report_type > kReportTypeCount) return {};
-  return kReportTypeNames[report_type - 1];
-}
 
 }  // namespace torv

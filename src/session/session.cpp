@@ -1,6 +1,6 @@
-#include "shell/session.h"
+#include "session/session.h"
 
-#include "shell/shared_helpers.h"
+#include "session/attributes.h"
 
 namespace torv {
 

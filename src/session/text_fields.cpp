@@ -1,0 +1,26 @@
+#include "session/text_fields.h"
+
+#include <algorithm>
+
+namespace torv {
+
+char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+std::string TrimmedName(std::string_view stored) {
+  size_t end = stored.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view()
+                                                   : stored.substr(0, end + 1));
+}
+
+void LeftJustifyInto(std::string& stored, std::string_view text) {
+  size_t length = stored.size();
+  stored.assign(text.substr(0, std::min(length, text.size())));
+  stored.resize(length, ' ');
+}
+
+std::string RightAligned(std::string_view text, size_t width) {
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+}  // namespace torv
