@@ -1,6 +1,5 @@
-// What the data-file fuzz targets share: a console that answers every wait with Enter, a session
-// over a MemoryFileSystem whose FileNames point at the sample names, and the fuzzer's bytes cut
-// into the files of one database (a NAME header that matches the stamp is written unless the
+// What the data-file fuzz targets share: a MemoryFileSystem and a block whose FileNames point at
+// the sample names, and the fuzzer's bytes cut into the files of one database (a NAME header that matches the stamp is written unless the
 // input asks for its own NAME bytes).
 #pragma once
 
@@ -10,9 +9,8 @@
 #include <string_view>
 
 #include "datafiles/database_files.h"
-#include "fuzz/answering_console.h"
 #include "platform/file_system.h"
-#include "session/session.h"
+#include "session/suite_state.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::fuzzing {
@@ -41,12 +39,7 @@ class Input {
 };
 
 struct FuzzSession {
-  FuzzSession() {
-    dbwriter::SetFileNames(suite);
-    suite.ColorFg.assign(12, 7);
-    suite.ColorBg.assign(12, 0);
-    session.LastFunctionKey = 63;
-  }
+  FuzzSession() { dbwriter::SetFileNames(suite); }
   // A valid NAME file of person_count persons (the records blank) with the default stamp.
   void StoreNameFile(int16_t person_count) {
     dbwriter::Database db;
@@ -75,9 +68,7 @@ struct FuzzSession {
 
   MemoryFileSystem memory;
   SuiteState suite;
-  AnsweringConsole console{keys::Char(keys::kEnter)};
-  Session session{console, memory, suite};
-  DatabaseFiles files;
+  DatabaseFiles files{memory, suite};
   ReportInfo report;
 };
 

@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f.memory.files()["SAMPLE.NAM"] = name;
   f.memory.files()["SAMPLE.NDX"] = index;
   f.memory.files()["SAMPLE.MSC"] = misc;
-  if (!CheckNameFile(f.session, f.files) || !CheckIndexFile(f.session, f.files)) return 0;
-  bool misc_ok = CheckMiscFile(f.session, f.files);
+  if (!CheckNameFile(f.files).ok() || !CheckIndexFile(f.files).ok()) return 0;
+  bool misc_ok = CheckMiscFile(f.files).ok();
   for (int entry = 1; entry <= f.files.entry_count; ++entry) {
     int person = 0;
-    if (!ReadIndexEntry(f.session, f.files, entry, &person)) return 0;
+    if (!ReadIndexEntry(f.files, entry, &person).ok()) return 0;
     if (person < 1 || person > f.files.person_count) std::abort();
     NameRecord record;
-    if (!ReadNameRecord(f.session, f.files, person, &record)) continue;
+    if (!ReadNameRecord(f.files, person, &record).ok()) continue;
     MiscMarriageRecord marriage;
     if (misc_ok && record.marriage > 0) {
-      ReadMarriageRecord(f.session, f.files, record.marriage, &marriage);
+      ReadMarriageRecord(f.files, record.marriage, &marriage);
     }
   }
   f.files.CloseAll();

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dbwriter::PutByte(reference, 1, static_cast<uint8_t>(4 + (shape >> 1) % 4));
   }
   f.memory.files()["SAMPLE.REF"] = reference;
-  if (!CheckNameFile(f.session, f.files) || !CheckReferenceFile(f.session, f.files, f.report) ||
-      !OpenReferenceFile(f.session, f.files, f.report)) {
+  if (!CheckNameFile(f.files).ok() || !CheckReferenceFile(f.files, &f.report).ok() ||
+      !OpenReferenceFile(f.files).ok() || !ReadReferenceChains(f.files, f.report).ok()) {
     return 0;
   }
   // The index loop follows chains without checks of its own: each must end within the records.
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t r = first; r != 0; ++steps) {
       if (steps > f.report.record_count) std::abort();
       ReferenceRecord record;
-      if (!ReadReferenceRecord(f.session, f.files, f.report, r, &record)) std::abort();
+      if (!ReadReferenceRecord(f.files, f.report, r, &record).ok()) std::abort();
       r = record.chain < 0 ? record.chain : 0;
     }
   }

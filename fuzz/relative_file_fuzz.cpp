@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dbwriter::PutByte(relative, 1, 3);
   }
   f.memory.files()["SAMPLE.REL"] = relative;
-  if (!CheckNameFile(f.session, f.files) || !BuildRelationshipTable(f.session, f.files)) return 0;
+  if (!CheckNameFile(f.files).ok() || !BuildRelationshipTable(f.files).ok()) return 0;
   if (f.files.RelationshipTable.size() != static_cast<size_t>(f.files.person_count) + 2) {
     std::abort();
   }

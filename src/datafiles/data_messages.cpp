@@ -1,7 +1,5 @@
 #include "datafiles/data_messages.h"
 
-#include "forms/message_line.h"
-
 namespace torv {
 namespace {
 
@@ -45,24 +43,14 @@ const DataMessageSpec& SpecOf(DataMessage message) {
   return kMessages[0];  // every enumerator has a row above
 }
 
-std::string DataMessageText(const Session& session, DataMessage message) {
+std::string DataMessageText(const SuiteState& suite, DataMessage message) {
   const DataMessageSpec& entry = SpecOf(message);
   std::string text = entry.text;
-  if (entry.name_slot != kNoName)
-    text += std::string(session.FileName(entry.name_slot)) + entry.after;
+  if (entry.name_slot != kNoName) {
+    bool stored = static_cast<size_t>(entry.name_slot) < suite.FileNames.size();
+    text += (stored ? suite.FileNames[entry.name_slot] : std::string()) + entry.after;
+  }
   return text;
-}
-
-bool Fail(Session& session, DataMessage message) {
-  const DataMessageSpec& entry = SpecOf(message);
-  if (entry.silent_at_start_up && session.LastFunctionKey == 0) return false;
-  ShowMessageAndWait(session, entry.column, DataMessageText(session, message));
-  if (entry.blank_after_key) BlankMessageLine(session);
-  return false;
-}
-
-bool FailOn(Session& session, const Status& status, DataMessage open_failure, DataMessage invalid) {
-  return Fail(session, status.code() == Status::Code::kInvalid ? invalid : open_failure);
 }
 
 }  // namespace torv

@@ -1,13 +1,15 @@
-// The messages of the data-file checks and readers, shown on the message line (row 25). Each
-// message has its column, its text (some with the file's stored name inside), whether the line is
-// blanked again after the acknowledging key, and whether it stays silent at start-up (while
-// LastFunctionKey is 0).
+// What a data-file check or reader found wrong, as the message that tells the user. Each message
+// has its column on the message line (row 25), its text (some with the file's stored name
+// inside), whether the line is blanked again after the acknowledging key, and whether it stays
+// silent at start-up, before the first function key. The readers only return the message; the
+// task that called them shows it, or prints it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/status.h"
-#include "session/session.h"
+#include "session/suite_state.h"
 
 namespace torv {
 
@@ -40,14 +42,29 @@ struct DataMessageSpec {
 };
 
 const DataMessageSpec& SpecOf(DataMessage message);
-// The text as shown, with the file name as stored in SuiteState.
-std::string DataMessageText(const Session& session, DataMessage message);
+// The text as shown, with the file name as stored in the block.
+std::string DataMessageText(const SuiteState& suite, DataMessage message);
 
-// Shows the message, waits for a key and blanks the line where the message says so; silent
-// messages at start-up show nothing and wait for nothing. Returns false, for `return Fail(...)`.
-bool Fail(Session& session, DataMessage message);
-// Fail with the invalid-file message for a record outside the file (Invalid) and with the
-// open-failure message for every other failure.
-bool FailOn(Session& session, const Status& status, DataMessage open_failure, DataMessage invalid);
+// The outcome of a check or a read: ok, or the message of what went wrong.
+class DataStatus {
+ public:
+  DataStatus() = default;
+  static DataStatus Ok() { return DataStatus(); }
+  static DataStatus Fail(DataMessage message) { return DataStatus(message); }
+  // The invalid-file message for a record outside the file (an Invalid status), the open-failure
+  // message for every other failure.
+  static DataStatus FailOn(const Status& status, DataMessage open_failure, DataMessage invalid) {
+    return Fail(status.code() == Status::Code::kInvalid ? invalid : open_failure);
+  }
+
+  bool ok() const { return !message_.has_value(); }
+  // Only for a status that is not ok.
+  DataMessage message() const { return *message_; }
+
+ private:
+  explicit DataStatus(DataMessage message) : message_(message) {}
+
+  std::optional<DataMessage> message_;
+};
 
 }  // namespace torv

@@ -1,12 +1,12 @@
 // The files of one print task and what their checks found: NAME, MISC and INDEX (the database),
 // REFERENCE (one report's references) and RELATIVE (one subject's relatives), with the
-// FirstReferenceTable and the RelationshipTable. Rebuilt for every task; CloseAll ends it.
+// FirstReferenceTable and the RelationshipTable. Rebuilt for every task; CloseAll ends it. The
+// files are those that the block's FileNames name, opened through the given file system.
 //
-// Every check sets session.FileCheckOk, shows its own message on row 25 when it fails (and waits
-// for a key) and returns the flag. Readers used while printing show the invalid-file message of
-// their file when a record is missing or out of range (the open-failure message when a read
-// fails), and return false; the caller then ends the task and closes all files. The messages and
-// their columns are the table in data_messages.cpp.
+// Every check and every reader returns a DataStatus: ok, or the message of its failure (the
+// invalid-file message of its file when a record is missing or out of range, the open-failure
+// message when a file cannot be opened or a read fails). The caller shows it, then ends the task
+// and closes all files. The messages and their columns are the table in data_messages.cpp.
 #pragma once
 
 #include <array>
@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/data_messages.h"
 #include "datafiles/record_file.h"
-#include "session/session.h"
+#include "platform/file_system.h"
+#include "session/suite_state.h"
 
 namespace torv {
 
@@ -63,10 +65,21 @@ struct ReportInfo {
 // with flag 0x10 and 10 with flag 0x20.
 int EffectiveReportType(uint8_t stored_type, uint8_t flags);
 
+// The INDEX file's sort keys after decoding: codes[k] for k = 1 to count (at most 7).
+struct SortKeys {
+  int count = 0;
+  std::array<int, 8> codes{};
+};
+
 // The six stamp bytes at offset of a header record.
 DatabaseStamp StampAt(const uint8_t* header, int offset);
 
 struct DatabaseFiles {
+  DatabaseFiles(FileSystem& file_system_in, const SuiteState& suite_in)
+      : file_system(file_system_in), suite(suite_in) {}
+
+  FileSystem& file_system;
+  const SuiteState& suite;
   std::unique_ptr<RecordFile> name, misc, index, reference, relative;
 
   // CheckNameFile
@@ -74,8 +87,7 @@ struct DatabaseFiles {
   DatabaseStamp stamp{};
   // CheckIndexFile
   bool MarriedNameFlag = false;
-  int key_count = 0;
-  std::array<int, 8> key_codes{};  // key_codes[k] for k = 1..key_count, after decoding
+  SortKeys keys;
   int16_t entry_count = 0;
   int header_records = 0;  // n + 7, in 2-byte records
   // CheckRelativeFile
@@ -90,21 +102,25 @@ struct DatabaseFiles {
   void CloseAll();
 };
 
-bool CheckNameFile(Session& session, DatabaseFiles& files);
-bool CheckIndexFile(Session& session, DatabaseFiles& files);
-bool CheckMiscFile(Session& session, DatabaseFiles& files);
-bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& report);
-bool OpenReferenceFile(Session& session, DatabaseFiles& files, const ReportInfo& report);
-bool CheckRelativeFile(Session& session, DatabaseFiles& files);
-bool BuildRelationshipTable(Session& session, DatabaseFiles& files);
+DataStatus CheckNameFile(DatabaseFiles& files);
+DataStatus CheckIndexFile(DatabaseFiles& files);
+DataStatus CheckMiscFile(DatabaseFiles& files);
+// Keeps what the header says in *report when the file passes; closes the file again.
+DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report);
+// Opens the REFERENCE file's 10-byte records for the run, then (ReadReferenceChains) builds the
+// FirstReferenceTable from them.
+DataStatus OpenReferenceFile(DatabaseFiles& files);
+DataStatus ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report);
+DataStatus CheckRelativeFile(DatabaseFiles& files);
+// CheckRelativeFile, then the RelationshipTable from the file, which is closed again.
+DataStatus BuildRelationshipTable(DatabaseFiles& files);
 
-bool ReadNameRecord(Session& session, DatabaseFiles& files, int person, NameRecord* record);
-bool ReadMarriageRecord(Session& session, DatabaseFiles& files, int marriage,
-                        MiscMarriageRecord* record);
-// The person number of INDEX entry j (1 to entry_count); false for one outside 1..person_count.
-bool ReadIndexEntry(Session& session, DatabaseFiles& files, int entry, int* person);
-bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInfo& report,
-                         int32_t record, ReferenceRecord* out);
+DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record);
+DataStatus ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record);
+// The person number of INDEX entry j (1 to entry_count); invalid for one outside 1..person_count.
+DataStatus ReadIndexEntry(DatabaseFiles& files, int entry, int* person);
+DataStatus ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,
+                               ReferenceRecord* out);
 
 // The generation of an AncestorNumber: 0 below 2, else the largest g with 2^g <= |x|.
 int AncestorGeneration(double ancestor_number);

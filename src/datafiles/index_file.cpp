@@ -36,54 +36,52 @@ bool HeaderSizeValid(int size) {
 
 }  // namespace
 
-bool CheckIndexFile(Session& session, DatabaseFiles& files) {
-  session.FileCheckOk = false;
+DataStatus CheckIndexFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kIndexFile, kEntryLength, &file);
-  if (!status.ok()) return Fail(session, DataMessage::kIndexUnableToOpen);
+  Status status = OpenDataFile(files, slot::kIndexFile, kEntryLength, &file);
+  if (!status.ok()) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
   uint8_t header[kLargestHeaderBytes];
   status = file->ReadBytes(0, kFixedHeaderBytes, header);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
-  if (header[0] != 'X') return Fail(session, DataMessage::kIndexInvalid);
-  if (StampAt(header, 2) != files.stamp) return Fail(session, DataMessage::kIndexUnmatched);
+  if (header[0] != 'X') return DataStatus::Fail(DataMessage::kIndexInvalid);
+  if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kIndexUnmatched);
   int header_bytes = header[1] & 0x7F;
-  if (!HeaderSizeValid(header_bytes)) return Fail(session, DataMessage::kIndexInvalid);
+  if (!HeaderSizeValid(header_bytes)) return DataStatus::Fail(DataMessage::kIndexInvalid);
   int key_count = (header_bytes - kFixedHeaderBytes) / 2;
   status = file->ReadBytes(kFixedHeaderBytes, static_cast<size_t>(2 * key_count),
                            header + kFixedHeaderBytes);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
   int header_records = key_count + 7;
   int16_t entry_count = I16At(header, 12);
   // Every counted entry must be in the file, or the loop over the entries would read past it.
   if (entry_count > file->RecordCount() - header_records) {
-    return Fail(session, DataMessage::kIndexInvalid);
+    return DataStatus::Fail(DataMessage::kIndexInvalid);
   }
   files.MarriedNameFlag = (header[1] & 0x80) != 0;
-  files.key_count = key_count;
-  files.key_codes = DecodeKeyCodes(header + kFixedHeaderBytes, key_count);
+  files.keys.count = key_count;
+  files.keys.codes = DecodeKeyCodes(header + kFixedHeaderBytes, key_count);
   files.entry_count = entry_count;
   files.header_records = header_records;
   files.index = std::move(file);
-  session.FileCheckOk = true;
-  return true;
+  return DataStatus::Ok();
 }
 
-bool ReadIndexEntry(Session& session, DatabaseFiles& files, int entry, int* person) {
-  if (!files.index) return Fail(session, DataMessage::kIndexUnableToOpen);
-  if (entry < 1 || entry > files.entry_count) return Fail(session, DataMessage::kIndexInvalid);
+DataStatus ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
+  if (!files.index) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
+  if (entry < 1 || entry > files.entry_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
   uint8_t bytes[kEntryLength];
   Status status = files.index->Read(files.header_records + entry, bytes);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
   int number = I16At(bytes, 0);
-  if (number < 1 || number > files.person_count) return Fail(session, DataMessage::kIndexInvalid);
+  if (number < 1 || number > files.person_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
   *person = number;
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

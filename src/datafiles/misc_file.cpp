@@ -11,33 +11,30 @@ constexpr int kMiscRecordLength = 50;
 
 }  // namespace
 
-bool CheckMiscFile(Session& session, DatabaseFiles& files) {
-  session.FileCheckOk = false;
+DataStatus CheckMiscFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kMiscRecordLength];
-  if (!OpenWithHeader(session, slot::kMiscFile, kMiscRecordLength, DataMessage::kMiscUnableToOpen,
-                      DataMessage::kMiscInvalid, &file, header)) {
-    return false;
-  }
-  if (header[0] != 'M') return Fail(session, DataMessage::kMiscInvalid);
-  if (StampAt(header, 5) != files.stamp) return Fail(session, DataMessage::kMiscUnmatched);
+  DataStatus opened = OpenWithHeader(files, slot::kMiscFile, kMiscRecordLength, DataMessage::kMiscUnableToOpen,
+                      DataMessage::kMiscInvalid, &file, header);
+  if (!opened.ok()) return opened;
+  if (header[0] != 'M') return DataStatus::Fail(DataMessage::kMiscInvalid);
+  if (StampAt(header, 5) != files.stamp) return DataStatus::Fail(DataMessage::kMiscUnmatched);
   files.misc = std::move(file);
-  session.FileCheckOk = true;
-  return true;
+  return DataStatus::Ok();
 }
 
-bool ReadMarriageRecord(Session& session, DatabaseFiles& files, int marriage,
+DataStatus ReadMarriageRecord(DatabaseFiles& files, int marriage,
                         MiscMarriageRecord* record) {
-  if (!files.misc) return Fail(session, DataMessage::kMiscUnableToOpen);
-  if (marriage < 1) return Fail(session, DataMessage::kMiscInvalid);
+  if (!files.misc) return DataStatus::Fail(DataMessage::kMiscUnableToOpen);
+  if (marriage < 1) return DataStatus::Fail(DataMessage::kMiscInvalid);
   uint8_t bytes[kMiscRecordLength];
   Status status = files.misc->Read(marriage + 1, bytes);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
+    return DataStatus::FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
   }
   record->first_spouse = I16At(bytes, 4);
   record->second_spouse = I16At(bytes, 22);
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

@@ -15,31 +15,28 @@ constexpr int kNameRecordLength = 100;
 
 }  // namespace
 
-bool CheckNameFile(Session& session, DatabaseFiles& files) {
-  session.FileCheckOk = false;
+DataStatus CheckNameFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kNameRecordLength];
-  if (!OpenWithHeader(session, slot::kNameFile, kNameRecordLength, DataMessage::kNameUnableToOpen,
-                      DataMessage::kNameInvalid, &file, header)) {
-    return false;
-  }
+  DataStatus opened = OpenWithHeader(files, slot::kNameFile, kNameRecordLength, DataMessage::kNameUnableToOpen,
+                      DataMessage::kNameInvalid, &file, header);
+  if (!opened.ok()) return opened;
   // A negative count leaves no table to build: the header cannot be a database's.
   int16_t person_count = I16At(header, 3);
-  if (header[0] != 'N' || person_count < 0) return Fail(session, DataMessage::kNameInvalid);
+  if (header[0] != 'N' || person_count < 0) return DataStatus::Fail(DataMessage::kNameInvalid);
   files.person_count = person_count;
   files.stamp = StampAt(header, 5);
   files.name = std::move(file);
-  session.FileCheckOk = true;
-  return true;
+  return DataStatus::Ok();
 }
 
-bool ReadNameRecord(Session& session, DatabaseFiles& files, int person, NameRecord* record) {
-  if (!files.name) return Fail(session, DataMessage::kNameUnableToOpen);
-  if (person < 1 || person > files.person_count) return Fail(session, DataMessage::kNameInvalid);
+DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
+  if (!files.name) return DataStatus::Fail(DataMessage::kNameUnableToOpen);
+  if (person < 1 || person > files.person_count) return DataStatus::Fail(DataMessage::kNameInvalid);
   uint8_t bytes[kNameRecordLength];
   Status status = files.name->Read(person + 1, bytes);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+    return DataStatus::FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
   }
   record->RID = I16At(bytes, 1);
   record->marriage = I16At(bytes, 15);
@@ -52,7 +49,7 @@ bool ReadNameRecord(Session& session, DatabaseFiles& files, int person, NameReco
   record->death_month_day = I16At(bytes, 46);
   record->surname.assign(reinterpret_cast<const char*>(bytes + 50), 20);
   record->given_names.assign(reinterpret_cast<const char*>(bytes + 70), 30);
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

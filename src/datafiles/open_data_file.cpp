@@ -4,22 +4,24 @@
 
 namespace torv {
 
-Status OpenDataFile(Session& session, int slot, int record_length,
+Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
                     std::unique_ptr<RecordFile>* out) {
-  std::string path = TrimmedName(session.FileName(slot));
-  if (path.empty() || !session.files.Exists(path)) {
+  bool stored = slot >= 0 && static_cast<size_t>(slot) < files.suite.FileNames.size();
+  std::string path = stored ? TrimmedName(files.suite.FileNames[slot]) : std::string();
+  if (path.empty() || !files.file_system.Exists(path)) {
     return Status::NotFound("file " + path + " does not exist");
   }
-  return RecordFile::Open(session.files, path, record_length, out);
+  return RecordFile::Open(files.file_system, path, record_length, out);
 }
 
-bool OpenWithHeader(Session& session, int slot, int record_length, DataMessage unable_to_open,
-                    DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header) {
-  Status status = OpenDataFile(session, slot, record_length, file);
-  if (!status.ok()) return Fail(session, unable_to_open);
+DataStatus OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
+                          DataMessage unable_to_open, DataMessage invalid,
+                          std::unique_ptr<RecordFile>* file, uint8_t* header) {
+  Status status = OpenDataFile(files, slot, record_length, file);
+  if (!status.ok()) return DataStatus::Fail(unable_to_open);
   status = (*file)->Read(1, header);
-  if (!status.ok()) return FailOn(session, status, unable_to_open, invalid);
-  return true;
+  if (!status.ok()) return DataStatus::FailOn(status, unable_to_open, invalid);
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

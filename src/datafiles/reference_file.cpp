@@ -9,7 +9,6 @@
 #include "datafiles/database_files.h"
 #include "datafiles/first_reference_table.h"
 #include "datafiles/open_data_file.h"
-#include "forms/message_line.h"
 #include "session/report_types.h"
 
 namespace torv {
@@ -26,20 +25,17 @@ int EffectiveReportType(uint8_t stored_type, uint8_t flags) {
   return 8 + ((flags & 0x10) ? 1 : 0) + ((flags & 0x20) ? 2 : 0);
 }
 
-bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& report) {
-  session.FileCheckOk = false;
-  session.SetRole(role::kPlain);
+DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kHeaderLength];
-  if (!OpenWithHeader(session, slot::kReferenceFile, kHeaderLength,
+  DataStatus opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength,
                       DataMessage::kReferenceUnableToOpen, DataMessage::kReferenceInvalid, &file,
-                      header)) {
-    return false;
-  }
+                      header);
+  if (!opened.ok()) return opened;
   if (header[0] != 'W' || !KindNumberValid(header[1])) {
-    return Fail(session, DataMessage::kReferenceInvalid);
+    return DataStatus::Fail(DataMessage::kReferenceInvalid);
   }
-  if (StampAt(header, 3) != files.stamp) return Fail(session, DataMessage::kReferenceUnmatched);
+  if (StampAt(header, 3) != files.stamp) return DataStatus::Fail(DataMessage::kReferenceUnmatched);
   int report_type = EffectiveReportType(header[2], header[19]);
   int16_t record_count = I16At(header, 13);
   uint64_t needed = kHeaderLength + uint64_t{kReferenceRecordLength} *
@@ -47,47 +43,43 @@ bool CheckReferenceFile(Session& session, DatabaseFiles& files, ReportInfo& repo
   // A type without a name (or both type 8 flags) cannot be indexed, and every counted record
   // must be in the file.
   if (ReportTypeName(report_type).empty() || file->SizeInBytes() < needed) {
-    return Fail(session, DataMessage::kReferenceInvalid);
+    return DataStatus::Fail(DataMessage::kReferenceInvalid);
   }
   int16_t last_page = I16At(header, 17);
-  report.ReportType = report_type;
-  report.record_count = record_count;
-  report.last_page = last_page < 0 ? int16_t{0} : last_page;
-  session.FileCheckOk = true;
-  return true;
+  report->ReportType = report_type;
+  report->record_count = record_count;
+  report->last_page = last_page < 0 ? int16_t{0} : last_page;
+  return DataStatus::Ok();
 }
 
-bool OpenReferenceFile(Session& session, DatabaseFiles& files, const ReportInfo& report) {
-  session.FileCheckOk = false;
-  std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(session, slot::kReferenceFile, kReferenceRecordLength, &file);
-  if (status.ok()) {
-    ShowMessage(session, 20,
-                "Reading " + std::string(ReportTypeName(report.ReportType)) + " REFERENCE File");
-    status = BuildFirstReferenceTable(*file, report.record_count, files.person_count,
-                                      &files.FirstReferenceTable);
-  }
+DataStatus OpenReferenceFile(DatabaseFiles& files) {
+  Status status = OpenDataFile(files, slot::kReferenceFile, kReferenceRecordLength, &files.reference);
+  if (!status.ok()) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
+  return DataStatus::Ok();
+}
+
+DataStatus ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report) {
+  if (!files.reference) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
+  Status status = BuildFirstReferenceTable(*files.reference, report.record_count,
+                                           files.person_count, &files.FirstReferenceTable);
   if (!status.ok()) {
-    FailOn(session, status, DataMessage::kReferenceUnableToRead, DataMessage::kReferenceInvalid);
-    files.CloseAll();
-    return false;
+    return DataStatus::FailOn(status, DataMessage::kReferenceUnableToRead,
+                              DataMessage::kReferenceInvalid);
   }
-  files.reference = std::move(file);
-  session.FileCheckOk = true;
-  return true;
+  return DataStatus::Ok();
 }
 
-bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInfo& report,
+DataStatus ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
                          int32_t record, ReferenceRecord* out) {
-  if (!files.reference) return Fail(session, DataMessage::kReferenceUnableToRead);
+  if (!files.reference) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
   int64_t number = std::llabs(int64_t{record});
   if (number < 3 || number > int64_t{report.record_count} + 2) {
-    return Fail(session, DataMessage::kReferenceInvalid);
+    return DataStatus::Fail(DataMessage::kReferenceInvalid);
   }
   uint8_t bytes[kReferenceRecordLength];
   Status status = files.reference->Read(number, bytes);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kReferenceUnableToRead,
+    return DataStatus::FailOn(status, DataMessage::kReferenceUnableToRead,
                   DataMessage::kReferenceInvalid);
   }
   *out = ReferenceRecord{};
@@ -101,7 +93,7 @@ bool ReadReferenceRecord(Session& session, DatabaseFiles& files, const ReportInf
     out->first_number = I16At(bytes, 6);
     out->second_number = I16At(bytes, 8);
   }
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

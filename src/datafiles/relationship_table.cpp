@@ -6,7 +6,6 @@
 
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
-#include "forms/message_line.h"
 
 namespace torv {
 namespace {
@@ -116,19 +115,17 @@ Status FillRelationshipTable(RecordFile& file, int last_line, int person_count,
   return Status::Ok();
 }
 
-bool BuildRelationshipTable(Session& session, DatabaseFiles& files) {
-  session.SetRole(role::kPlain);
-  ShowMessage(session, 28, "Creating RELATIVE Table");
-  if (!CheckRelativeFile(session, files)) return false;
+DataStatus BuildRelationshipTable(DatabaseFiles& files) {
+  DataStatus checked = CheckRelativeFile(files);
+  if (!checked.ok()) return checked;
   Status status = FillRelationshipTable(*files.relative, files.relative_last_line,
                                         files.person_count, &files.RelationshipTable);
   files.relative.reset();
   if (!status.ok()) {
-    session.FileCheckOk = false;
-    return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
-                  DataMessage::kRelativeInvalid);
+    return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
+                              DataMessage::kRelativeInvalid);
   }
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

@@ -13,29 +13,26 @@ constexpr uint8_t kRelativeKindNumber = 3;
 
 }  // namespace
 
-bool CheckRelativeFile(Session& session, DatabaseFiles& files) {
-  session.FileCheckOk = false;
+DataStatus CheckRelativeFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kRelativeRecordLength];
-  if (!OpenWithHeader(session, slot::kRelativeFile, kRelativeRecordLength,
+  DataStatus opened = OpenWithHeader(files, slot::kRelativeFile, kRelativeRecordLength,
                       DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid, &file,
-                      header)) {
-    return false;
-  }
+                      header);
+  if (!opened.ok()) return opened;
   if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
-    return Fail(session, DataMessage::kRelativeInvalid);
+    return DataStatus::Fail(DataMessage::kRelativeInvalid);
   }
-  if (StampAt(header, 2) != files.stamp) return Fail(session, DataMessage::kRelativeUnmatched);
+  if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kRelativeUnmatched);
   uint8_t control[kRelativeRecordLength];
   Status status = file->Read(2, control);
   if (!status.ok()) {
-    return FailOn(session, status, DataMessage::kRelativeUnableToOpen,
+    return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
                   DataMessage::kRelativeInvalid);
   }
   files.relative_last_line = I16At(control, 8);
   files.relative = std::move(file);
-  session.FileCheckOk = true;
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

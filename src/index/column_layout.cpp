@@ -65,15 +65,15 @@ std::optional<IndexColumn> ColumnOfCode(int code) {
   return kColumnOfCode[code];
 }
 
-ColumnLayout PlaceColumns(const DatabaseFiles& files, const DecodedOptions& options) {
+ColumnLayout PlaceColumns(const SortKeys& sort_keys, const DecodedOptions& options) {
   ColumnLayout layout;
-  int keys = std::clamp(files.key_count, 0, static_cast<int>(files.key_codes.size()) - 1);
+  int keys = std::clamp(sort_keys.count, 0, static_cast<int>(sort_keys.codes.size()) - 1);
   for (int k = 1; k <= keys; ++k) {
-    int code = files.key_codes[k];
+    int code = sort_keys.codes[k];
     if (RecordsPosition(code)) layout.KeyPosition[code] = k;
   }
   Placer placer(options, layout);
-  for (int k = 1; k <= keys; ++k) placer.Place(files.key_codes[k], k);
+  for (int k = 1; k <= keys; ++k) placer.Place(sort_keys.codes[k], k);
   for (int d = 1; d <= kHighestColumnCode; ++d) {
     if (layout.KeyPosition[d] == 0) placer.Place(d, d);
   }

@@ -29,6 +29,6 @@ struct ColumnLayout {
 // Places the columns in two passes: the sort keys 1 to n, then the codes 1 to 8 that no key
 // recorded. A column is placed once, and only when shown: name always, the dates with BD and DD,
 // sex with SX, RID with ID or when the first key places it.
-ColumnLayout PlaceColumns(const DatabaseFiles& files, const DecodedOptions& options);
+ColumnLayout PlaceColumns(const SortKeys& keys, const DecodedOptions& options);
 
 }  // namespace torv

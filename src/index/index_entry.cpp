@@ -127,9 +127,9 @@ class EntryLine {
 };
 
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
-// comma after each but the last; a reference that does not fit starts a new line. Returns false
-// when a reader refused a record.
-bool PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+// comma after each but the last; a reference that does not fit starts a new line. Fails when a
+// reader refused a record.
+DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
   PrintJob& job = run.job;
   int width = std::min(job.page.TextWidth, kLineTextLength);
   PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
@@ -141,12 +141,13 @@ bool PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
       q += 2;
     }
     int n = 0;
-    if (!ReferenceText(run, record, rid, &n, &chain)) return false;
+    DataStatus read = ReferenceText(run, record, rid, &n, &chain);
+    if (!read.ok()) return read;
     // A line that holds no reference yet gains nothing from a break.
     if (q > kContinuationStart && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
       PrintIndexLine(job);
-      if (job.Abandoned()) return true;
+      if (job.Abandoned()) return DataStatus::Ok();
       q = kContinuationStart;
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
@@ -158,30 +159,31 @@ bool PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     job.page.LineLength = std::min(q, width);
   }
   PrintIndexLine(job);
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace
 
-bool ComposeEntry(IndexRun& run, int person) {
+DataStatus ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
-  if (!ReadNameRecord(run.session, run.files, person, &record)) return false;
+  DataStatus read = ReadNameRecord(run.files, person, &record);
+  if (!read.ok()) return read;
   std::string name;
-  if (!ComposeName(run, person, record, &name)) return false;
+  read = ComposeName(run, person, record, &name);
+  if (!read.ok()) return read;
   EntryLine line(run, record);
   line.PlaceColumns(name);
 
   int n = 0;
   int16_t chain = 0;
-  if (!ReferenceText(run, FirstReference(run.files, person), record.RID, &n, &chain)) {
-    return false;
-  }
+  read = ReferenceText(run, FirstReference(run.files, person), record.RID, &n, &chain);
+  if (!read.ok()) return read;
   line.PutLabel();
   line.PutFirstReference();
   PrintJob& job = run.job;
   job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
   PrintIndexLine(job);
-  if (chain >= 0 || job.Abandoned()) return true;
+  if (chain >= 0 || job.Abandoned()) return DataStatus::Ok();
   return PrintOtherReferences(run, record.RID, chain);
 }
 

@@ -14,8 +14,8 @@ namespace torv {
 inline constexpr int kContinuationStart = 17;
 
 // Prints the entry of person `person`, whose FirstReferenceTable entry is not 0. Returns at once
-// after the first line when printing has been abandoned. False when a reader refused a record
-// (its message has been shown); the task then ends.
-bool ComposeEntry(IndexRun& run, int person);
+// after the first line when printing has been abandoned. Fails when a reader refused a record;
+// the task then ends.
+DataStatus ComposeEntry(IndexRun& run, int person);
 
 }  // namespace torv

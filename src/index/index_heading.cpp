@@ -74,7 +74,7 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
 }
 
 void ComposeHeading(IndexRun& run) {
-  run.columns = PlaceColumns(run.files, run.job.options);
+  run.columns = PlaceColumns(run.files.keys, run.job.options);
   if (run.columns.rid_by_first_key) run.job.options.ID = true;
   run.job.page.HeadingLine =
       HeadingText(run.columns, run.job.options, run.job.page.ColumnGap,

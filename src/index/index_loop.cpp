@@ -15,23 +15,25 @@ bool InReport(const DatabaseFiles& files, int person) {
 
 }  // namespace
 
-bool IndexLoop(IndexRun& run) {
-  if (run.job.Abandoned()) return true;
+DataStatus IndexLoop(IndexRun& run) {
+  if (run.job.Abandoned()) return DataStatus::Ok();
   ComposeHeading(run);
   run.session.LastKeyCode = 0;
   for (int entry = 1; entry <= run.files.entry_count; ++entry) {
     int person = 0;
-    if (!ReadIndexEntry(run.session, run.files, entry, &person)) return false;
+    DataStatus read = ReadIndexEntry(run.files, entry, &person);
+    if (!read.ok()) return read;
     if (!InReport(run.files, person)) {
       // Passing over persons costs no output, so the keyboard is tested here instead.
       if (run.session.console.PollKey()) PauseOutput(run.job);
-    } else if (!ComposeEntry(run, person)) {
-      return false;
+    } else {
+      read = ComposeEntry(run, person);
+      if (!read.ok()) return read;
     }
     if (run.job.Abandoned()) break;
   }
   EndReport(run.job);
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

@@ -7,8 +7,8 @@
 namespace torv {
 
 // Returns at once when printing is already abandoned. Stops after the entry at which the user
-// gave up. False when a reader refused an INDEX entry or a record (its message has been shown);
-// the report is then not ended and the task ends.
-bool IndexLoop(IndexRun& run);
+// gave up. Fails when a reader refused an INDEX entry or a record; the report is then not ended
+// and the task ends.
+DataStatus IndexLoop(IndexRun& run);
 
 }  // namespace torv

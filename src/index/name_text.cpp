@@ -79,30 +79,34 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
   return area.text();
 }
 
-bool MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                    std::optional<std::string>* surname) {
+DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
+                          std::optional<std::string>* surname) {
   surname->reset();
   bool wife_under_married_name = person.sex == 'F' && person.marriage > 0 &&
                                  (person.flags & 0x80) == 0 && run.files.MarriedNameFlag;
-  if (!wife_under_married_name) return true;
+  if (!wife_under_married_name) return DataStatus::Ok();
   MiscMarriageRecord marriage;
-  if (!ReadMarriageRecord(run.session, run.files, person.marriage, &marriage)) return false;
+  DataStatus read = ReadMarriageRecord(run.files, person.marriage, &marriage);
+  if (!read.ok()) return read;
   int husband =
       marriage.first_spouse == person_number ? marriage.second_spouse : marriage.first_spouse;
-  if (husband <= 0) return true;
+  if (husband <= 0) return DataStatus::Ok();
   NameRecord husband_record;
-  if (!ReadNameRecord(run.session, run.files, husband, &husband_record)) return false;
+  read = ReadNameRecord(run.files, husband, &husband_record);
+  if (!read.ok()) return read;
   *surname = husband_record.surname;
-  return true;
+  return DataStatus::Ok();
 }
 
-bool ComposeName(IndexRun& run, int person_number, const NameRecord& person, std::string* name) {
+DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person,
+                       std::string* name) {
   std::optional<std::string> married;
-  if (!MarriedSurname(run, person_number, person, &married)) return false;
+  DataStatus read = MarriedSurname(run, person_number, person, &married);
+  if (!read.ok()) return read;
   *name = ComposeNameText(
       person, married,
       {.surname_first = run.job.options.SF, .surname_capitals = run.job.options.SC});
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

@@ -26,12 +26,12 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
                             NameForm form);
 
 // The husband's surname for a wife shown under her married name, read through her MISC marriage
-// record and his NAME record; nullopt when none applies. False when a reader refused a record
-// (its message has been shown).
-bool MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                    std::optional<std::string>* surname);
+// record and his NAME record; nullopt when none applies. Fails when a reader refused a record.
+DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
+                          std::optional<std::string>* surname);
 
 // MarriedSurname, then ComposeNameText with the run's options.
-bool ComposeName(IndexRun& run, int person_number, const NameRecord& person, std::string* name);
+DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person,
+                       std::string* name);
 
 }  // namespace torv

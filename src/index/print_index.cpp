@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "forms/message_line.h"
+#include "index/data_message_line.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
 #include "index/reference_text.h"
 #include "output/output_destination.h"
+#include "output/output_messages.h"
 #include "output/page_layout.h"
 #include "session/report_types.h"
 
@@ -21,13 +23,32 @@ constexpr std::string_view kRelationshipSourceQuestion =
 constexpr int kRelationshipSourceColumn = 10;
 constexpr int kRidKeyCode = 8;
 constexpr int kScreenOutput = 1;
+constexpr MessageText kCreatingRelativeTable{28, "Creating RELATIVE Table"};
+constexpr MessageText kReadingReferenceFile{20, "Reading "};  // + type name + kReferenceFileSuffix
+constexpr std::string_view kReferenceFileSuffix = " REFERENCE File";
+
+// Every data-file step leaves its outcome as the last check's; a failure is shown.
+bool Passed(Session& session, const DataStatus& status) {
+  session.FileCheckOk = status.ok();
+  if (!status.ok()) ShowDataMessage(session, status.message());
+  return status.ok();
+}
 
 // The checks in order; MISC only when the INDEX file asks for married surnames.
 bool CheckFiles(Session& session, DatabaseFiles& files, ReportInfo& report) {
-  if (!CheckNameFile(session, files)) return false;
-  if (!CheckIndexFile(session, files)) return false;
-  if (files.MarriedNameFlag && !CheckMiscFile(session, files)) return false;
-  return CheckReferenceFile(session, files, report);
+  if (!Passed(session, CheckNameFile(files))) return false;
+  if (!Passed(session, CheckIndexFile(files))) return false;
+  if (files.MarriedNameFlag && !Passed(session, CheckMiscFile(files))) return false;
+  return Passed(session, CheckReferenceFile(files, &report));
+}
+
+// The REFERENCE file's records for the run and the first reference of every person.
+bool ReadReferences(IndexRun& run) {
+  if (!Passed(run.session, OpenReferenceFile(run.files))) return false;
+  ShowMessage(run.session, kReadingReferenceFile.column,
+              std::string(kReadingReferenceFile.text) + std::string(run.type.name) +
+                  std::string(kReferenceFileSuffix));
+  return Passed(run.session, ReadReferenceChains(run.files, run.report));
 }
 
 // Family group references carry roles, not relationships, so their labels always come from the
@@ -42,7 +63,9 @@ bool ChooseRelationshipSource(IndexRun& run) {
     Key key = run.session.console.WaitKey();
     run.RelationshipsFromTable = !key.extended && key.code == '1';
   }
-  return !run.RelationshipsFromTable || BuildRelationshipTable(run.session, run.files);
+  if (!run.RelationshipsFromTable) return true;
+  ShowMessage(run.session, kCreatingRelativeTable.column, kCreatingRelativeTable.text);
+  return Passed(run.session, BuildRelationshipTable(run.files));
 }
 
 void ClearScreen(Session& session) {
@@ -63,14 +86,15 @@ EntryPoint RunPrint(IndexRun& run) {
   run.ReferenceColumn.assign(static_cast<size_t>(ref_column_width), ' ');
   if (!CheckPageWidth(job, ref_column_width)) return EntryPoint::kMainKeyLoop;
   if (!AskPrintRange(job)) return EntryPoint::kMainKeyLoop;
-  if (!OpenReferenceFile(session, run.files, run.report)) return EntryPoint::kMainKeyLoop;
+  if (!ReadReferences(run)) return EntryPoint::kMainKeyLoop;
   bool screen = job.output.OutputKind == kScreenOutput;
   if (screen) ClearScreen(session);
   ShowPrintingStatus(job);
   if (screen) session.screen().SetCursor(1, 1);
   job.page.IndexTitle = std::string(run.type.index_title);
-  // A record refused during the loop has had its message; the task ends the same way.
-  IndexLoop(run);
+  // A record refused during the loop ends the task the same way, after its message.
+  DataStatus printed = IndexLoop(run);
+  if (!printed.ok()) ShowDataMessage(session, printed.message());
   if (!screen) return EntryPoint::kMainKeyLoop;
   ClearScreen(session);
   return EntryPoint::kDrawMainScreen;
@@ -81,7 +105,7 @@ EntryPoint RunPrint(IndexRun& run) {
 EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report) {
   session.SetRole(role::kPlain);
   session.LastKeyCode = 0;
-  DatabaseFiles files;
+  DatabaseFiles files(session.files, session.suite);
   if (!CheckFiles(session, files, report)) {
     files.CloseAll();
     return EntryPoint::kMainKeyLoop;
@@ -95,7 +119,7 @@ EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report
   ApplyIndexOptions(options);
   PrintJob job(session, options.decoded, report.ReportType);
   job.page.FirstPageToPrint = job.page.PageNumber = options.decoded.FP;
-  job.rid_first = files.key_count >= 1 && files.key_codes[1] == kRidKeyCode;
+  job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
   IndexRun run(session, files, report, *type, job);
   EntryPoint next = RunPrint(run);
   files.CloseAll();

@@ -75,26 +75,27 @@ Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm for
   return {record.offset2, record.offset4};
 }
 
-Relationship TableRelationship(const DatabaseFiles& files, int rid) {
-  if (rid < 0 || rid >= static_cast<int>(files.RelationshipTable.size())) return {};
+Relationship TableRelationship(const std::vector<int16_t>& table, int rid) {
+  if (rid < 0 || rid >= static_cast<int>(table.size())) return {};
   Relationship pair;
-  UnpackRelationship(files.RelationshipTable[rid], &pair.AncestorGeneration,
+  UnpackRelationship(table[rid], &pair.AncestorGeneration,
                      &pair.PersonGeneration);
   return pair;
 }
 
-bool ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
+DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
   ReferenceRecord read;
-  if (!ReadReferenceRecord(run.session, run.files, run.report, record, &read)) return false;
+  DataStatus status = ReadReferenceRecord(run.files, run.report, record, &read);
+  if (!status.ok()) return status;
   ReferenceForm form = run.type.reference_form;
   run.reference_text = ReferenceTextOf(read, form);
   run.ReferenceColumn = RightAligned(run.reference_text, run.ReferenceColumn.size());
   bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
   run.relationship =
-      from_table ? TableRelationship(run.files, rid) : RecordRelationship(read, form);
+      from_table ? TableRelationship(run.files.RelationshipTable, rid) : RecordRelationship(read, form);
   *length = static_cast<int>(run.reference_text.size());
   *chain = read.chain;
-  return true;
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

@@ -20,13 +20,12 @@ std::string ReferenceTextOf(const ReferenceRecord& record, ReferenceForm form);
 // The pair that a record stands for when the labels come from the REFERENCE file.
 Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm form);
 // The pair of a RID in the RelationshipTable; a RID outside the table has none (0, 0).
-Relationship TableRelationship(const DatabaseFiles& files, int rid);
+Relationship TableRelationship(const std::vector<int16_t>& table, int rid);
 
 // Reads reference record |record|, leaves its text right-aligned in run.ReferenceColumn (a text
 // longer than the column keeps its last characters there; run.reference_text holds it whole),
 // sets run.relationship for the person with `rid`, and returns the text's length in *length and
-// the record's chain field in *chain. False when the reader refused the record (its message has
-// been shown).
-bool ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
+// the record's chain field in *chain. Fails when the reader refused the record.
+DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
 
 }  // namespace torv

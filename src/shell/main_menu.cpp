@@ -6,6 +6,7 @@
 #include "forms/drawing.h"
 #include "forms/form_table.h"
 #include "forms/message_line.h"
+#include "index/data_message_line.h"
 #include "index/print_index.h"
 #include "settings/option_pages.h"
 #include "settings/settings_screens.h"
@@ -102,9 +103,17 @@ void WriteMainFields(ProgramState& state) {
 }
 
 // The NAME and REFERENCE checks; all files are closed again afterwards.
+// The last check's outcome is left for the first page number, as every file check leaves it.
 void CheckReportFiles(ProgramState& state) {
-  DatabaseFiles files;
-  if (CheckNameFile(state.session, files)) CheckReferenceFile(state.session, files, state.report);
+  Session& session = state.session;
+  DatabaseFiles files(session.files, session.suite);
+  DataStatus status = CheckNameFile(files);
+  if (status.ok()) {
+    session.SetRole(role::kPlain);
+    status = CheckReferenceFile(files, &state.report);
+  }
+  session.FileCheckOk = status.ok();
+  if (!status.ok()) ShowDataMessage(session, status.message());
   files.CloseAll();
 }
 

@@ -1,14 +1,13 @@
-// The test bench of the data-file tests: a console that answers every wait for a key with Enter
-// and records the message line at each, a file system over memory whose files can be told to
-// fail their reads, and a session whose FileNames point at the sample names.
+// The test bench of the data-file tests: a file system over memory whose files can be told to
+// fail their reads, and a block whose FileNames point at the sample names.
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "datafiles/database_files.h"
 #include "platform/file_system.h"
-#include "tests/support/scripted_console.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::testing {
@@ -58,38 +57,34 @@ class ReadFailingFileSystem : public FileSystem {
   MemoryFileSystem& inner_;
 };
 
-// Row 25 after a message: blank from column 1 to 78 but for the text, and columns 79 and 80 as
-// the fixture left them ('x'), since the message line never writes them.
-inline std::string MessageRow(int column, const std::string& text) {
-  std::string row = std::string(78, ' ') + "xx";
-  row.replace(column - 1, text.size(), text);
-  return row;
+// A failure as the message table describes it: the message line's column and text, and whether
+// the line is blanked again after the key.
+struct ShownMessage {
+  int column = 0;
+  std::string text;
+  bool blanked_after_key = false;
+  bool operator==(const ShownMessage&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const ShownMessage& m) {
+  return out << m.column << ": \"" << m.text << "\"" << (m.blanked_after_key ? " (blanked)" : "");
 }
-inline std::string BlankMessageRow() { return MessageRow(1, ""); }
-inline std::string UntouchedRow() { return std::string(80, 'x'); }
 
 struct DataFixture {
-  DataFixture() {
-    dbwriter::SetFileNames(suite);
-    suite.ColorFg.assign(12, 7);
-    suite.ColorBg.assign(12, 0);
-    session.LastFunctionKey = 63;  // F5: the checks of a print task
-    console.screen().Fill(25, 1, 80, 'x', 0x07);
-  }
+  DataFixture() { dbwriter::SetFileNames(suite); }
 
   void Store(const dbwriter::DatabaseBytes& bytes) { dbwriter::AddToMemory(memory, bytes); }
   void Store(const dbwriter::Database& database) { Store(dbwriter::Encode(database)); }
-  // The only message shown, as it stood while the program waited for the key.
-  std::string ShownMessage() const {
-    return console.messages_at_wait.size() == 1 ? console.messages_at_wait[0] : "(not one message)";
+  // The message of a failed status; column 0 and "(passed)" for one that passed.
+  ShownMessage MessageOf(const DataStatus& status) const {
+    if (status.ok()) return {0, "(passed)", false};
+    const DataMessageSpec& spec = SpecOf(status.message());
+    return {spec.column, DataMessageText(suite, status.message()), spec.blank_after_key};
   }
 
   MemoryFileSystem memory;
   ReadFailingFileSystem file_system{memory};
   SuiteState suite;
-  ScriptedConsole console{WhenUsedUp::kAnswerEnter};
-  Session session{console, file_system, suite};
-  DatabaseFiles files;
+  DatabaseFiles files{file_system, suite};
   ReportInfo report;
 };
 

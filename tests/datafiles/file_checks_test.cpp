@@ -17,22 +17,22 @@ using dbwriter::PutI16;
 enum class Check { kName, kIndex, kMisc, kReference, kRelative };
 
 // Runs the NAME check and then the check under test (which needs the NAME stamp).
-bool RunCheck(DataFixture& f, Check check) {
-  if (check == Check::kName) return CheckNameFile(f.session, f.files);
-  EXPECT_TRUE(CheckNameFile(f.session, f.files));
+DataStatus RunCheck(DataFixture& f, Check check) {
+  if (check == Check::kName) return CheckNameFile(f.files);
+  EXPECT_TRUE(CheckNameFile(f.files).ok());
   switch (check) {
     case Check::kIndex:
-      return CheckIndexFile(f.session, f.files);
+      return CheckIndexFile(f.files);
     case Check::kMisc:
-      return CheckMiscFile(f.session, f.files);
+      return CheckMiscFile(f.files);
     case Check::kReference:
-      return CheckReferenceFile(f.session, f.files, f.report);
+      return CheckReferenceFile(f.files, &f.report);
     case Check::kRelative:
-      return CheckRelativeFile(f.session, f.files);
+      return CheckRelativeFile(f.files);
     case Check::kName:
       break;
   }
-  return false;
+  return DataStatus::Ok();
 }
 
 struct FailureCase {
@@ -44,7 +44,7 @@ struct FailureCase {
   bool blanked_after_key;
 };
 
-TEST(FileChecks, EachFailureShowsItsMessageAtItsColumn) {
+TEST(FileChecks, EachFailureGivesItsMessage) {
   const FailureCase cases[] = {
       {"NAME missing", [](DatabaseBytes&, DataFixture& f) { f.memory.files().erase("SAMPLE.NAM"); },
        Check::kName, 25, "Unable to open file SAMPLE.NAM...", false},
@@ -136,16 +136,12 @@ TEST(FileChecks, EachFailureShowsItsMessageAtItsColumn) {
     for (auto& [path, content] : damaged.files()) {
       if (f.memory.Exists(path)) f.memory.files()[path] = content;
     }
-    f.console.messages_at_wait.clear();
-    EXPECT_FALSE(RunCheck(f, c.check));
-    EXPECT_FALSE(f.session.FileCheckOk);
-    EXPECT_EQ(f.ShownMessage(), MessageRow(c.column, c.text));
-    EXPECT_EQ(f.console.Row(25),
-              c.blanked_after_key ? BlankMessageRow() : MessageRow(c.column, c.text));
+    EXPECT_EQ(f.MessageOf(RunCheck(f, c.check)),
+              (ShownMessage{c.column, c.text, c.blanked_after_key}));
   }
 }
 
-TEST(FileChecks, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
+TEST(FileChecks, OnlyTheOpenFailuresOfNameAndReferenceAreSilentAtStartUp) {
   struct StartUpCase {
     const char* fault;
     const char* erased;
@@ -158,47 +154,42 @@ TEST(FileChecks, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
   for (const StartUpCase& c : cases) {
     SCOPED_TRACE(c.fault);
     DataFixture f;
-    f.session.LastFunctionKey = 0;
     f.Store(SmallDatabase());
     f.memory.files().erase(c.erased);
-    EXPECT_FALSE(RunCheck(f, c.check));
-    EXPECT_EQ(f.console.messages_at_wait.size(), c.silent ? 0u : 1u);
-    if (c.silent) {
-      EXPECT_EQ(f.console.Row(25), UntouchedRow());
-    }
+    DataStatus status = RunCheck(f, c.check);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(SpecOf(status.message()).silent_at_start_up, c.silent);
   }
 
   DataFixture invalid;
-  invalid.session.LastFunctionKey = 0;
   DatabaseBytes bytes = dbwriter::Encode(SmallDatabase());
   PutByte(bytes.name, 0, 'X');
   invalid.Store(bytes);
-  EXPECT_FALSE(CheckNameFile(invalid.session, invalid.files));
-  EXPECT_EQ(invalid.ShownMessage(), MessageRow(30, "Invalid NAME File..."));
+  DataStatus status = CheckNameFile(invalid.files);
+  EXPECT_EQ(invalid.MessageOf(status), (ShownMessage{30, "Invalid NAME File...", false}));
+  EXPECT_FALSE(SpecOf(status.message()).silent_at_start_up);
 }
 
 TEST(FileChecks, PassingChecksKeepWhatTheHeadersSay) {
   DataFixture f;
   dbwriter::Database db = SmallDatabase();
   f.Store(db);
-  ASSERT_TRUE(CheckNameFile(f.session, f.files));
-  EXPECT_TRUE(f.session.FileCheckOk);
+  ASSERT_TRUE(CheckNameFile(f.files).ok());
   EXPECT_EQ(f.files.person_count, 3);
   EXPECT_EQ(f.files.stamp, db.stamp);
-  ASSERT_TRUE(CheckIndexFile(f.session, f.files));
+  ASSERT_TRUE(CheckIndexFile(f.files).ok());
   EXPECT_EQ(f.files.entry_count, 3);
-  ASSERT_TRUE(CheckMiscFile(f.session, f.files));
-  ASSERT_TRUE(CheckReferenceFile(f.session, f.files, f.report));
+  ASSERT_TRUE(CheckMiscFile(f.files).ok());
+  ASSERT_TRUE(CheckReferenceFile(f.files, &f.report).ok());
   EXPECT_EQ(f.report.ReportType, 1);
   EXPECT_EQ(f.report.record_count, 4);
   EXPECT_EQ(f.report.last_page, 36);
   EXPECT_EQ(f.files.reference, nullptr) << "the check closes the REFERENCE file again";
-  ASSERT_TRUE(CheckRelativeFile(f.session, f.files));
+  ASSERT_TRUE(CheckRelativeFile(f.files).ok());
   EXPECT_EQ(f.files.relative_last_line, 1);
   EXPECT_NE(f.files.name, nullptr);
   EXPECT_NE(f.files.index, nullptr);
   EXPECT_NE(f.files.misc, nullptr);
-  EXPECT_TRUE(f.console.messages_at_wait.empty());
   f.files.CloseAll();
   EXPECT_EQ(f.files.name, nullptr);
   EXPECT_EQ(f.files.relative, nullptr);
@@ -222,7 +213,7 @@ TEST(FileChecks, ReportTypeAndLastPageFromTheReferenceHeader) {
     db.reference.flags = c.flags;
     db.reference.last_page = c.last_page;
     f.Store(db);
-    ASSERT_TRUE(RunCheck(f, Check::kReference));
+    ASSERT_TRUE(RunCheck(f, Check::kReference).ok());
     EXPECT_EQ(f.report.ReportType, c.report_type);
     EXPECT_EQ(f.report.last_page, c.kept_last_page);
   }
@@ -234,7 +225,7 @@ TEST(FileChecks, FailedReferenceCheckLeavesTheReportAsItWas) {
   PutByte(bytes.reference, 3, 0);
   f.Store(bytes);
   f.report = {.ReportType = 3, .record_count = 5, .last_page = 7};
-  EXPECT_FALSE(RunCheck(f, Check::kReference));
+  EXPECT_FALSE(RunCheck(f, Check::kReference).ok());
   EXPECT_EQ(f.report.ReportType, 3);
   EXPECT_EQ(f.report.record_count, 5);
   EXPECT_EQ(f.report.last_page, 7);
@@ -247,7 +238,7 @@ TEST(FileChecks, MiscFileIsNotNeededWithoutMarriedNames) {
   db.index.MarriedNameFlag = false;
   f.Store(db);
   f.memory.files().erase("SAMPLE.MSC");
-  ASSERT_TRUE(RunCheck(f, Check::kIndex));
+  ASSERT_TRUE(RunCheck(f, Check::kIndex).ok());
   EXPECT_FALSE(f.files.MarriedNameFlag);
 }
 
@@ -276,13 +267,13 @@ TEST(IndexHeader, SizeByteAndKeyCodesAreDecoded) {
     EXPECT_EQ(static_cast<uint8_t>(bytes.index[1]),
               (c.married ? 0x80 : 0) | (14 + 2 * c.raw.size()));
     f.Store(bytes);
-    ASSERT_TRUE(RunCheck(f, Check::kIndex));
+    ASSERT_TRUE(RunCheck(f, Check::kIndex).ok());
     EXPECT_EQ(f.files.MarriedNameFlag, c.married);
-    ASSERT_EQ(f.files.key_count, static_cast<int>(c.decoded.size()));
-    for (size_t k = 0; k < c.decoded.size(); ++k) EXPECT_EQ(f.files.key_codes[k + 1], c.decoded[k]);
-    EXPECT_EQ(f.files.header_records, 7 + f.files.key_count);
+    ASSERT_EQ(f.files.keys.count, static_cast<int>(c.decoded.size()));
+    for (size_t k = 0; k < c.decoded.size(); ++k) EXPECT_EQ(f.files.keys.codes[k + 1], c.decoded[k]);
+    EXPECT_EQ(f.files.header_records, 7 + f.files.keys.count);
     int person = 0;
-    ASSERT_TRUE(ReadIndexEntry(f.session, f.files, 1, &person));
+    ASSERT_TRUE(ReadIndexEntry(f.files, 1, &person).ok());
     EXPECT_EQ(person, db.index.persons[0]) << "the first entry follows the header";
   }
 }

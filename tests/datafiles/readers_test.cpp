@@ -13,8 +13,7 @@ using dbwriter::DatabaseBytes;
 using dbwriter::PutI16;
 
 bool CheckDatabase(DataFixture& f) {
-  return CheckNameFile(f.session, f.files) && CheckIndexFile(f.session, f.files) &&
-         CheckMiscFile(f.session, f.files);
+  return CheckNameFile(f.files).ok() && CheckIndexFile(f.files).ok() && CheckMiscFile(f.files).ok();
 }
 
 TEST(Readers, NameRecordFieldsAreDecodedByOffset) {
@@ -25,7 +24,7 @@ TEST(Readers, NameRecordFieldsAreDecodedByOffset) {
   f.Store(db);
   ASSERT_TRUE(CheckDatabase(f));
   NameRecord mary;
-  ASSERT_TRUE(ReadNameRecord(f.session, f.files, 2, &mary));
+  ASSERT_TRUE(ReadNameRecord(f.files, 2, &mary).ok());
   EXPECT_EQ(mary.RID, 1);
   EXPECT_EQ(mary.marriage, 1);
   EXPECT_EQ(mary.date_marks, 0xF0);
@@ -38,10 +37,9 @@ TEST(Readers, NameRecordFieldsAreDecodedByOffset) {
   EXPECT_EQ(mary.surname, "Brown" + std::string(15, ' '));
   EXPECT_EQ(mary.given_names, "Mary" + std::string(26, ' '));
   NameRecord ann;
-  ASSERT_TRUE(ReadNameRecord(f.session, f.files, 3, &ann));
+  ASSERT_TRUE(ReadNameRecord(f.files, 3, &ann).ok());
   EXPECT_EQ(ann.flags, dbwriter::kNoMarriedName);
   EXPECT_EQ(ann.marriage, 0);
-  EXPECT_TRUE(f.console.messages_at_wait.empty());
 }
 
 TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {
@@ -49,13 +47,13 @@ TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {
   f.Store(SmallDatabase());
   ASSERT_TRUE(CheckDatabase(f));
   MiscMarriageRecord marriage;
-  ASSERT_TRUE(ReadMarriageRecord(f.session, f.files, 1, &marriage));
+  ASSERT_TRUE(ReadMarriageRecord(f.files, 1, &marriage).ok());
   EXPECT_EQ(marriage.first_spouse, 1);
   EXPECT_EQ(marriage.second_spouse, 2);
   std::vector<int> persons;
   for (int entry = 1; entry <= f.files.entry_count; ++entry) {
     int person = 0;
-    ASSERT_TRUE(ReadIndexEntry(f.session, f.files, entry, &person));
+    ASSERT_TRUE(ReadIndexEntry(f.files, entry, &person).ok());
     persons.push_back(person);
   }
   EXPECT_EQ(persons, (std::vector<int>{2, 1, 3}));
@@ -64,26 +62,26 @@ TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {
 struct ReaderCase {
   const char* fault;
   std::function<void(Database&, DatabaseBytes&)> damage;
-  std::function<bool(DataFixture&)> read;
+  std::function<DataStatus(DataFixture&)> read;
   int column;
   std::string text;
   bool blanked_after_key;
 };
 
-bool ReadName(DataFixture& f, int person) {
+DataStatus ReadName(DataFixture& f, int person) {
   NameRecord record;
-  return ReadNameRecord(f.session, f.files, person, &record);
+  return ReadNameRecord(f.files, person, &record);
 }
-bool ReadMarriage(DataFixture& f, int marriage) {
+DataStatus ReadMarriage(DataFixture& f, int marriage) {
   MiscMarriageRecord record;
-  return ReadMarriageRecord(f.session, f.files, marriage, &record);
+  return ReadMarriageRecord(f.files, marriage, &record);
 }
-bool ReadEntry(DataFixture& f, int entry) {
+DataStatus ReadEntry(DataFixture& f, int entry) {
   int person = 0;
-  return ReadIndexEntry(f.session, f.files, entry, &person);
+  return ReadIndexEntry(f.files, entry, &person);
 }
 
-TEST(Readers, RecordsOutsideTheirFileShowTheInvalidFileMessage) {
+TEST(Readers, RecordsOutsideTheirFileGiveTheInvalidFileMessage) {
   const ReaderCase cases[] = {
       {"NAME record past the end of the file",
        [](Database& db, DatabaseBytes&) { db.person_count = 4; },
@@ -115,15 +113,12 @@ TEST(Readers, RecordsOutsideTheirFileShowTheInvalidFileMessage) {
     c.damage(db, bytes);
     f.Store(bytes);
     ASSERT_TRUE(CheckDatabase(f));
-    EXPECT_FALSE(c.read(f));
-    EXPECT_EQ(f.ShownMessage(), MessageRow(c.column, c.text));
-    EXPECT_EQ(f.console.Row(25),
-              c.blanked_after_key ? BlankMessageRow() : MessageRow(c.column, c.text));
+    EXPECT_EQ(f.MessageOf(c.read(f)), (ShownMessage{c.column, c.text, c.blanked_after_key}));
   }
 }
 
 // Each file fails its reads from the record asked for on; its header still reads.
-TEST(Readers, FailingReadsShowTheOpenFailureMessage) {
+TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
   Database db;
   for (int p = 1; p <= 60; ++p) db.AddPerson({.surname = "S"});
   for (int m = 1; m <= 100; ++m) db.AddMarriage(1, 2);
@@ -131,7 +126,7 @@ TEST(Readers, FailingReadsShowTheOpenFailureMessage) {
   struct FailingCase {
     const char* file;
     uint64_t failing_offset;
-    std::function<bool(DataFixture&)> read;
+    std::function<DataStatus(DataFixture&)> read;
     int column;
     std::string text;
   };
@@ -149,8 +144,7 @@ TEST(Readers, FailingReadsShowTheOpenFailureMessage) {
     f.Store(db);
     f.file_system.fail_from[c.file] = c.failing_offset;
     ASSERT_TRUE(CheckDatabase(f));
-    EXPECT_FALSE(c.read(f));
-    EXPECT_EQ(f.ShownMessage(), MessageRow(c.column, c.text));
+    EXPECT_EQ(f.MessageOf(c.read(f)), (ShownMessage{c.column, c.text, false}));
   }
 }
 
@@ -158,8 +152,8 @@ TEST(Readers, FileNameInAMessageIsTheStoredName) {
   DataFixture f;
   f.Store(SmallDatabase());
   f.suite.FileNames[slot::kNameFile] = "MISSING.NAM  ";
-  EXPECT_FALSE(CheckNameFile(f.session, f.files));
-  EXPECT_EQ(f.ShownMessage(), MessageRow(25, "Unable to open file MISSING.NAM  ..."));
+  EXPECT_EQ(f.MessageOf(CheckNameFile(f.files)),
+            (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
 }
 
 }  // namespace

@@ -29,9 +29,13 @@ Database ChainDatabase() {
   return db;
 }
 
-bool CheckAndOpen(DataFixture& f) {
-  return CheckNameFile(f.session, f.files) && CheckReferenceFile(f.session, f.files, f.report) &&
-         OpenReferenceFile(f.session, f.files, f.report);
+// The checks, then the REFERENCE file opened and its chains read, as the print task runs them.
+DataStatus CheckAndOpen(DataFixture& f) {
+  for (DataStatus status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
+                            OpenReferenceFile(f.files)}) {
+    if (!status.ok()) return status;
+  }
+  return ReadReferenceChains(f.files, f.report);
 }
 
 size_t ReferenceOffset(int record) { return static_cast<size_t>(record - 1) * 10; }
@@ -39,18 +43,15 @@ size_t ReferenceOffset(int record) { return static_cast<size_t>(record - 1) * 10
 TEST(ReferenceFile, ChainLeadsFromTheFirstRecordThroughTheLaterOnes) {
   DataFixture f;
   f.Store(ChainDatabase());
-  ASSERT_TRUE(CheckAndOpen(f));
-  EXPECT_TRUE(f.session.FileCheckOk);
+  ASSERT_TRUE(CheckAndOpen(f).ok());
   ASSERT_EQ(f.files.FirstReferenceTable.size(), 7u);
   EXPECT_EQ(f.files.FirstReferenceTable, (std::vector<int32_t>{0, 4, 3, 5, 6, 8, 0}));
-  EXPECT_EQ(f.console.Row(25), MessageRow(20, "Reading Ancestor Report REFERENCE File"));
-  EXPECT_TRUE(f.console.messages_at_wait.empty());
 
   std::vector<int32_t> walked;
   std::vector<int16_t> chains;
   for (int32_t r = f.files.FirstReferenceTable[2]; r != 0;) {
     ReferenceRecord record;
-    ASSERT_TRUE(ReadReferenceRecord(f.session, f.files, f.report, r, &record));
+    ASSERT_TRUE(ReadReferenceRecord(f.files, f.report, r, &record).ok());
     walked.push_back(r < 0 ? -r : r);
     chains.push_back(record.chain);
     r = record.chain < 0 ? record.chain : 0;
@@ -64,7 +65,7 @@ TEST(ReferenceFile, RecordCountOfZeroLeavesEveryPersonWithoutReference) {
   Database db = ChainDatabase();
   db.reference.record_count = 0;
   f.Store(db);
-  ASSERT_TRUE(CheckAndOpen(f));
+  ASSERT_TRUE(CheckAndOpen(f).ok());
   EXPECT_EQ(f.files.FirstReferenceTable, std::vector<int32_t>(7, 0));
 }
 
@@ -73,7 +74,7 @@ TEST(ReferenceFile, ChainMayEndWithThePersonAfterTheLast) {
   Database db = ChainDatabase();
   db.reference.references.push_back({.person = 6});
   f.Store(db);
-  ASSERT_TRUE(CheckAndOpen(f));
+  ASSERT_TRUE(CheckAndOpen(f).ok());
   EXPECT_EQ(f.files.FirstReferenceTable[6], 13);
 }
 
@@ -83,9 +84,9 @@ TEST(ReferenceFile, RecordsOfBothLayoutsAreDecoded) {
   db.reference.references[0] = {
       .person = 2, .offset2 = -3, .offset4 = 4, .first_number = -5, .second_number = 306};
   f.Store(db);
-  ASSERT_TRUE(CheckAndOpen(f));
+  ASSERT_TRUE(CheckAndOpen(f).ok());
   ReferenceRecord a;
-  ASSERT_TRUE(ReadReferenceRecord(f.session, f.files, f.report, -3, &a));
+  ASSERT_TRUE(ReadReferenceRecord(f.files, f.report, -3, &a).ok());
   EXPECT_EQ(a.chain, -7);
   EXPECT_EQ(a.offset2, -3);
   EXPECT_EQ(a.offset4, 4);
@@ -96,17 +97,16 @@ TEST(ReferenceFile, RecordsOfBothLayoutsAreDecoded) {
   db.reference.report_type = 4;
   db.reference.references[0].AncestorNumber = -100;
   charts.Store(db);
-  ASSERT_TRUE(CheckAndOpen(charts));
-  EXPECT_EQ(charts.console.Row(25), MessageRow(20, "Reading Ancestor CHARTs REFERENCE File"));
+  ASSERT_TRUE(CheckAndOpen(charts).ok());
   ReferenceRecord b;
-  ASSERT_TRUE(ReadReferenceRecord(charts.session, charts.files, charts.report, 3, &b));
+  ASSERT_TRUE(ReadReferenceRecord(charts.files, charts.report, 3, &b).ok());
   EXPECT_EQ(b.chain, -7);
   EXPECT_EQ(b.ancestor_number, -100);
   EXPECT_EQ(AncestorGeneration(b.ancestor_number), 6);
 }
 
-// A malformed chain is found while the table is built: the invalid-file message, every file
-// closed, and no walk along it ever starts.
+// A malformed chain is found while the table is built: the invalid-file message, and no walk
+// along it ever starts.
 TEST(ReferenceFile, MalformedChainsEndTheTaskWithTheInvalidFileMessage) {
   struct ChainCase {
     const char* fault;
@@ -129,44 +129,39 @@ TEST(ReferenceFile, MalformedChainsEndTheTaskWithTheInvalidFileMessage) {
     DatabaseBytes bytes = dbwriter::Encode(ChainDatabase());
     PutI16(bytes.reference, ReferenceOffset(c.record), c.chain);
     f.Store(bytes);
-    EXPECT_FALSE(CheckAndOpen(f));
-    EXPECT_FALSE(f.session.FileCheckOk);
-    EXPECT_EQ(f.ShownMessage(), MessageRow(24, "Invalid Report REFERENCE File..."));
-    EXPECT_EQ(f.console.Row(25), BlankMessageRow());
-    EXPECT_EQ(f.files.name, nullptr) << "every file is closed";
-    EXPECT_EQ(f.files.reference, nullptr);
+    EXPECT_EQ(f.MessageOf(CheckAndOpen(f)),
+              (ShownMessage{24, "Invalid Report REFERENCE File...", true}));
   }
 }
 
 TEST(ReferenceFile, ReadFailureWhileBuildingEndsTheTaskWithTheOpenMessage) {
   DataFixture f;
   f.Store(ChainDatabase());
-  ASSERT_TRUE(CheckNameFile(f.session, f.files));
-  ASSERT_TRUE(CheckReferenceFile(f.session, f.files, f.report));
+  ASSERT_TRUE(CheckNameFile(f.files).ok());
+  ASSERT_TRUE(CheckReferenceFile(f.files, &f.report).ok());
   f.file_system.fail_from["SAMPLE.REF"] = 0;
-  EXPECT_FALSE(OpenReferenceFile(f.session, f.files, f.report));
-  EXPECT_EQ(f.ShownMessage(), MessageRow(26, "Unable to Open SAMPLE.REF..."));
-  EXPECT_EQ(f.files.name, nullptr);
+  ASSERT_TRUE(OpenReferenceFile(f.files).ok());
+  EXPECT_EQ(f.MessageOf(ReadReferenceChains(f.files, f.report)),
+            (ShownMessage{26, "Unable to Open SAMPLE.REF...", false}));
 
   DataFixture gone;
   gone.Store(ChainDatabase());
-  ASSERT_TRUE(CheckNameFile(gone.session, gone.files));
-  ASSERT_TRUE(CheckReferenceFile(gone.session, gone.files, gone.report));
+  ASSERT_TRUE(CheckNameFile(gone.files).ok());
+  ASSERT_TRUE(CheckReferenceFile(gone.files, &gone.report).ok());
   gone.memory.files().erase("SAMPLE.REF");
-  EXPECT_FALSE(OpenReferenceFile(gone.session, gone.files, gone.report));
-  EXPECT_EQ(gone.ShownMessage(), MessageRow(26, "Unable to Open SAMPLE.REF..."));
+  EXPECT_EQ(gone.MessageOf(OpenReferenceFile(gone.files)),
+            (ShownMessage{26, "Unable to Open SAMPLE.REF...", false}));
 }
 
 TEST(ReferenceFile, RecordOutsideTheReferencesIsRefusedWhenRead) {
   DataFixture f;
   f.Store(ChainDatabase());
-  ASSERT_TRUE(CheckAndOpen(f));
+  ASSERT_TRUE(CheckAndOpen(f).ok());
   for (int32_t record : {0, 2, 13, -40000}) {
     SCOPED_TRACE(record);
-    f.console.messages_at_wait.clear();
     ReferenceRecord out;
-    EXPECT_FALSE(ReadReferenceRecord(f.session, f.files, f.report, record, &out));
-    EXPECT_EQ(f.ShownMessage(), MessageRow(24, "Invalid Report REFERENCE File..."));
+    EXPECT_EQ(f.MessageOf(ReadReferenceRecord(f.files, f.report, record, &out)),
+              (ShownMessage{24, "Invalid Report REFERENCE File...", true}));
   }
 }
 

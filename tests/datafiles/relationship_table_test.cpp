@@ -29,15 +29,15 @@ Database WithLines(std::vector<RelativeLine> lines) {
   return db;
 }
 
-bool Build(DataFixture& f) {
-  return CheckNameFile(f.session, f.files) && BuildRelationshipTable(f.session, f.files);
+DataStatus Build(DataFixture& f) {
+  DataStatus checked = CheckNameFile(f.files);
+  return checked.ok() ? BuildRelationshipTable(f.files) : checked;
 }
 
 TEST(RelationshipTable, LineOfACommonAncestorGivesEachGroupItsGeneration) {
   DataFixture f;
   f.Store(WithLines({{{{-2, {1}}, {-1, {2}}, {0, {3, 4}}, {1, {5}}}}, {{{0, {6}}}}}));
-  ASSERT_TRUE(Build(f));
-  EXPECT_TRUE(f.session.FileCheckOk);
+  ASSERT_TRUE(Build(f).ok());
   ASSERT_EQ(f.files.RelationshipTable.size(), 14u);
   EXPECT_EQ(Relationship(f, 1), std::make_pair(-2, -2));
   EXPECT_EQ(Relationship(f, 2), std::make_pair(-2, -1));
@@ -48,8 +48,6 @@ TEST(RelationshipTable, LineOfACommonAncestorGivesEachGroupItsGeneration) {
   EXPECT_EQ(f.files.RelationshipTable[6], 128) << "the subject";
   EXPECT_EQ(Relationship(f, 6), std::make_pair(0, 0));
   EXPECT_EQ(f.files.RelationshipTable[7], 0) << "a person not listed";
-  EXPECT_EQ(f.console.Row(25), MessageRow(28, "Creating RELATIVE Table"));
-  EXPECT_TRUE(f.console.messages_at_wait.empty());
   EXPECT_EQ(f.files.relative, nullptr) << "the RELATIVE file is closed after the build";
 }
 
@@ -64,7 +62,7 @@ TEST(RelationshipTable, FirstRelationshipMetIsKeptButADirectOneAlwaysReplacesIt)
       {{{-5, {9}}}},
       {{{-5, {}}, {-5, {9}}}},  // later direct group in another line: replaces again
   }));
-  ASSERT_TRUE(Build(f));
+  ASSERT_TRUE(Build(f).ok());
   EXPECT_EQ(Relationship(f, 5), std::make_pair(-2, 0));
   EXPECT_EQ(Relationship(f, 6), std::make_pair(-3, 0));
   EXPECT_EQ(Relationship(f, 7), std::make_pair(-4, -4));
@@ -75,7 +73,7 @@ TEST(RelationshipTable, FirstRelationshipMetIsKeptButADirectOneAlwaysReplacesIt)
 TEST(RelationshipTable, EmptyGroupPassesOnToTheNextGroup) {
   DataFixture f;
   f.Store(WithLines({{{{-1, {}}, {0, {4}}, {1, {}}, {2, {5}}}}}));
-  ASSERT_TRUE(Build(f));
+  ASSERT_TRUE(Build(f).ok());
   EXPECT_EQ(Relationship(f, 4), std::make_pair(-1, 0));
   EXPECT_EQ(Relationship(f, 5), std::make_pair(-1, 2));
 }
@@ -85,7 +83,7 @@ TEST(RelationshipTable, LastLineIndexOfZeroReadsOnlyTheFirstLine) {
   Database db = WithLines({{{{0, {1}}}}, {{{-1, {2}}}}});
   db.relative.last_line = 0;
   f.Store(db);
-  ASSERT_TRUE(Build(f));
+  ASSERT_TRUE(Build(f).ok());
   EXPECT_EQ(f.files.RelationshipTable[1], 128);
   EXPECT_EQ(f.files.RelationshipTable[2], 0);
 }
@@ -117,7 +115,7 @@ TEST(RelationshipTable, MalformedFilesEndTheTaskWithTheInvalidFileMessage) {
   };
   DataFixture sound;
   sound.Store(SmallDatabase());
-  ASSERT_TRUE(Build(sound));
+  ASSERT_TRUE(Build(sound).ok());
   EXPECT_EQ(Relationship(sound, 1), std::make_pair(-1, -1));
   for (const MalformedCase& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -125,9 +123,7 @@ TEST(RelationshipTable, MalformedFilesEndTheTaskWithTheInvalidFileMessage) {
     DatabaseBytes bytes = dbwriter::Encode(SmallDatabase());
     PutI16(bytes.relative, c.offset, c.value);
     f.Store(bytes);
-    EXPECT_FALSE(Build(f));
-    EXPECT_FALSE(f.session.FileCheckOk);
-    EXPECT_EQ(f.ShownMessage(), MessageRow(27, "Invalid RELATIVE File..."));
+    EXPECT_EQ(f.MessageOf(Build(f)), (ShownMessage{27, "Invalid RELATIVE File...", false}));
   }
 }
 
@@ -136,7 +132,7 @@ TEST(RelationshipTable, RidOfThePersonAfterTheLastIsAccepted) {
   DatabaseBytes bytes = dbwriter::Encode(SmallDatabase());
   PutI16(bytes.relative, At(6, 4), 4);
   f.Store(bytes);
-  ASSERT_TRUE(Build(f));
+  ASSERT_TRUE(Build(f).ok());
   EXPECT_EQ(f.files.RelationshipTable[4], 128);
 }
 
@@ -144,8 +140,7 @@ TEST(RelationshipTable, CheckFailureEndsTheBuildWithItsMessage) {
   DataFixture f;
   f.Store(SmallDatabase());
   f.file_system.fail_from["SAMPLE.REL"] = 0;
-  EXPECT_FALSE(Build(f));
-  EXPECT_EQ(f.ShownMessage(), MessageRow(25, "Unable to Open RELATIVE File..."));
+  EXPECT_EQ(f.MessageOf(Build(f)), (ShownMessage{25, "Unable to Open RELATIVE File...", false}));
 }
 
 }  // namespace

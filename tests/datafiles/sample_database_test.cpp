@@ -26,24 +26,19 @@ struct SampleFolder {
                           folder.string() + " >/dev/null";
     status = std::system(command.c_str());
     dbwriter::SetFileNames(suite, {}, folder.string());
-    suite.ColorFg.assign(12, 7);
-    suite.ColorBg.assign(12, 0);
-    session.LastFunctionKey = 63;
   }
   ~SampleFolder() { fs::remove_all(folder); }
 
   bool CheckAll() {
-    return CheckNameFile(session, files) && CheckIndexFile(session, files) &&
-           CheckMiscFile(session, files) && CheckReferenceFile(session, files, report) &&
-           BuildRelationshipTable(session, files) && OpenReferenceFile(session, files, report);
+    return CheckNameFile(files).ok() && CheckIndexFile(files).ok() && CheckMiscFile(files).ok() &&
+           CheckReferenceFile(files, &report).ok() && BuildRelationshipTable(files).ok() &&
+           OpenReferenceFile(files).ok() && ReadReferenceChains(files, report).ok();
   }
 
   fs::path folder;
   int status = -1;
   SuiteState suite;
-  ScriptedConsole console{WhenUsedUp::kAnswerEnter};
-  Session session{console, RealFileSystem(), suite};
-  DatabaseFiles files;
+  DatabaseFiles files{RealFileSystem(), suite};
   ReportInfo report;
 };
 
@@ -59,8 +54,8 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
   EXPECT_GE(files.person_count, 55);
   EXPECT_LE(files.person_count, 70);
   EXPECT_TRUE(files.MarriedNameFlag);
-  EXPECT_EQ(files.key_count, 3);
-  EXPECT_EQ((std::vector<int>(files.key_codes.begin() + 1, files.key_codes.begin() + 4)),
+  EXPECT_EQ(files.keys.count, 3);
+  EXPECT_EQ((std::vector<int>(files.keys.codes.begin() + 1, files.keys.codes.begin() + 4)),
             (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(files.entry_count, files.person_count);
   EXPECT_EQ(sample.report.ReportType, 1);
@@ -72,15 +67,15 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
   std::set<int> generations;
   for (int entry = 1; entry <= files.entry_count; ++entry) {
     int person = 0;
-    ASSERT_TRUE(ReadIndexEntry(sample.session, files, entry, &person));
+    ASSERT_TRUE(ReadIndexEntry(files, entry, &person).ok());
     NameRecord name;
-    ASSERT_TRUE(ReadNameRecord(sample.session, files, person, &name));
+    ASSERT_TRUE(ReadNameRecord(files, person, &name).ok());
     std::string surname = Trimmed(name.surname);
     if (name.sex == 'F' && name.marriage > 0) {
       MiscMarriageRecord marriage;
-      ASSERT_TRUE(ReadMarriageRecord(sample.session, files, name.marriage, &marriage));
+      ASSERT_TRUE(ReadMarriageRecord(files, name.marriage, &marriage).ok());
       NameRecord husband;
-      ASSERT_TRUE(ReadNameRecord(sample.session, files, marriage.first_spouse, &husband));
+      ASSERT_TRUE(ReadNameRecord(files, marriage.first_spouse, &husband).ok());
       if (name.flags & dbwriter::kNoMarriedName) {
         ++own_names;
       } else {
@@ -93,7 +88,7 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
     marked_dates += name.date_marks != 0;
     for (int32_t r = files.FirstReferenceTable[person]; r != 0;) {
       ReferenceRecord reference;
-      ASSERT_TRUE(ReadReferenceRecord(sample.session, files, sample.report, r, &reference));
+      ASSERT_TRUE(ReadReferenceRecord(files, sample.report, r, &reference).ok());
       spouse_references += reference.first_number < 0;
       generations.insert(reference.offset2);
       EXPECT_LE(reference.first_number < 0 ? -reference.first_number : reference.first_number, 36);
@@ -108,7 +103,6 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
   int relatives = 0;
   for (int16_t entry : files.RelationshipTable) relatives += entry != 0;
   EXPECT_GE(relatives, 50);
-  EXPECT_TRUE(sample.console.messages_at_wait.empty());
 }
 
 TEST(SampleDatabase, PrinterSetupTableHasTwoSetupsAndAThirdNotSetUp) {
@@ -138,7 +132,7 @@ TEST(SampleDatabase, LargeSampleSpreadsTheReferencesOverThePersons) {
     int count = 0;
     for (int32_t r = sample.files.FirstReferenceTable[p]; r != 0; ++count) {
       ReferenceRecord reference;
-      ASSERT_TRUE(ReadReferenceRecord(sample.session, sample.files, sample.report, r, &reference));
+      ASSERT_TRUE(ReadReferenceRecord(sample.files, sample.report, r, &reference).ok());
       r = reference.chain < 0 ? reference.chain : 0;
     }
     ASSERT_GE(count, 2) << "person " << p;

@@ -12,11 +12,11 @@ namespace {
 
 using C = IndexColumn;
 
-DatabaseFiles KeyedFiles(std::vector<int> codes) {
-  DatabaseFiles files;
-  files.key_count = static_cast<int>(codes.size());
-  for (size_t k = 0; k < codes.size(); ++k) files.key_codes[k + 1] = codes[k];
-  return files;
+SortKeys KeyedFiles(std::vector<int> codes) {
+  SortKeys keys;
+  keys.count = static_cast<int>(codes.size());
+  for (size_t k = 0; k < codes.size(); ++k) keys.codes[k + 1] = codes[k];
+  return keys;
 }
 
 DecodedOptions AllColumns(bool id) {

@@ -283,14 +283,14 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryOnTheScreenReturnsToTheRedrawnMainSc
 // Esc in the first-page entry leaves LastKeyCode 27 while the task goes on to read the
 // REFERENCE file and show "Printing": the loop then prints no heading, no entry and no end.
 TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
-  DatabaseFiles data;
+  DatabaseFiles data(files, suite);
   data.entry_count = 1;  // never read
   ReportInfo report{.ReportType = 1};
   ApplyIndexOptions(options);
   PrintJob job(session, options.decoded, report.ReportType);
   IndexRun run(session, data, report, *FindReportType(report.ReportType), job);
   session.LastKeyCode = 27;
-  EXPECT_TRUE(IndexLoop(run));
+  EXPECT_TRUE(IndexLoop(run).ok());
   EXPECT_EQ(job.page.HeadingLine, "");
   EXPECT_EQ(job.page.LineOnPage, -1);
   EXPECT_EQ(session.LastKeyCode, 27);

@@ -76,20 +76,18 @@ TEST(RecordRelationship, ChartsStandForDirectAncestors) {
 }
 
 TEST(TableRelationship, DecodesThePackedEntryByRid) {
-  DatabaseFiles files;
-  files.RelationshipTable = {0, PackRelationship(2, -1), 128, PackRelationship(3, 3)};
-  EXPECT_EQ(TableRelationship(files, 0), (Relationship{0, 0}));
-  EXPECT_EQ(TableRelationship(files, 1), (Relationship{-2, -1}));
-  EXPECT_EQ(TableRelationship(files, 2), (Relationship{0, 0}));  // the subject
-  EXPECT_EQ(TableRelationship(files, 3), (Relationship{-3, 3}));
+  std::vector<int16_t> table = {0, PackRelationship(2, -1), 128, PackRelationship(3, 3)};
+  EXPECT_EQ(TableRelationship(table, 0), (Relationship{0, 0}));
+  EXPECT_EQ(TableRelationship(table, 1), (Relationship{-2, -1}));
+  EXPECT_EQ(TableRelationship(table, 2), (Relationship{0, 0}));  // the subject
+  EXPECT_EQ(TableRelationship(table, 3), (Relationship{-3, 3}));
 }
 
 TEST(TableRelationship, RidOutsideTheTableHasNoRelationship) {
-  DatabaseFiles files;
-  files.RelationshipTable = {PackRelationship(1, -1), PackRelationship(1, -1)};
-  EXPECT_EQ(TableRelationship(files, -1), (Relationship{0, 0}));
-  EXPECT_EQ(TableRelationship(files, 2), (Relationship{0, 0}));
-  EXPECT_EQ(TableRelationship(files, -32768), (Relationship{0, 0}));
+  std::vector<int16_t> table = {PackRelationship(1, -1), PackRelationship(1, -1)};
+  EXPECT_EQ(TableRelationship(table, -1), (Relationship{0, 0}));
+  EXPECT_EQ(TableRelationship(table, 2), (Relationship{0, 0}));
+  EXPECT_EQ(TableRelationship(table, -32768), (Relationship{0, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// A data file's failure as the tasks show it: on the message line, in the plain colours, with a
+// wait for a key, the line blanked again after it where the message says so. Before the first
+// function key (at start-up) the messages marked silent show nothing and wait for nothing.
+#pragma once
+
+#include "datafiles/data_messages.h"
+#include "session/session.h"
+
+namespace torv {
+
+void ShowDataMessage(Session& session, DataMessage message);
+
+}  // namespace torv
