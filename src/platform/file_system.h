@@ -41,7 +41,11 @@ class FileSystem {
                                 std::unique_ptr<RandomAccessFile>* file) = 0;
   // Reads a whole small file (the state block, the option file).
   virtual Status ReadWholeFile(const std::string& path, std::string* bytes) = 0;
-  // Writes bytes to a new file beside path and renames it over path.
+  // Writes bytes to a new file beside path and renames it over path, so that a reader sees
+  // either the old file or the whole new one. A file the user may not write, or that has no
+  // write bit at all, is refused and kept; a replaced file keeps its permission bits (and its
+  // owner where the user may give it away), a new one gets the usual mode. A link at path is
+  // replaced by the file, never written through. A failure leaves nothing new behind.
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
   // Creates or empties path (a file or a device) for sequential output.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;

@@ -1,7 +1,9 @@
 // POSIX files. Reads go through pread, so one open file serves any record order; output is
 // written straight through with write(2), so a failing write is seen at the line that failed.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +81,80 @@ class PosixOutput : public OutputStream {
   int fd_;
 };
 
+// A save refuses a file the user may not write. The kernel lets the superuser write any file, so a
+// file without any write bit counts as write-protected for everybody.
+Status CheckWritable(const std::string& path, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return ErrnoStatus(path, EACCES);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return ErrnoStatus(path, errno);
+  return Status::Ok();
+}
+
+// Six letters or digits for a temporary file's name. Uniqueness comes from O_EXCL; the random
+// bits only make a name hard to plant in advance. The clock still varies the name when the
+// random source is not ready yet.
+std::string UniqueSuffix() {
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) bits = 0;
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  bits ^= static_cast<uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15u;
+  std::string suffix;
+  for (int i = 0; i < 6; ++i, bits /= kLetters.size()) suffix += kLetters[bits % kLetters.size()];
+  return suffix;
+}
+
+// Creates a new file ".NAME.XXXXXX" beside path, exclusively and never through a link. A save
+// killed midway may leave one behind; that is harmless: every save takes a fresh name, so a
+// leftover is never opened again, and nothing reads these names. The mode 0666 leaves the new
+// file's permissions to the umask and the folder's default ACL, as for any file the user creates.
+Status CreateTemporary(const std::string& path, std::string* temporary, int* fd) {
+  size_t name = path.rfind('/') + 1;  // 0 when path has no folder
+  std::string prefix = path.substr(0, name) + "." + path.substr(name) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temporary = prefix + UniqueSuffix();
+    *fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (*fd >= 0) return Status::Ok();
+    if (errno != EEXIST) return ErrnoStatus(path, errno);
+  }
+  return ErrnoStatus(path, EEXIST);
+}
+
+// The replaced file's owner, group and permission bits (not its set-id bits: the new file may
+// belong to someone else). Giving a file away needs a right the user may lack: the new file then
+// is the user's own, as any file they create, and what the old file granted its group is not
+// granted to another group.
+Status KeepModeAndOwner(const std::string& path, int fd, const struct stat& old) {
+  bool group_kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                    ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  if (::fchmod(fd, old.st_mode & (group_kept ? 0777 : 0707)) != 0) return ErrnoStatus(path, errno);
+  return Status::Ok();
+}
+
+// Writes bytes to the temporary file fd and brings them to the disk; old, when set, is the file
+// that it replaces. Closes fd in every case.
+Status WriteTemporary(const std::string& path, int fd, std::string_view bytes,
+                      const struct stat* old) {
+  PosixOutput out(path, fd);
+  Status s = out.Write(bytes);
+  if (s.ok() && old != nullptr) s = KeepModeAndOwner(path, fd, *old);
+  if (s.ok() && ::fsync(fd) != 0) s = ErrnoStatus(path, errno);
+  Status closed = out.Close();
+  return s.ok() ? closed : s;
+}
+
+// Makes the rename itself last through a crash. The file is already replaced, so a folder that
+// cannot be opened or synced (some file systems refuse) is no failure of the save.
+void SyncFolder(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 class PosixFileSystem : public FileSystem {
  public:
   bool Exists(const std::string& path) override {
@@ -119,17 +195,27 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status ReplaceFile(const std::string& path, std::string_view bytes) override {
-    std::string temporary = path + ".new";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoStatus(temporary, errno);
-    PosixOutput out(temporary, fd);
-    Status s = out.Write(bytes);
-    if (s.ok() && ::fsync(fd) != 0) s = ErrnoStatus(temporary, errno);
-    Status closed = out.Close();
-    if (s.ok()) s = closed;
+    struct stat old;
+    // A link in place of the file is replaced itself, never written through: a link planted
+    // in a shared folder must not lead the save to another file. Only a regular file's
+    // protection, mode and owner carry over to the new one.
+    bool replaces_file = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replaces_file) {
+      Status writable = CheckWritable(path, old);
+      if (!writable.ok()) return writable;
+    }
+    std::string temporary;
+    int fd = -1;
+    Status s = CreateTemporary(path, &temporary, &fd);
+    if (!s.ok()) return s;
+    s = WriteTemporary(path, fd, bytes, replaces_file ? &old : nullptr);
     if (s.ok() && ::rename(temporary.c_str(), path.c_str()) != 0) s = ErrnoStatus(path, errno);
-    if (!s.ok()) ::unlink(temporary.c_str());
-    return s;
+    if (!s.ok()) {
+      ::unlink(temporary.c_str());
+      return s;
+    }
+    SyncFolder(path);
+    return Status::Ok();
   }
 
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {

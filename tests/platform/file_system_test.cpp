@@ -1,12 +1,17 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace torv {
 namespace {
@@ -38,25 +43,155 @@ std::string Contents(const std::string& path) {
   return bytes.str();
 }
 
+// The folder's names, sorted: a temporary file that a save left behind shows up here.
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+mode_t Mode(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   TemporaryFolder folder;
   std::string path = folder.File("TORVANE.STA");
   ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "old contents, longer").ok());
   ASSERT_TRUE(RealFileSystem().ReplaceFile(path, std::string("new\0", 4)).ok());
   EXPECT_EQ(Contents(path), std::string("new\0", 4));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
 }
 
-TEST(PosixReplaceFile, AFailedWriteLeavesTheOldFile) {
+TEST(PosixReplaceFile, ALinkOrLeftoverBesideTheFileIsNeitherFollowedNorInTheWay) {
+  // A link planted under a name a save might write to, a folder and a file left there.
+  for (std::string obstacle : {"link", "folder", "file"}) {
+    SCOPED_TRACE(obstacle);
+    TemporaryFolder folder;
+    std::string path = folder.File("TORVRIDX.OPT");
+    std::string victim = folder.File("victim");
+    std::ofstream(victim) << "victim";
+    ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "old").ok());
+    std::string planted = path + ".new";
+    if (obstacle == "link") fs::create_symlink(victim, planted);
+    if (obstacle == "folder") fs::create_directory(planted);
+    if (obstacle == "file") std::ofstream(planted) << "leftover";
+
+    Status s = RealFileSystem().ReplaceFile(path, "new");
+    EXPECT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(Contents(victim), "victim");
+    EXPECT_EQ(Entries(folder.path()),
+              (std::vector<std::string>{"TORVRIDX.OPT", "TORVRIDX.OPT.new", "victim"}));
+  }
+}
+
+TEST(PosixReplaceFile, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough) {
+  TemporaryFolder folder;
+  std::string path = folder.File("TORVRIDX.OPT");
+  std::string linked = folder.File("elsewhere");
+  std::ofstream(linked) << "linked";
+  fs::create_symlink(linked, path);
+
+  ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "new").ok());
+  EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+  EXPECT_EQ(Contents(path), "new");
+  EXPECT_EQ(Contents(linked), "linked");
+}
+
+// The check goes by the file's mode bits, so it holds for the superuser too, whom the kernel lets
+// write any file.
+TEST(PosixReplaceFile, AWriteProtectedFileIsRefusedAndKept) {
+  TemporaryFolder folder;
+  std::string path = folder.File("TORVRIDX.OPT");
+  ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "old").ok());
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+  Status s = RealFileSystem().ReplaceFile(path, "new");
+  EXPECT_EQ(s.code(), Status::Code::kIoError);
+  EXPECT_EQ(s.message(), path + ": Permission denied");
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(Mode(path), 0444u);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVRIDX.OPT"});
+}
+
+TEST(PosixReplaceFile, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
+  constexpr int kNoFile = -1;
+  struct Case {
+    int old_mode;
+    mode_t umask;
+    mode_t expected;
+  };
+  for (Case c : {Case{kNoFile, 002, 0664}, Case{kNoFile, 027, 0640}, Case{0640, 002, 0640},
+                 Case{0604, 077, 0604}, Case{04755, 022, 0755}}) {
+    SCOPED_TRACE(testing::Message() << std::oct << "old " << c.old_mode << ", umask " << c.umask);
+    TemporaryFolder folder;
+    std::string path = folder.File("TORVRIDX.OPT");
+    if (c.old_mode != kNoFile) {
+      std::ofstream(path) << "old";
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.old_mode)), 0);
+    }
+    mode_t previous = ::umask(c.umask);
+    Status s = RealFileSystem().ReplaceFile(path, "new");
+    ::umask(previous);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Mode(path), c.expected);
+  }
+}
+
+TEST(PosixReplaceFile, TheSuperuserReplacingAUsersFileLeavesItTheUsers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  TemporaryFolder folder;
+  std::string path = folder.File("TORVRIDX.OPT");
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+
+  ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "new").ok());
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+}
+
+TEST(PosixReplaceFile, AFolderInPlaceOfTheFileIsKeptAndNoTemporaryIsLeft) {
+  TemporaryFolder folder;
+  std::string path = folder.File("TORVANE.STA");
+  fs::create_directory(path);  // the rename fails
+
+  Status s = RealFileSystem().ReplaceFile(path, "new");
+  EXPECT_EQ(s.code(), Status::Code::kIoError);
+  EXPECT_EQ(s.message(), path + ": Is a directory");
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
+}
+
+TEST(PosixReplaceFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   TemporaryFolder folder;
   std::string path = folder.File("TORVANE.STA");
   ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "old").ok());
-  fs::create_directory(path + ".new");  // the temporary cannot be created
 
-  Status s = RealFileSystem().ReplaceFile(path, "new");
-  EXPECT_FALSE(s.ok());
-  EXPECT_EQ(s.message(), path + ".new: Is a directory");
+  // A file size limit makes the write fail, for the superuser too.
+  struct rlimit previous;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  struct rlimit small = previous;
+  small.rlim_cur = 4;
+  sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Status s = RealFileSystem().ReplaceFile(path, "more than four bytes");
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+  ::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(s.code(), Status::Code::kIoError);
+  EXPECT_EQ(s.message(), path + ": File too large");
   EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
 }
 
 TEST(PosixReplaceFile, AReadOnlyFolderLeavesTheOldFile) {
@@ -68,8 +203,9 @@ TEST(PosixReplaceFile, AReadOnlyFolderLeavesTheOldFile) {
 
   Status s = RealFileSystem().ReplaceFile(path, "new");
   EXPECT_EQ(s.code(), Status::Code::kIoError);
-  EXPECT_EQ(s.message(), path + ".new: Permission denied");
+  EXPECT_EQ(s.message(), path + ": Permission denied");
   EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
 }
 
 TEST(PosixFileSystem, MissingFilesAreNotFoundAndNeverCreated) {

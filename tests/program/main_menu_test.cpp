@@ -309,7 +309,7 @@ TEST(HandOver, AStateFileThatIsNoFileIsRefusedWithoutWaiting) {
 TEST(HandOver, AMenuProgramThatCannotBeStartedAsksForTheProgramDiskAfterEachKey) {
   Sandbox box;
   std::string before = box.StateBytes();
-  std::filesystem::create_directory(box.StatePath() + ".new");  // the state cannot be written
+  ASSERT_EQ(::chmod(box.StatePath().c_str(), 0444), 0);  // the state file cannot be written
   RunResult run = box.Run("F9 screen x", true);
   EXPECT_EQ(run.exit_status, 0);
   ASSERT_EQ(run.screens.size(), 2u);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/key.h"
 #include "tests/settings/settings_fixture.h"
@@ -177,19 +178,23 @@ class RealOptionFileTest : public ::testing::Test {
   Session session_{f_.console, RealFileSystem(), f_.suite};
 };
 
-TEST_F(RealOptionFileTest, FailedSaveKeepsTheOldFile) {
+TEST_F(RealOptionFileTest, AWriteProtectedFileIsNotSavedOver) {
   f_.options.working = SampleRecord();
   SaveOptionFile(session_, f_.options);
   ASSERT_TRUE(session_.FileCheckOk);
 
-  std::filesystem::create_directory(std::string(kOptionFileName) + ".new");  // in the save's way
+  ASSERT_EQ(::chmod(kOptionFileName, 0444), 0);  // refused by its mode, for the superuser too
   f_.options.working = DefaultOptionRecord(80);
   f_.console.Press({keys::Char(' ')});
   SaveOptionFile(session_, f_.options);
 
   EXPECT_FALSE(session_.FileCheckOk);
   EXPECT_EQ(f_.console.beeps, 1);
+  EXPECT_EQ(f_.console.messages_at_wait, std::vector<std::string>{LineWith(25, kUnable)});
   EXPECT_EQ(FileBytes(), OptionFileBytes(SampleRecord()));
+  EXPECT_EQ(std::filesystem::status(kOptionFileName).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
 }
 
 TEST_F(RealOptionFileTest, LoadNeverCreatesTheFile) {
