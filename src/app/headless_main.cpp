@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  torv::IgnoreBrokenPipes();
+  torv::IgnoreWriteFailureSignals();
   std::string state_path = torv::ResolveStateFilePath();
   auto launcher = torv::MakeHeadlessLauncher(files, state_path, std::cout);
   torv::SuiteState suite;

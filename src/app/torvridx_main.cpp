@@ -12,7 +12,7 @@ int main(int argc, char**) {
                  "TORVANE_STATE)\n";
     return 2;
   }
-  torv::IgnoreBrokenPipes();
+  torv::IgnoreWriteFailureSignals();
   return torv::RunOnTerminal("torvridx", [](const torv::TerminalProgram& program) {
     torv::ProgramState state(program.session, program.launcher);
     torv::RunProgram(state);

@@ -32,7 +32,12 @@ std::string ExecutableFolder() {
   return slash == 0 ? "/" : executable.substr(0, slash);
 }
 
-void IgnoreBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+void IgnoreWriteFailureSignals() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int signal_number : {SIGPIPE, SIGXFSZ}) ::sigaction(signal_number, &ignore, nullptr);
+}
 
 void EndProcess(int status) {
   std::cout.flush();

@@ -1,5 +1,6 @@
 // What the programs take from their process: the state file's location from the environment, the
-// folder of the running executable, and ending the process with standard output flushed.
+// folder of the running executable, the signals of failed writes, and ending the process with
+// standard output flushed.
 #pragma once
 
 #include <string>
@@ -17,8 +18,10 @@ std::string ResolveStateFilePath();
 // The folder of the running executable (from /proc/self/exe); empty when it cannot be told.
 std::string ExecutableFolder();
 
-// A reader that goes away (a spooler that ended) is a write error, never the end of the program.
-void IgnoreBrokenPipes();
+// A write to a reader that has gone (a spooler that ended) or past the file-size limit (ulimit -f)
+// fails (EPIPE, EFBIG) like a full disk; neither SIGPIPE nor SIGXFSZ ends the program. Both stay
+// ignored in programs started by exec; a spawned spooler gets them back at their defaults.
+void IgnoreWriteFailureSignals();
 
 // Flushes standard output and ends the process with `status`.
 [[noreturn]] void EndProcess(int status);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/process.h"
 
 extern char** environ;
 
@@ -93,19 +94,12 @@ class SpoolerPipe : public OutputStream, public CancellableOutput {
   int status_ = 0;
 };
 
-// A spooler that stops reading must show up as a failed write, never end the program.
-void IgnoreBrokenPipes() {
-  struct sigaction action {};
-  action.sa_handler = SIG_IGN;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(SIGPIPE, &action, nullptr);
-}
-
 }  // namespace
 
 Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out) {
   if (words.empty()) return Status::Invalid("no spooler command");
-  IgnoreBrokenPipes();
+  // A spooler that stops reading must show up as a failed write, never end the program.
+  IgnoreWriteFailureSignals();
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return Status::IoError(words[0] + ": " + std::strerror(errno));
 
@@ -120,6 +114,7 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 

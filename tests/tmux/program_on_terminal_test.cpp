@@ -54,13 +54,16 @@ class ProgramOnTerminalTest : public ::testing::Test {
   }
   std::string StatePath() const { return (fs::path(dir_) / "TORVANE.STA").string(); }
 
-  // Runs `program` in the folder; the shell reports its exit status and then stays.
-  TmuxSession& Start(const std::string& program) {
+  // Runs `program` in the folder, after the shell commands `before`; the shell reports its exit
+  // status and then stays.
+  TmuxSession& Start(const std::string& program, const std::string& term = "tmux-256color",
+                     const std::string& before = "") {
     std::vector<std::string> words = {"TORVANE_STATE=" + StatePath(),
                                       "TORVANE_LPT1=" + (fs::path(dir_) / "LPT1.OUT").string(),
                                       program};
-    tmux_ = std::make_unique<TmuxSession>(PaneCommand(
-        "tmux-256color", words, "C.UTF-8", "cd " + ShellQuote(dir_), "echo \"exit=$?\"; exec cat"));
+    std::string setup = "cd " + ShellQuote(dir_) + (before.empty() ? "" : "; " + before);
+    tmux_ = std::make_unique<TmuxSession>(
+        PaneCommand(term, words, "C.UTF-8", setup, "echo \"exit=$?\"; exec cat"));
     return *tmux_;
   }
 
@@ -133,6 +136,20 @@ TEST_F(ProgramOnTerminalTest, F5PrintsTheIndexIntoAFile) {
   ASSERT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
   std::string report = ReadAll(fs::path(dir_) / "INDEX.TXT");
   EXPECT_NE(report.find("Yates, Henry"), std::string::npos) << report;
+}
+
+// A file-size limit makes the report's write fail like a full disk: the program asks what to do
+// instead of being ended by the limit's signal.
+TEST_F(ProgramOnTerminalTest, FileSizeLimitGivesTheWriteErrorPrompt) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:" + std::string(9, ' ');
+  state.ProgramOptions[4] = FittingOptions();
+  WriteState(state);
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX, "tmux-256color", "ulimit -f 1");
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  for (const char* key : {"F5", "2", "3", "Enter", "1", "Y"}) tmux.SendKeys({key});
+  ASSERT_TRUE(tmux.WaitForText("Error writing to ")) << "the program did not live to report";
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "1");
 }
 
 // The default block prints to the screen. A key that is waiting when printing starts is found

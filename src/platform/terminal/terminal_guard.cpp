@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/process.h"
+
 namespace torv::terminal_guard {
 namespace {
 
 constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Ignored while the terminal is ours, so that a failed write reaches the program's prompt.
+constexpr std::array<int, 2> kWriteFailureSignals = {SIGPIPE, SIGXFSZ};
 
 // Signal handlers can reach nothing but static data, so the guard keeps its record here. It is
 // written before the handlers are installed and after they are removed, never while they run.
@@ -115,7 +119,8 @@ void Begin(int tty_fd) {
     sigaction(signal_number, nullptr, &guard.previous[signal_number]);
   for (int signal_number : kFatalSignals)
     sigaction(signal_number, nullptr, &guard.previous[signal_number]);
-  sigaction(SIGPIPE, nullptr, &guard.previous[SIGPIPE]);
+  for (int signal_number : kWriteFailureSignals)
+    sigaction(signal_number, nullptr, &guard.previous[signal_number]);
   HoldStandardError();
 }
 
@@ -132,9 +137,7 @@ void Arm(std::string restore) {
   fatal.sa_sigaction = OnFatalSignal;
   fatal.sa_flags = SA_SIGINFO;
   for (int signal_number : kFatalSignals) Install(signal_number, fatal);
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, nullptr);
+  IgnoreWriteFailureSignals();
   guard.armed = true;
 }
 
@@ -144,7 +147,8 @@ void End() {
       sigaction(signal_number, &guard.previous[signal_number], nullptr);
     for (int signal_number : kFatalSignals)
       sigaction(signal_number, &guard.previous[signal_number], nullptr);
-    sigaction(SIGPIPE, &guard.previous[SIGPIPE], nullptr);
+    for (int signal_number : kWriteFailureSignals)
+      sigaction(signal_number, &guard.previous[signal_number], nullptr);
     guard.armed = false;
   }
   guard.restored = 1;

@@ -17,8 +17,9 @@ namespace torv::terminal_guard {
 // Before curses starts: saves the terminal modes of tty_fd and the signal dispositions, and
 // holds standard error back when it is a terminal.
 void Begin(int tty_fd);
-// Once curses has started: installs the handlers, and ignores SIGPIPE (a pipe whose reader has
-// gone is a write error, not the end of the program). `restore` undoes curses' output modes.
+// Once curses has started: installs the handlers, and ignores SIGPIPE and SIGXFSZ (a pipe whose
+// reader has gone and a file past the size limit are write errors, not the end of the program).
+// `restore` undoes curses' output modes.
 void Arm(std::string restore);
 // After curses has ended: puts the signal dispositions back and prints what standard error held.
 void End();
