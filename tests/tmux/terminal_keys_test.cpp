@@ -22,7 +22,7 @@ struct KeyCase {
 };
 
 // tmux's own sequences for its key names, then the other families' sequences as raw bytes, then
-// the character keys.
+// the character keys and the Alt+digit function keys.
 const KeyCase kKeyCases[] = {
     {"F1", false, "F1", 59, true},
     {"F2", false, "F2", 60, true},
@@ -81,6 +81,11 @@ const KeyCase kKeyCases[] = {
     {"letter", false, "a", 'a', false},
     {"capital", false, "Z", 'Z', false},
     {"e acute in UTF-8", true, "c3 a9", 0x82, false},
+    // Alt+1 ... Alt+0 (Esc and the digit in one burst) for terminals that keep F1 and F10.
+    {"Alt+1", false, "M-1", 59, true},
+    {"Alt+5", true, "1b 35", 63, true},
+    {"Alt+9", false, "M-9", 67, true},
+    {"Alt+0", false, "M-0", 68, true},
 };
 
 class KeyDecodingTest : public ::testing::TestWithParam<const char*> {
@@ -174,6 +179,29 @@ TEST_F(TerminalKeyboardTest, EscFollowedByACharacterIsTwoKeysWhetherPausedOrNot)
   // Esc and a character in one burst (what Alt-a sends) are no sequence either.
   tmux.SendBytes("1b 61");
   EXPECT_TRUE(tmux.WaitForText(EchoOf('a', false, 4)));
+}
+
+// Only Esc and a digit in one burst are a function key: a digit typed after the Esc was
+// delivered is a digit.
+TEST_F(TerminalKeyboardTest, EscThenADigitTypedAfterTheDelayStaysEscAndTheDigit) {
+  TmuxSession tmux(PaneCommand("xterm", {TORVTEST_KEY_ECHO}));
+  ASSERT_TRUE(tmux.WaitForText("count=0"));
+  tmux.PressEscape();
+  ASSERT_TRUE(tmux.WaitForText(EchoOf(27, false, 1)));
+  tmux.SendKeys({"1"});
+  EXPECT_TRUE(tmux.WaitForText(EchoOf('1', false, 2)));
+  tmux.PressEscape();
+  tmux.SendKeys({"0"});
+  EXPECT_TRUE(tmux.WaitForText(EchoOf('0', false, 4)));
+}
+
+TEST_F(TerminalKeyboardTest, PollingFindsAltDigitAsItsFunctionKey) {
+  TmuxSession tmux(PaneCommand("tmux-256color", {TORVTEST_KEY_ECHO}));
+  ASSERT_TRUE(tmux.WaitForText("count=0"));
+  tmux.SendKeys({"p"});
+  ASSERT_TRUE(tmux.WaitForText("poll: waiting"));
+  tmux.SendKeys({"M-0"});
+  EXPECT_TRUE(tmux.WaitForText("poll: code=68 ext=1 polls="));
 }
 
 TEST_F(TerminalKeyboardTest, PollingReturnsWhileNoKeyWaitsAndFindsTheKeyAfterAnUnknownSequence) {

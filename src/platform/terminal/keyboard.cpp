@@ -16,6 +16,15 @@ bool IsCharacter(const Keyboard::RawInput& input, uint32_t character) {
   return !input.function_key && input.value == character;
 }
 
+// Alt+1 ... Alt+9 and Alt+0 (Esc and the digit together) are F1 ... F10, for terminals that keep
+// F1 (help) or F10 (their menu) for themselves.
+static_assert(keys::kF10 == keys::kF1 + 9, "F1 ... F10 are consecutive scan codes");
+std::optional<Key> FunctionKeyOfAltDigit(const Keyboard::RawInput& input) {
+  if (input.function_key || input.value < '0' || input.value > '9') return std::nullopt;
+  int number = input.value == '0' ? 10 : static_cast<int>(input.value - '0');
+  return keys::Scan(keys::kF1 + number - 1);
+}
+
 }  // namespace
 
 std::optional<Key> KeyOfCharacter(char32_t character) {
@@ -64,7 +73,8 @@ KeyEvent Keyboard::Decode(RawInput input) {
 }
 
 // Curses hands over a bare Esc either after the escape delay (a lone Esc) or because the bytes
-// after it matched no binding; those bytes are then waiting in its queue.
+// after it matched no binding; those bytes are then waiting in its queue. So a digit found
+// waiting came with the Esc (Alt+digit); one typed after the delay is a key of its own.
 KeyEvent Keyboard::AfterEscape() {
   const KeyEvent escape{KeyEvent::Kind::kKey, keys::Char(keys::kEsc)};
   std::optional<RawInput> next = ReadRaw(0);
@@ -80,6 +90,9 @@ KeyEvent Keyboard::AfterEscape() {
       pushback_ = final_byte;
     }
     return KeyEvent{KeyEvent::Kind::kDropped, {}};
+  }
+  if (std::optional<Key> function_key = FunctionKeyOfAltDigit(*next)) {
+    return KeyEvent{KeyEvent::Kind::kKey, *function_key};
   }
   // Esc followed by an ordinary key (or another Esc): both are keys.
   pushback_ = next;

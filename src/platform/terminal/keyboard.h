@@ -1,6 +1,7 @@
 // The terminal's keyboard: turns what curses reads into the program's keys. Enter is 13 whether
 // the terminal sends 10, 13 or keypad Enter; Backspace is 8 for 8, 127 and the terminal's
-// Backspace key; a typed character that the PC character set has becomes its byte. An escape
+// Backspace key; a typed character that the PC character set has becomes its byte; Alt+1 ...
+// Alt+9 and Alt+0 (Esc and the digit within the escape delay) are F1 ... F10. An escape
 // sequence that no binding knows is read to its end and dropped, so it never types anything.
 #pragma once
 
