@@ -88,6 +88,22 @@ TEST_F(ProgramOnTerminalTest, MainScreenShowsTheSettingsBlockInItsColours) {
   EXPECT_EQ(name_label.background, 4);
 }
 
+// vt220 has no colours: the file-name fields must still stand out from their labels.
+TEST_F(ProgramOnTerminalTest, WithoutColoursFieldsLookUnlikeTheirLabels) {
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX, "vt220");
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  tmux.SendKeys({"F1"});
+  ASSERT_TRUE(tmux.WaitForText("Change FILE Names, then Press F1"));
+  std::vector<std::vector<StyledCell>> cells = ParseStyledScreen(tmux.StyledScreen());
+  const StyledCell& label = cells.at(5).at(7);   // "NAME File:"
+  const StyledCell& field = cells.at(5).at(18);  // "SAMPLE.NAM", a text field
+  ASSERT_EQ(label.glyph, U'N');
+  ASSERT_EQ(field.glyph, U'S');
+  EXPECT_TRUE(label.reverse != field.reverse || label.underline != field.underline ||
+              label.bold != field.bold)
+      << "label and field are drawn alike";
+}
+
 TEST_F(ProgramOnTerminalTest, F9StartsTheMenuWithTheTerminalGivenBackAndTheBlockHandedOver) {
   fs::copy_file(TORVTEST_TORVRIDX, fs::path(dir_) / "torvridx");
   fs::path menu = fs::path(dir_) / "torvmenu";

@@ -53,6 +53,20 @@ TEST_F(TerminalScreenTest, CursorIsShownAndPlacedAsTheGridSays) {
   EXPECT_TRUE(tmux.WaitForFormat("#{cursor_flag}", "0"));
 }
 
+// vt100 cannot hide the cursor: a hidden cursor waits in the bottom-right cell, out of the way of
+// the labels and fields.
+TEST_F(TerminalScreenTest, HiddenCursorIsParkedBottomRightWhereTheTerminalCannotHideIt) {
+  TmuxSession tmux(PaneCommand("vt100", {TORVTEST_KEY_ECHO}));
+  ASSERT_TRUE(tmux.WaitForText("count=0"));
+  EXPECT_TRUE(tmux.WaitForFormat("#{cursor_x} #{cursor_y}", "79 24"));
+  tmux.SendKeys({"c"});
+  ASSERT_TRUE(tmux.WaitForText("count=1"));
+  EXPECT_TRUE(tmux.WaitForFormat("#{cursor_x} #{cursor_y}", "9 4"));
+  tmux.SendKeys({"h"});
+  ASSERT_TRUE(tmux.WaitForText("count=2"));
+  EXPECT_TRUE(tmux.WaitForFormat("#{cursor_x} #{cursor_y}", "79 24"));
+}
+
 TEST_F(TerminalScreenTest, WithoutUtf8BoxGlyphsUseLineDrawingAndNoCellIsBlank) {
   TmuxSession tmux(PaneCommand("xterm", {TORVTEST_CHART}, "C"));
   ASSERT_TRUE(tmux.WaitUntil(ChartDrawn));
@@ -106,8 +120,10 @@ TEST_P(TerminalColourTest, SixteenForegroundsOnEightBackgroundsAndBlinkComeOutRi
     int foreground = attribute & 0x0F;
     int background = (attribute >> 4) & 0x07;
     if (GetParam().monochrome) {
-      EXPECT_EQ(cell.reverse, background != 0);
-      EXPECT_EQ(cell.bold, foreground >= 8);
+      CellLook look = LookOf(ColourMode::kMonochrome, static_cast<uint8_t>(attribute));
+      EXPECT_EQ(cell.reverse, look.reverse);
+      EXPECT_EQ(cell.underline, look.underline);
+      EXPECT_EQ(cell.bold, look.bold);
       return;
     }
     EXPECT_EQ(cell.foreground, TerminalColourOf(foreground));
@@ -124,7 +140,7 @@ TEST_P(TerminalColourTest, SixteenForegroundsOnEightBackgroundsAndBlinkComeOutRi
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalColourTest,
                          ::testing::Values(ColourCase{"tmux-256color", false},
                                            ColourCase{"xterm", false}, ColourCase{"screen", false},
-                                           ColourCase{"vt100", true}),
+                                           ColourCase{"vt100", true}, ColourCase{"vt220", true}),
                          [](const ::testing::TestParamInfo<ColourCase>& colour_case) {
                            std::string name = colour_case.param.term;
                            return name.substr(0, name.find('-'));

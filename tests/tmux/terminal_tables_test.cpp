@@ -67,21 +67,37 @@ TEST(ColourSchemeTest, EightColoursFitAll128CombinationsIn64PairsWithBoldForBrig
   EXPECT_EQ(looks.size(), 128u);
 }
 
-TEST(ColourSchemeTest, MonochromeShowsBackgroundsReversedAndBrightBold) {
+// Without colours the screen's usual grounds (black, blue) stay plain, light grounds (grey, cyan,
+// green, brown: the fields) are reversed and red or magenta ones underlined, so a field never
+// looks like the label beside it.
+TEST(ColourSchemeTest, MonochromeTellsFieldsFromLabelsByTheirBackground) {
   struct Case {
     uint8_t attribute;
     bool reverse;
+    bool underline;
     bool bold;
     bool blink;
   };
   const Case cases[] = {
-      {0x07, false, false, false}, {0x0F, false, true, false}, {0x00, false, false, false},
-      {0x70, true, false, false},  {0x1F, true, true, false},  {0x87, false, false, true},
+      {0x07, false, false, false, false},  // grey on black
+      {0x17, false, false, false, false},  // plain text: grey on blue
+      {0x1F, false, false, true, false},   // heading: white on blue
+      {0x1B, false, false, true, false},   // shown value: light cyan on blue
+      {0x70, true, false, false, false},   // text field: black on grey
+      {0x30, true, false, false, false},   // numeric field: black on cyan
+      {0x2E, true, false, true, false},    // yellow on green
+      {0x60, true, false, false, false},   // black on brown
+      {0x4F, false, true, true, false},    // white on red
+      {0x57, false, true, false, false},   // grey on magenta
+      {0x18, false, false, false, false},  // dark grey is dimmer than grey, never bold
+      {0x00, false, false, false, false},  // black on black is still readable
+      {0x87, false, false, false, true},   // blinking
   };
   for (const Case& c : cases) {
     CellLook look = LookOf(ColourMode::kMonochrome, c.attribute);
     EXPECT_EQ(look.pair, 0);
     EXPECT_EQ(look.reverse, c.reverse) << std::hex << int{c.attribute};
+    EXPECT_EQ(look.underline, c.underline) << std::hex << int{c.attribute};
     EXPECT_EQ(look.bold, c.bold) << std::hex << int{c.attribute};
     EXPECT_EQ(look.blink, c.blink) << std::hex << int{c.attribute};
   }

@@ -211,6 +211,7 @@ struct SgrState {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
   bool line_drawing = false;
 };
 
@@ -227,6 +228,10 @@ void ApplySgr(SgrState& state, const std::vector<int>& codes) {
       state.blink = true;
     } else if (code == 25) {
       state.blink = false;
+    } else if (code == 4) {
+      state.underline = true;
+    } else if (code == 24) {
+      state.underline = false;
     } else if (code == 7) {
       state.reverse = true;
     } else if (code == 27) {
@@ -289,6 +294,7 @@ std::vector<std::vector<StyledCell>> ParseStyledScreen(const std::string& text) 
     cell.bold = state.bold;
     cell.blink = state.blink;
     cell.reverse = state.reverse;
+    cell.underline = state.underline;
     cell.line_drawing = state.line_drawing;
     rows.back().push_back(cell);
   }

@@ -80,6 +80,7 @@ struct StyledCell {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
   bool line_drawing = false;  // `glyph` is a letter of the line-drawing set (between SO and SI)
 };
 // The rows of a capture-pane -e text.

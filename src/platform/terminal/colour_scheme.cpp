@@ -8,6 +8,12 @@ namespace {
 // PC order is blue-green-red in bits 0-2; the terminal's is red-green-blue.
 constexpr std::array<int, 8> kTerminalOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// What a PC background becomes without colours, by PC colour number.
+enum class Ground { kPlain, kUnderlined, kReversed };
+constexpr std::array<Ground, 8> kGroundOfPcBackground = {
+    Ground::kPlain,      Ground::kPlain,      Ground::kReversed, Ground::kReversed,
+    Ground::kUnderlined, Ground::kUnderlined, Ground::kReversed, Ground::kReversed};
+
 constexpr int kPairsForSixteen = 1 + 16 * 8;
 constexpr int kPairsForEight = 8 * 8;
 
@@ -42,12 +48,13 @@ CellLook LookOf(ColourMode mode, uint8_t attribute) {
       look.pair = background * 8 + (7 - (foreground & 7));
       look.bold = (foreground & 8) != 0;
       break;
-    case ColourMode::kMonochrome:
-      // Anything on a coloured background stands out in reverse; bright text is bold. Text
-      // stays readable whatever the colours were (even black on black).
-      look.reverse = background != 0;
-      look.bold = (foreground & 8) != 0;
+    case ColourMode::kMonochrome: {
+      Ground ground = kGroundOfPcBackground[background];
+      look.reverse = ground == Ground::kReversed;
+      look.underline = ground == Ground::kUnderlined;
+      look.bold = foreground > 8;
       break;
+    }
   }
   return look;
 }

@@ -70,7 +70,7 @@ void Presenter::ShowNotice() {
 void Presenter::DrawCell(int row, int column, Cell cell) {
   CellLook look = LookOf(mode_, cell.attr);
   attr_t video = (look.bold ? A_BOLD : A_NORMAL) | (look.blink ? A_BLINK : A_NORMAL) |
-                 (look.reverse ? A_REVERSE : A_NORMAL);
+                 (look.reverse ? A_REVERSE : A_NORMAL) | (look.underline ? A_UNDERLINE : A_NORMAL);
   if (unicode_) {
     wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
     cchar_t glyph;
@@ -85,13 +85,20 @@ void Presenter::DrawCell(int row, int column, Cell cell) {
   mvaddch(row - 1, column - 1, glyph | video | static_cast<chtype>(COLOR_PAIR(look.pair)));
 }
 
+// A terminal that cannot hide the cursor (vt100) gets it parked in the bottom-right cell, the end
+// of the message line, where it blinks inside no label or field.
 void Presenter::PlaceCursor(const Screen& screen) {
   int visibility = screen.CursorVisible() ? 1 : 0;
-  if (visibility != cursor_visibility_) curs_set(visibility);
+  // curs_set fails when the terminal has no capability for the visibility asked for.
+  if (visibility != cursor_visibility_) park_cursor_ = curs_set(visibility) == ERR && !visibility;
   cursor_visibility_ = visibility;
   cursor_row_ = screen.CursorRow();
   cursor_column_ = screen.CursorColumn();
-  move(cursor_row_ - 1, cursor_column_ - 1);
+  if (park_cursor_) {
+    move(kScreenRows - 1, kScreenColumns - 1);
+  } else {
+    move(cursor_row_ - 1, cursor_column_ - 1);
+  }
 }
 
 }  // namespace torv

@@ -1,7 +1,8 @@
 // Shows the screen grid on the terminal through curses: the 80×25 cells in the top-left corner
 // of the terminal, only the cells that changed since the last time (after a resize, all of them
 // on a cleared terminal), and the cursor as the grid says. A terminal smaller than 80×25 gets a
-// notice with both sizes instead; the grid itself is untouched, so nothing is lost.
+// notice with both sizes instead; the grid itself is untouched, so nothing is lost. Where the
+// terminal cannot hide the cursor, a hidden cursor waits in the bottom-right cell.
 #pragma once
 
 #include <array>
@@ -38,6 +39,7 @@ class Presenter {
   int cursor_row_ = 0;
   int cursor_column_ = 0;
   int cursor_visibility_ = -1;
+  bool park_cursor_ = false;  // hidden, but the terminal cannot hide it
 };
 
 }  // namespace torv
