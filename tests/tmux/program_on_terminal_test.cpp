@@ -104,6 +104,18 @@ TEST_F(ProgramOnTerminalTest, WithoutColoursFieldsLookUnlikeTheirLabels) {
       << "label and field are drawn alike";
 }
 
+TEST_F(ProgramOnTerminalTest, TerminalThatCannotMoveTheCursorIsRefusedBeforeAnythingIsDrawn) {
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX, "dumb");
+  ASSERT_TRUE(tmux.WaitForText("exit="));
+  // The line is longer than the pane is wide: the rows are joined back together.
+  std::string text;
+  for (const std::string& row : tmux.Screen()) text += row;
+  EXPECT_EQ(text,
+            "torvridx: cannot use the terminal: TERM=dumb cannot move the cursor (no cup "
+            "capability)exit=1");
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+}
+
 TEST_F(ProgramOnTerminalTest, F9StartsTheMenuWithTheTerminalGivenBackAndTheBlockHandedOver) {
   fs::copy_file(TORVTEST_TORVRIDX, fs::path(dir_) / "torvridx");
   fs::path menu = fs::path(dir_) / "torvmenu";

@@ -113,13 +113,29 @@ TEST(TerminalStandardErrorTest, LinesWrittenWhileTheScreenIsUpAppearAfterwards) 
   EXPECT_EQ(rows[1], "done");
 }
 
-TEST(TerminalStartTest, UnknownTerminalTypeIsRefusedWithItsName) {
+struct RefusedTerminal {
+  const char* term;
+  const char* message;
+};
+
+// Refused before anything is drawn: the terminal stays on its normal screen.
+TEST(TerminalStartTest, TerminalThatCannotBeUsedIsRefusedWithTheReason) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  TmuxSession tmux(PaneCommand("no-such-terminal", {TORVTEST_KEY_ECHO}, "C.UTF-8", "",
-                               "echo \"exit=$?\"; exec cat"));
-  ASSERT_TRUE(tmux.WaitForText("exit=1"));
-  EXPECT_TRUE(tmux.WaitForText("key echo: cannot use the terminal type \"no-such-terminal\""));
-  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+  const RefusedTerminal cases[] = {
+      {"no-such-terminal", "key echo: cannot use the terminal type \"no-such-terminal\""},
+      {"dumb", "key echo: TERM=dumb cannot move the cursor (no cup capability)"},
+  };
+  for (const RefusedTerminal& refused : cases) {
+    SCOPED_TRACE(refused.term);
+    TmuxSession tmux(PaneCommand(refused.term, {TORVTEST_KEY_ECHO}, "C.UTF-8", "",
+                                 "echo \"exit=$?\"; exec cat"));
+    ASSERT_TRUE(tmux.WaitForText("exit=1"));
+    std::vector<std::string> rows = tmux.Screen();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], refused.message);
+    EXPECT_EQ(rows[1], "exit=1");
+    EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+  }
 }
 
 }  // namespace

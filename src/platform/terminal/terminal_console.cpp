@@ -59,6 +59,29 @@ std::string RestoreBytes() {
   return bytes + Capability("rmcup") + Capability("cnorm") + Capability("rmkx");
 }
 
+Status UnknownTerminalType() {
+  const char* term = std::getenv("TERM");
+  return Status::IoError(std::string("cannot use the terminal type \"") + (term ? term : "") +
+                         "\"");
+}
+
+// Reads TERM's description before curses takes the screen and refuses a terminal the screen
+// cannot be drawn on, so that nothing is drawn there at all.
+Status CheckTerminalType() {
+  TERMINAL* previous = cur_term;
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return UnknownTerminalType();
+  const char* term = std::getenv("TERM");
+  const bool moves_cursor = TerminalString("cup") != nullptr;
+  del_curterm(cur_term);
+  set_curterm(previous);
+  if (!moves_cursor) {
+    return Status::IoError(std::string("TERM=") + (term ? term : "") +
+                           " cannot move the cursor (no cup capability)");
+  }
+  return Status::Ok();
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -151,15 +174,14 @@ Status TerminalConsole::Start(std::unique_ptr<TerminalConsole>* console) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return Status::IoError("standard input and output must be a terminal");
   }
+  if (Status usable = CheckTerminalType(); !usable.ok()) return usable;
   // Only the character type follows the user's locale: number formatting stays "C".
   std::setlocale(LC_CTYPE, "");
   terminal_guard::Begin(STDOUT_FILENO);
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     terminal_guard::End();
-    const char* term = std::getenv("TERM");
-    return Status::IoError(std::string("cannot use the terminal type \"") + (term ? term : "") +
-                           "\"");
+    return UnknownTerminalType();
   }
   set_term(terminal);
   cbreak();  // Ctrl-C, Ctrl-\ and Ctrl-Z stay signals

@@ -15,8 +15,9 @@ namespace torv {
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal. Fails (with the reason) when standard input/output is no terminal
-  // or TERM names no known terminal type. May be called again after Stop (when an exec failed).
+  // Takes over the terminal. Fails (with the reason) before anything is drawn when standard
+  // input/output is no terminal, TERM names no known terminal type, or the terminal cannot move
+  // the cursor (dumb). May be called again after Stop (when an exec failed).
   static Status Start(std::unique_ptr<TerminalConsole>* console);
   // Hands the terminal back in its normal state.
   ~TerminalConsole() override;
