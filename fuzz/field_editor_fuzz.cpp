@@ -1,5 +1,6 @@
-// Any area, any screen of field cells and any keys: the field editor ends on its keys, never
-// reads or writes outside the screen, and leaves the cursor inside the field it ended in.
+// Any area, any screen of field cells and any keys: the field editor ends on its keys and returns
+// the one it ended on, never reads or writes outside the screen, and leaves the cursor inside the
+// field it ended in.
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -43,6 +44,14 @@ struct Input {
   }
 };
 
+// Esc, F1-F9, PgUp, PgDn, and Enter in a one-row area.
+bool EndsEditing(torv::Key key, bool one_row) {
+  namespace keys = torv::keys;
+  if (!key.extended) return key.code == keys::kEsc || (one_row && key.code == keys::kEnter);
+  return (key.code >= keys::kF1 && key.code <= keys::kF9) || key.code == keys::kPgUp ||
+         key.code == keys::kPgDn;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -83,9 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool extended = in.Next() % 2 == 1;
     console.keys_.push_back(torv::Key{code, extended});
   }
-  torv::EditArea(session, area);
+  const torv::EditResult edit = torv::EditArea(session, area);
 
-  const torv::CurrentField& field = session.current_field;
+  if (!EndsEditing(edit.key, area.top == area.bottom)) std::abort();
+  const torv::CurrentField& field = edit.field;
   if (field.length > 0) {
     if (field.column < field.start || field.column > field.end) std::abort();
     if (field.row < area.top || field.row > area.bottom) std::abort();

@@ -11,7 +11,7 @@ namespace torv {
 namespace {
 
 enum class Action {
-  kEnd,        // ends editing with the key's code in LastKeyCode
+  kEnd,        // ends editing; the key is the result
   kEnter,      // ends editing in a one-row area, else the next row's first field
   kBackspace,  // one cell left, erasing nothing
   kNextField,
@@ -78,18 +78,16 @@ class FieldEditor {
         cell_count_(width_ > 0 && area.bottom >= area.top ? width_ * (area.bottom - area.top + 1)
                                                           : 0) {}
 
-  void Run() {
+  EditResult Run() {
     Begin();
     for (;;) {
-      CurrentField& field = session_.current_field;
-      screen_.SetCursor(field.row, field.column);
+      screen_.SetCursor(field_.row, field_.column);
       screen_.ShowCursor(true);
       Key key = session_.console.WaitKey();
       screen_.ShowCursor(false);
       Action action = ActionFor(key);
       if (action == Action::kEnd || (action == Action::kEnter && area_.top == area_.bottom)) {
-        session_.LastKeyCode = static_cast<int16_t>(key.code);
-        return;
+        return EditResult{key, field_};
       }
       if (!has_field_) {
         session_.Beep();
@@ -103,15 +101,14 @@ class FieldEditor {
   // The start cell's field becomes the current one; a start cell outside any field takes the
   // first field after it, and an area without fields leaves nothing to edit.
   void Begin() {
-    CurrentField& field = session_.current_field;
-    field.row = area_.start_row;
-    field.start = field.end = field.column = area_.start_column;
-    field.length = 0;
+    field_.row = area_.start_row;
+    field_.start = field_.end = field_.column = area_.start_column;
+    field_.length = 0;
     if (IsFieldCell(area_.start_row, area_.start_column)) {
       EnterField(area_.start_row, area_.start_column);
       return;
     }
-    if (std::optional<int> found = SearchForward(IndexOf(field.row, field.column))) {
+    if (std::optional<int> found = SearchForward(IndexOf(field_.row, field_.column))) {
       EnterField(RowOf(*found), ColumnOf(*found));
       return;
     }
@@ -119,16 +116,15 @@ class FieldEditor {
   }
 
   void Apply(Action action, Key key) {
-    CurrentField& field = session_.current_field;
     switch (action) {
       case Action::kEnter:
-        NextFieldAfter(IndexOf(field.row, area_.right));
+        NextFieldAfter(IndexOf(field_.row, area_.right));
         break;
       case Action::kNextField:
-        NextFieldAfter(IndexOf(field.row, field.end));
+        NextFieldAfter(IndexOf(field_.row, field_.end));
         break;
       case Action::kPreviousField:
-        PreviousFieldBefore(IndexOf(field.row, field.start));
+        PreviousFieldBefore(IndexOf(field_.row, field_.start));
         break;
       case Action::kFirstField:
         NextFieldAfter(IndexOf(area_.top, area_.left - 1));
@@ -147,7 +143,7 @@ class FieldEditor {
         DeleteUnderCursor();
         break;
       case Action::kClearToEnd:
-        screen_.Fill(field.row, field.column, field.end, ' ', FieldAttribute());
+        screen_.Fill(field_.row, field_.column, field_.end, ' ', FieldAttribute());
         break;
       case Action::kType:
         Type(static_cast<uint8_t>(key.code));
@@ -160,36 +156,33 @@ class FieldEditor {
   }
 
   void MoveWithin(int step) {
-    CurrentField& field = session_.current_field;
-    int column = field.column + step;
-    if (column < field.start || column > field.end) {
+    int column = field_.column + step;
+    if (column < field_.start || column > field_.end) {
       session_.Beep();
       return;
     }
-    field.column = column;
+    field_.column = column;
   }
 
   void DeleteUnderCursor() {
-    CurrentField& field = session_.current_field;
     uint8_t attr = FieldAttribute();
-    for (int column = field.column; column < field.end; ++column) {
-      screen_.Put(field.row, column, screen_.At(field.row, column + 1).ch, attr);
+    for (int column = field_.column; column < field_.end; ++column) {
+      screen_.Put(field_.row, column, screen_.At(field_.row, column + 1).ch, attr);
     }
-    screen_.Put(field.row, field.end, ' ', attr);
+    screen_.Put(field_.row, field_.end, ' ', attr);
   }
 
   void Type(uint8_t ch) {
-    CurrentField& field = session_.current_field;
-    if (field.numeric && !NumericAccepts(ch)) {
+    if (field_.numeric && !NumericAccepts(ch)) {
       session_.Beep();
       return;
     }
-    if (field.upper) ch = static_cast<uint8_t>(UpperChar(static_cast<char>(ch)));
-    screen_.Put(field.row, field.column, ch, FieldAttribute());
-    if (field.column < field.end) {
-      ++field.column;
+    if (field_.upper) ch = static_cast<uint8_t>(UpperChar(static_cast<char>(ch)));
+    screen_.Put(field_.row, field_.column, ch, FieldAttribute());
+    if (field_.column < field_.end) {
+      ++field_.column;
     } else {
-      NextFieldAfter(IndexOf(field.row, field.end));
+      NextFieldAfter(IndexOf(field_.row, field_.end));
     }
   }
 
@@ -239,23 +232,19 @@ class FieldEditor {
     int end = start;
     while (IsFieldCell(row, end + 1) && screen_.At(row, end + 1).attr == attr) ++end;
     Colors colors = SplitAttribute(attr);
-    CurrentField& field = session_.current_field;
-    field.row = row;
-    field.start = field.column = start;
-    field.end = end;
-    field.length = end - start + 1;
-    field.foreground = colors.fg;
-    field.background = colors.bg;
-    field.numeric = attr == session_.RoleAttribute(role::kNumericField);
-    field.upper = attr == session_.RoleAttribute(role::kTextField);
+    field_.row = row;
+    field_.start = field_.column = start;
+    field_.end = end;
+    field_.length = end - start + 1;
+    field_.foreground = colors.fg;
+    field_.background = colors.bg;
+    field_.numeric = attr == session_.RoleAttribute(role::kNumericField);
+    field_.upper = attr == session_.RoleAttribute(role::kTextField);
     session_.current_attr = attr;
     has_field_ = true;
   }
 
-  uint8_t FieldAttribute() const {
-    const CurrentField& field = session_.current_field;
-    return AttributeOf(field.foreground, field.background);
-  }
+  uint8_t FieldAttribute() const { return AttributeOf(field_.foreground, field_.background); }
 
   // A cell of a field: inside the area and the screen, and not in the plain attribute.
   bool IsFieldCell(int row, int column) const {
@@ -278,17 +267,20 @@ class FieldEditor {
   FieldArea area_;
   int width_;
   int cell_count_;
+  CurrentField field_;
   bool has_field_ = false;
 };
 
 }  // namespace
 
-void EditArea(Session& session, const FieldArea& area) { FieldEditor(session, area).Run(); }
+EditResult EditArea(Session& session, const FieldArea& area) {
+  return FieldEditor(session, area).Run();
+}
 
-void EditLine(Session& session, int row, int left, int right) {
+EditResult EditLine(Session& session, int row, int left, int right) {
   auto cell = [](int value) { return static_cast<int16_t>(value); };
-  EditArea(session,
-           FieldArea{cell(row), cell(row), cell(left), cell(right), cell(row), cell(left)});
+  return EditArea(session,
+                  FieldArea{cell(row), cell(row), cell(left), cell(right), cell(row), cell(left)});
 }
 
 }  // namespace torv

@@ -5,7 +5,6 @@
 
 #include "session/attributes.h"
 #include "session/number_text.h"
-#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -77,12 +76,12 @@ FieldCursor StartFieldCursor(ScreenForm form, int first_item, int count) {
   return cursor;
 }
 
-bool NextFieldItem(Session& session, FieldCursor& cursor) {
+std::optional<CurrentField> NextFieldItem(Session& session, FieldCursor& cursor) {
   while (cursor.remaining > 0 && cursor.next < cursor.form.size()) {
     const FormItem& item = cursor.form[cursor.next++];
     --cursor.remaining;
     if (!item.IsField()) continue;
-    CurrentField& field = session.current_field;
+    CurrentField field;
     field.row = item.row;
     field.start = field.column = ItemColumn(item);
     field.length = static_cast<int>(item.text.size());
@@ -94,14 +93,13 @@ bool NextFieldItem(Session& session, FieldCursor& cursor) {
     field.upper = item.kind == role::kTextField;
     session.SetRole(item.kind);
     session.screen().SetCursor(field.row, field.start);
-    return true;
+    return field;
   }
   cursor.remaining = 0;
-  return false;
+  return std::nullopt;
 }
 
-std::string ReadFieldText(Session& session) {
-  const CurrentField& field = session.current_field;
+std::string ReadFieldText(Session& session, const CurrentField& field) {
   std::string text;
   for (int column = field.start; column < field.start + field.length; ++column) {
     text.push_back(static_cast<char>(session.screen().At(field.row, column).ch));
@@ -111,10 +109,9 @@ std::string ReadFieldText(Session& session) {
 }
 
 std::optional<std::string> ReadNextField(Session& session, FieldCursor& cursor) {
-  if (!NextFieldItem(session, cursor)) return std::nullopt;
-  std::string text(static_cast<size_t>(std::max(0, session.current_field.length)), ' ');
-  LeftJustifyInto(text, ReadFieldText(session));
-  return text;
+  std::optional<CurrentField> field = NextFieldItem(session, cursor);
+  if (!field) return std::nullopt;
+  return ReadFieldText(session, *field);  // exactly the field's width
 }
 
 }  // namespace torv

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/current_field.h"
 #include "session/session.h"
 
 namespace torv {
@@ -47,11 +48,11 @@ struct FieldCursor {
 // Starts at item `first_item` (1-based) with `count` items (all to the end when count is 0).
 FieldCursor StartFieldCursor(ScreenForm form, int first_item, int count = 0);
 
-// Reads items until a field: sets CurrentField from it, sets its colours and puts the cursor on
-// its first cell. False when the count runs out first. Labels passed over are not drawn.
-bool NextFieldItem(Session& session, FieldCursor& cursor);
-// The CurrentField's cells read back from the screen, blanks included. Hides the cursor.
-std::string ReadFieldText(Session& session);
+// Reads items until a field: sets its colours, puts the cursor on its first cell and returns the
+// field. Nullopt when the count runs out first. Labels passed over are not drawn.
+std::optional<CurrentField> NextFieldItem(Session& session, FieldCursor& cursor);
+// The field's cells read back from the screen, blanks included. Hides the cursor.
+std::string ReadFieldText(Session& session, const CurrentField& field);
 // NextFieldItem, then ReadFieldText; nullopt when no field is left.
 std::optional<std::string> ReadNextField(Session& session, FieldCursor& cursor);
 

@@ -47,10 +47,11 @@ bool AskReportFileName(PrintJob& job) {
   ShowMessage(session, message::kReportFileName.column, message::kReportFileName.text);
   session.SetRole(role::kTextField);
   session.Write(kMessageRow, kReportFileLeft, shown);
-  EditLine(session, kMessageRow, kReportFileLeft, kReportFileRight);
-  std::string typed = ReadFieldText(session);
+  EditResult edit = EditLine(session, kMessageRow, kReportFileLeft, kReportFileRight);
+  session.LastKeyCode = static_cast<int16_t>(edit.key.code);  // printing reads it as abandoned
+  std::string typed = ReadFieldText(session, edit.field);
   session.SetRole(role::kPlain);
-  if (session.LastKeyCode == keys::kEsc) return false;
+  if (IsEsc(edit.key)) return false;
 
   LeftJustifyInto(stored, typed);
   job.output.OutputName = stored;

@@ -32,11 +32,12 @@ bool AskFirstPage(PrintJob& job) {
   std::string shown =
       RightAligned(IntText(job.page.FirstPageToPrint), kFirstPageRight - kFirstPageLeft + 1);
   session.Write(kMessageRow, kFirstPageLeft, shown);
-  EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
-  std::string typed = ReadFieldText(session);
+  EditResult edit = EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
+  session.LastKeyCode = static_cast<int16_t>(edit.key.code);  // printing reads it as abandoned
+  std::string typed = ReadFieldText(session, edit.field);
   session.SetRole(role::kPlain);
   // Esc leaves the number as it was; LastKeyCode 27 then stops the index loop at its start.
-  if (session.LastKeyCode == keys::kEsc) return true;
+  if (IsEsc(edit.key)) return true;
   // A page number of five characters shows only its last four; left as shown, it stays whole.
   if (typed == shown) return true;
   job.page.FirstPageToPrint = static_cast<int16_t>(RoundHalfEven(NumberValue(typed)));

@@ -25,19 +25,6 @@ inline constexpr int kInactiveFrame = 10;
 inline constexpr int kActiveFrame = 11;
 }  // namespace role
 
-// The field being written, read or edited (shared by the form tables and the field editor).
-struct CurrentField {
-  int row = 1;
-  int column = 1;  // cursor column within the field
-  int start = 1;   // first column
-  int end = 1;     // last column
-  int length = 0;
-  int foreground = 0;
-  int background = 0;
-  bool numeric = false;
-  bool upper = false;
-};
-
 struct Session {
   Session(Console& console_in, FileSystem& files_in, SuiteState& suite_in)
       : console(console_in), files(files_in), suite(suite_in) {}
@@ -54,7 +41,6 @@ struct Session {
   int16_t LastFunctionKey = 0;  // scan code of the last task's function key; 0 before the first
   bool FileCheckOk = false;
   uint8_t current_attr = 0x07;  // the colours set last
-  CurrentField current_field;
 
   Screen& screen() { return console.screen(); }
   // Attribute of a colour role; a role outside the colour arrays reads as colour 7 on 0.

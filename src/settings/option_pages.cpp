@@ -43,13 +43,13 @@ std::optional<FieldStart> StoreShownPage(Session& session, OptionState& options)
   FieldCursor cursor = StartPageFields(page);
   std::optional<FieldStart> refused;
   for (const OptionBinding& binding : page.bindings) {
-    std::optional<std::string> text = ReadNextField(session, cursor);
-    if (!text) break;
-    if (StoreOptionText(options.working, binding, *text)) continue;
-    const CurrentField& field = session.current_field;
-    session.Write(field.row, field.start, OptionValueText(options.working, binding, text->size()));
+    std::optional<CurrentField> field = NextFieldItem(session, cursor);
+    if (!field) break;
+    std::string text = ReadFieldText(session, *field);
+    if (StoreOptionText(options.working, binding, text)) continue;
+    session.Write(field->row, field->start, OptionValueText(options.working, binding, text.size()));
     if (!refused)
-      refused = FieldStart{static_cast<int16_t>(field.row), static_cast<int16_t>(field.start)};
+      refused = FieldStart{static_cast<int16_t>(field->row), static_cast<int16_t>(field->start)};
   }
   if (refused) session.Beep();
   return refused;
@@ -78,8 +78,9 @@ void ShowOptionValues(Session& session, const OptionState& options) {
   const OptionPage& page = OptionPageTable(options.OptionPageShown);
   FieldCursor cursor = StartPageFields(page);
   for (const OptionBinding& binding : page.bindings) {
-    if (!NextFieldItem(session, cursor)) break;
-    size_t width = static_cast<size_t>(session.current_field.length);
+    std::optional<CurrentField> field = NextFieldItem(session, cursor);
+    if (!field) break;
+    size_t width = static_cast<size_t>(field->length);
     session.WriteAtCursor(OptionValueText(options.working, binding, width));
   }
 }
@@ -101,23 +102,23 @@ void EditIndexOptions(Session& session, OptionState& options) {
   OptionRecord kept = options.working;
   FieldArea area = OptionPageTable(options.OptionPageShown).area;
   while (true) {
-    EditArea(session, area);
+    Key key = EditArea(session, area).key;
     area = OptionPageTable(options.OptionPageShown).area;
-    int key = session.LastKeyCode;
-    if (key == keys::kEsc) break;
+    if (key == keys::Char(keys::kEsc)) break;
     if (std::optional<FieldStart> refused = StoreShownPage(session, options)) {
       area.start_row = refused->row;  // edit the refused field again
       area.start_column = refused->column;
       continue;
     }
-    if (key == keys::kPgDn || key == keys::kPgUp) {
+    if (key == keys::Scan(keys::kPgDn) || key == keys::Scan(keys::kPgUp)) {
       int shown = options.OptionPageShown;
-      options.OptionPageWanted = key == keys::kPgDn ? PageAfter(shown) : PageBefore(shown);
+      options.OptionPageWanted =
+          key == keys::Scan(keys::kPgDn) ? PageAfter(shown) : PageBefore(shown);
       ShowOptionPage(session, options);
       area = OptionPageTable(options.OptionPageShown).area;
-    } else if (key == keys::kF2) {
+    } else if (key == keys::Scan(keys::kF2)) {
       if (OptionFileMenu(session, options)) kept = options.working;
-    } else if (key == keys::kF1) {
+    } else if (key == keys::Scan(keys::kF1)) {
       CopyWorkingToShared(session, options);
       kept = options.working;
       break;
@@ -139,7 +140,6 @@ bool OptionFileMenu(Session& session, OptionState& options) {
   bool done = false;
   while (true) {
     Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
-    session.LastKeyCode = static_cast<int16_t>(key.code);
     if (key == keys::Char(keys::kEsc)) break;
     if (key == keys::Char('1')) {
       SaveOptionFile(session, options);

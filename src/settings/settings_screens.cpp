@@ -46,9 +46,9 @@ constexpr std::array<int, 4> kFileFieldSlots = {slot::kNameFile, slot::kMiscFile
 // Prompts on the message line and edits the area; false when the edit was abandoned with Esc.
 bool EditWithPrompt(Session& session, const Message& prompt, const FieldArea& area) {
   ShowMessage(session, prompt.column, prompt.text);
-  EditArea(session, area);
+  EditResult edit = EditArea(session, area);
   BlankMessageLine(session);
-  return session.LastKeyCode != keys::kEsc;
+  return edit.key != keys::Char(keys::kEsc);
 }
 
 // Left-justifies text into the stored name of a slot; true when that changed the stored name.

@@ -76,9 +76,9 @@ void WriteLabel(Session& session, const MenuKey& key, int role) {
 
 // A value in the field at the cursor: exactly the field's width, so a short value does not
 // leave earlier text behind and a long stored one never runs over the labels beside it.
-void WriteField(Session& session, std::string_view value) {
-  std::string shown(value.substr(0, static_cast<size_t>(session.current_field.length)));
-  shown.resize(static_cast<size_t>(session.current_field.length), ' ');
+void WriteField(Session& session, const CurrentField& field, std::string_view value) {
+  std::string shown(value.substr(0, static_cast<size_t>(field.length)));
+  shown.resize(static_cast<size_t>(field.length), ' ');
   session.WriteAtCursor(shown);
 }
 
@@ -97,8 +97,9 @@ void WriteMainFields(ProgramState& state) {
   };
   FieldCursor cursor = StartFieldCursor(MainScreenForm(), kFirstItem, kAllItems);
   for (const std::string& value : values) {
-    if (!NextFieldItem(session, cursor)) return;
-    WriteField(session, value);
+    std::optional<CurrentField> field = NextFieldItem(session, cursor);
+    if (!field) return;
+    WriteField(session, *field, value);
   }
 }
 

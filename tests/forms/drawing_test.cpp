@@ -99,7 +99,7 @@ TEST_F(DrawingTest, FileNameFieldIsFourteenCellsOfTheTextFieldColours) {
 TEST_F(DrawingTest, TwelveCharacterValueLeavesTwoBlankCellsInTheFieldColours) {
   DrawMainScreen();
   FieldCursor cursor = StartFieldCursor(MainScreenForm(), 1, 29);
-  ASSERT_TRUE(NextFieldItem(session, cursor));
+  ASSERT_TRUE(NextFieldItem(session, cursor).has_value());
   session.WriteAtCursor("ABCDEFGHIJKL");
   EXPECT_EQ(Text(6, 19, 32), "ABCDEFGHIJKL  ");
   EXPECT_TRUE(AllInAttribute(6, 19, 32, session.RoleAttribute(role::kTextField)));

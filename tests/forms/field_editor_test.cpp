@@ -47,13 +47,15 @@ class FieldEditorTest : public ::testing::Test, public FormFixture {
   void Edit(Cursor start, const std::vector<Key>& keys) {
     console.Press(keys);
     console.Press({kF1Key});
-    EditArea(session, FieldArea{3, 5, 10, 30, static_cast<int16_t>(start.row),
-                                static_cast<int16_t>(start.column)});
-    EXPECT_EQ(session.LastKeyCode, keys::kF1);
+    edit = EditArea(session, FieldArea{3, 5, 10, 30, static_cast<int16_t>(start.row),
+                                       static_cast<int16_t>(start.column)});
+    EXPECT_EQ(edit.key, kF1Key);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
-  Cursor Where() const { return {session.current_field.row, session.current_field.column}; }
+  // Where the last edit ended.
+  Cursor Where() const { return {edit.field.row, edit.field.column}; }
 
+  EditResult edit;
   uint8_t text_ = 0;
   uint8_t numeric_ = 0;
 };
@@ -128,9 +130,10 @@ TEST_F(FieldEditorTest, EndingKeysLeaveTheirCodeAndTheCursorHidden) {
     SCOPED_TRACE(c.code);
     console.cursor_shown_at_wait.clear();
     console.Press({kTabKey, c.key});
-    EditArea(session, FieldArea{3, 5, 10, 30, 3, 12});
-    EXPECT_EQ(session.LastKeyCode, c.code);
-    EXPECT_EQ(Where(), kB) << "CurrentField is the field where editing ended";
+    edit = EditArea(session, FieldArea{3, 5, 10, 30, 3, 12});
+    EXPECT_EQ(edit.key.code, c.code);
+    EXPECT_EQ(edit.key.extended, c.key.extended);
+    EXPECT_EQ(Where(), kB) << "the result holds the field where editing ended";
     EXPECT_EQ(console.cursor_shown_at_wait, (std::vector<bool>{true, true}));
     EXPECT_FALSE(screen().CursorVisible());
   }
@@ -221,33 +224,34 @@ TEST_F(FieldEditorTest, ASingleFieldAreaAlwaysLandsOnItsFirstCell) {
   for (Key key : {kTabKey, kShiftTabKey, kHomeKey, kEndKey, kEnterKey}) {
     SCOPED_TRACE(key.code);
     console.Press({kRightKey, kRightKey, key, kF1Key});
-    EditArea(session, FieldArea{3, 5, 10, 30, 4, 14});
+    edit = EditArea(session, FieldArea{3, 5, 10, 30, 4, 14});
     EXPECT_EQ(Where(), (Cursor{4, 14}));
-    EXPECT_EQ(session.current_field.end, 17);
+    EXPECT_EQ(edit.field.end, 17);
   }
   EXPECT_EQ(console.beeps, 0);
 }
 
 TEST_F(FieldEditorTest, EnterEndsEditingInAOneRowArea) {
   console.Press({kRightKey, kEnterKey});
-  EditLine(session, 5, 25, 30);
-  EXPECT_EQ(session.LastKeyCode, keys::kEnter);
+  edit = EditLine(session, 5, 25, 30);
+  EXPECT_EQ(edit.key, kEnterKey);
   EXPECT_EQ(Where(), (Cursor{5, 26}));
-  EXPECT_EQ(session.current_field.end, 30);
+  EXPECT_EQ(edit.field.end, 30);
 
   console.Type("abcdef");
   console.Press({kEscKey});
-  EditLine(session, 5, 25, 30);
+  edit = EditLine(session, 5, 25, 30);
   EXPECT_EQ(Text(5, 25, 30), "ABCDEF");
   EXPECT_EQ(Where(), (Cursor{5, 25})) << "a full single field wraps onto itself";
-  EXPECT_EQ(session.LastKeyCode, keys::kEsc);
+  EXPECT_EQ(edit.key, kEscKey);
 }
 
 TEST_F(FieldEditorTest, AnAreaWithoutFieldsBeepsAndStillEndsOnItsKeys) {
   screen().Clear(session.PlainAttribute);
   console.Press({kTabKey, kShiftTabKey, kHomeKey, kEndKey, kEnterKey, Char('x'), kDelKey, kF1Key});
-  EditArea(session, FieldArea{3, 5, 10, 30, 4, 10});
-  EXPECT_EQ(session.LastKeyCode, keys::kF1);
+  edit = EditArea(session, FieldArea{3, 5, 10, 30, 4, 10});
+  EXPECT_EQ(edit.key, kF1Key);
+  EXPECT_EQ(edit.field.length, 0) << "no field to end in";
   EXPECT_EQ(console.beeps, 8) << "once on entry, once for each key";
   for (int row = 3; row <= 5; ++row) {
     EXPECT_EQ(Text(row, 10, 30), std::string(21, ' '));
@@ -269,9 +273,9 @@ TEST_F(FieldEditorTest, CellsOutsideTheScreenAreNeverAField) {
   for (Key key : {kTabKey, kShiftTabKey, kEndKey, kEnterKey}) {
     SCOPED_TRACE(key.code);
     console.Press({key, kF1Key});
-    EditArea(session, past_the_corner);
+    edit = EditArea(session, past_the_corner);
     EXPECT_EQ(Where(), (Cursor{25, 75}));
-    EXPECT_EQ(session.current_field.end, 78);
+    EXPECT_EQ(edit.field.end, 78);
   }
   EXPECT_EQ(console.beeps, 0);
 }
@@ -282,7 +286,10 @@ class MainScreenEditTest : public ::testing::Test, public FormFixture {
     DrawActiveFrame(session, 1, 1, 24, 79);
     DrawForm(session, MainScreenForm());
   }
-  Cursor Where() const { return {session.current_field.row, session.current_field.column}; }
+  // Where the last edit ended.
+  Cursor Where() const { return {edit.field.row, edit.field.column}; }
+
+  EditResult edit;
 };
 
 TEST_F(MainScreenEditTest, EnterWalksTheFileNameFieldsAndNeverEndsEditing) {
@@ -291,9 +298,9 @@ TEST_F(MainScreenEditTest, EnterWalksTheFileNameFieldsAndNeverEndsEditing) {
     SCOPED_TRACE(rows);
     console.Press(std::vector<Key>(static_cast<size_t>(rows), kEnterKey));
     console.Press({kF1Key});
-    EditArea(session, file_names);
+    edit = EditArea(session, file_names);
     EXPECT_EQ(Where(), (Cursor{6 + rows % 5, 19}));
-    EXPECT_EQ(session.LastKeyCode, keys::kF1);
+    EXPECT_EQ(edit.key, kF1Key);
   }
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
@@ -311,12 +318,12 @@ TEST_F(MainScreenEditTest, TabWalksThePrinterFieldsAndTellsTheirKinds) {
     SCOPED_TRACE(tabs);
     console.Press(std::vector<Key>(tabs, kTabKey));
     console.Press({kF1Key});
-    EditArea(session, printer);
+    edit = EditArea(session, printer);
     const Step& step = steps[tabs - 1];
     EXPECT_EQ(Where(), step.at);
-    EXPECT_EQ(session.current_field.length, step.length);
-    EXPECT_EQ(session.current_field.numeric, step.numeric);
-    EXPECT_EQ(session.current_field.upper, !step.numeric);
+    EXPECT_EQ(edit.field.length, step.length);
+    EXPECT_EQ(edit.field.numeric, step.numeric);
+    EXPECT_EQ(edit.field.upper, !step.numeric);
     EXPECT_EQ(session.current_attr, screen().At(step.at.row, step.at.column).attr);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ TEST_F(FormTableTest, WritingThenReadingBackVisitsTheMainFieldsInOrder) {
   FieldCursor writer = StartFieldCursor(MainScreenForm(), 1, 29);
   for (const ExpectedField& expected : kMainFields) {
     SCOPED_TRACE(expected.value);
-    ASSERT_TRUE(NextFieldItem(session, writer));
-    const CurrentField& field = session.current_field;
+    std::optional<CurrentField> placed = NextFieldItem(session, writer);
+    ASSERT_TRUE(placed.has_value());
+    const CurrentField& field = *placed;
     EXPECT_EQ(field.row, expected.row);
     EXPECT_EQ(field.start, expected.start);
     EXPECT_EQ(field.end, expected.start + expected.length - 1);
@@ -53,7 +55,7 @@ TEST_F(FormTableTest, WritingThenReadingBackVisitsTheMainFieldsInOrder) {
     EXPECT_EQ(screen().CursorColumn(), expected.start);
     session.WriteAtCursor(expected.value);
   }
-  EXPECT_FALSE(NextFieldItem(session, writer));
+  EXPECT_FALSE(NextFieldItem(session, writer).has_value());
 
   screen().ShowCursor(true);
   FieldCursor reader = StartFieldCursor(MainScreenForm(), 1, 29);
@@ -84,9 +86,9 @@ TEST_F(FormTableTest, CursorsStartedInsideTheTableReadOnlyTheirItems) {
     SCOPED_TRACE(::testing::Message() << "from item " << c.first_item);
     FieldCursor cursor = StartFieldCursor(MainScreenForm(), c.first_item, c.count);
     std::vector<int> found;
-    while (NextFieldItem(session, cursor)) {
-      found.push_back(session.current_field.row);
-      found.push_back(session.current_field.start);
+    while (std::optional<CurrentField> field = NextFieldItem(session, cursor)) {
+      found.push_back(field->row);
+      found.push_back(field->start);
     }
     EXPECT_EQ(found, c.rows_and_starts);
   }
@@ -94,7 +96,7 @@ TEST_F(FormTableTest, CursorsStartedInsideTheTableReadOnlyTheirItems) {
 
 TEST_F(FormTableTest, NextFieldItemDrawsNoLabelItPassesOver) {
   FieldCursor cursor = StartFieldCursor(MainScreenForm(), 1, 29);
-  ASSERT_TRUE(NextFieldItem(session, cursor));
+  ASSERT_TRUE(NextFieldItem(session, cursor).has_value());
   EXPECT_EQ(Text(3, 1, 80), std::string(80, ' '));
   EXPECT_EQ(Text(6, 8, 17), std::string(10, ' '));
 }

@@ -90,12 +90,12 @@ class SettingsScreensTest : public ::testing::Test, protected testing::SettingsF
     FieldCursor cursor = StartFieldCursor(MainScreenForm(), 1, 29);
     for (int slot : {slot::kNameFile, slot::kMiscFile, slot::kIndexFile, slot::kRelativeFile,
                      slot::kReferenceFile, slot::kPrinterDestination}) {
-      ASSERT_TRUE(NextFieldItem(session, cursor));
+      ASSERT_TRUE(NextFieldItem(session, cursor).has_value());
       session.WriteAtCursor(suite.FileNames[slot]);
     }
     for (std::string value : {IntText(session.psetup), RightAligned(IntText(session.fwidth), 3),
                               RightAligned(IntText(session.flength), 3)}) {
-      ASSERT_TRUE(NextFieldItem(session, cursor));
+      ASSERT_TRUE(NextFieldItem(session, cursor).has_value());
       session.WriteAtCursor(value);
     }
   }
