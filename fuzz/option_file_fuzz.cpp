@@ -36,8 +36,7 @@ void LoadAndShow(const std::string& bytes) {
 
   torv::OptionState options;
   options.working = torv::DefaultOptionRecord(80);
-  torv::LoadOptionFile(session, options);
-  if (session.FileCheckOk != torv::IsValidOptionFile(bytes)) std::abort();
+  if (torv::LoadOptionFile(session, options) != torv::IsValidOptionFile(bytes)) std::abort();
   torv::ApplyIndexOptions(options);
 
   const torv::OptionRecord loaded = options.working;

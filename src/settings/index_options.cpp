@@ -90,7 +90,9 @@ void InitIndexOptions(Session& session, OptionState& options) {
   }
   SharedCopy(session).assign(kOptionRecordLength, ' ');
   options.working = DefaultOptionRecord(session.fwidth);
-  LoadOptionFile(session, options);  // silent: no function key has been pressed yet
+  // Silent: no function key has been pressed yet. Its outcome is not kept: the file checks that
+  // the main screen runs next, before it tests the success flag, always set the flag anew.
+  LoadOptionFile(session, options);
   CopyWorkingToShared(session, options);
 }
 

@@ -38,34 +38,32 @@ bool IsValidOptionFile(std::string_view bytes) {
   return bytes.size() >= static_cast<size_t>(kOptionFileLength) && bytes.starts_with(kKey);
 }
 
-void SaveOptionFile(Session& session, const OptionState& options) {
-  session.FileCheckOk = false;
+bool SaveOptionFile(Session& session, const OptionState& options) {
   session.SetRole(role::kPlain);
   if (!session.files.ReplaceFile(kOptionFileName, OptionFileBytes(options.working)).ok()) {
     Report(session, kUnableToOpen);
-    return;
+    return false;
   }
-  session.FileCheckOk = true;
+  return true;
 }
 
-void LoadOptionFile(Session& session, OptionState& options) {
-  session.FileCheckOk = false;
+bool LoadOptionFile(Session& session, OptionState& options) {
   session.SetRole(role::kPlain);
   std::string bytes;
   Status read = session.files.ReadWholeFile(kOptionFileName, &bytes);
   // A missing file holds no key record: it is invalid rather than unreadable.
   if (!read.ok() && read.code() != Status::Code::kNotFound) {
     Report(session, kUnableToOpen);
-    return;
+    return false;
   }
   if (!read.ok() || !IsValidOptionFile(bytes)) {
     Report(session, kInvalidFile);
-    return;
+    return false;
   }
   auto record = bytes.begin() + kOptionRecordLength;
   std::transform(record, record + kOptionRecordLength, options.working.begin(),
                  [](char c) { return static_cast<uint8_t>(c); });
-  session.FileCheckOk = true;
+  return true;
 }
 
 }  // namespace torv

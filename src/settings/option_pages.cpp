@@ -89,7 +89,7 @@ bool StoreOptionValues(Session& session, OptionState& options) {
   return !StoreShownPage(session, options).has_value();
 }
 
-void EditIndexOptions(Session& session, OptionState& options) {
+std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
   if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) {
     options.OptionPageWanted = 1;
     ShowOptionPage(session, options);
@@ -101,6 +101,7 @@ void EditIndexOptions(Session& session, OptionState& options) {
   // working record alone, which Esc must not take back to the shared copy's.
   OptionRecord kept = options.working;
   FieldArea area = OptionPageTable(options.OptionPageShown).area;
+  std::optional<bool> file_outcome;
   while (true) {
     Key key = EditArea(session, area).key;
     area = OptionPageTable(options.OptionPageShown).area;
@@ -117,7 +118,10 @@ void EditIndexOptions(Session& session, OptionState& options) {
       ShowOptionPage(session, options);
       area = OptionPageTable(options.OptionPageShown).area;
     } else if (key == keys::Scan(keys::kF2)) {
-      if (OptionFileMenu(session, options)) kept = options.working;
+      if (std::optional<bool> outcome = OptionFileMenu(session, options)) {
+        file_outcome = outcome;
+        if (*outcome) kept = options.working;
+      }
     } else if (key == keys::Scan(keys::kF1)) {
       CopyWorkingToShared(session, options);
       kept = options.working;
@@ -134,29 +138,29 @@ void EditIndexOptions(Session& session, OptionState& options) {
   ShowOptionValues(session, options);
   DrawActiveFrame(session, kMainFrame.top, kMainFrame.left, kMainFrame.bottom, kMainFrame.right);
   DrawFrameIn(session, role::kInactiveFrame, kOptionBox);
+  return file_outcome;
 }
 
-bool OptionFileMenu(Session& session, OptionState& options) {
-  bool done = false;
+std::optional<bool> OptionFileMenu(Session& session, OptionState& options) {
+  std::optional<bool> outcome;
   while (true) {
     Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
     if (key == keys::Char(keys::kEsc)) break;
     if (key == keys::Char('1')) {
-      SaveOptionFile(session, options);
+      outcome = SaveOptionFile(session, options);
     } else if (key == keys::Char('2')) {
-      LoadOptionFile(session, options);
-      if (session.FileCheckOk) ShowOptionValues(session, options);
+      outcome = LoadOptionFile(session, options);
+      if (*outcome) ShowOptionValues(session, options);
     } else {
       continue;  // any other key only asks again
     }
-    if (session.FileCheckOk) {
+    if (*outcome) {
       CopyWorkingToShared(session, options);
-      done = true;
       break;
     }
   }
   BlankMessageLine(session);
-  return done;
+  return outcome;
 }
 
 }  // namespace torv

@@ -1,6 +1,8 @@
 // The three option pages in the option box of the main screen, and the F4 task that edits them.
 #pragma once
 
+#include <optional>
+
 #include "settings/index_options.h"
 
 namespace torv {
@@ -15,10 +17,12 @@ void ShowOptionValues(Session& session, const OptionState& options);
 bool StoreOptionValues(Session& session, OptionState& options);
 // The F4 task. F1 keeps the changes in both copies of the record; Esc drops those made since F4
 // was pressed or since the last successful save or load. The caller runs ApplyIndexOptions
-// afterwards.
-void EditIndexOptions(Session& session, OptionState& options);
-// The F2 menu of the option pages: save or load the option file. True when a save or a load
-// succeeded (the shared copy then equals the working record).
-bool OptionFileMenu(Session& session, OptionState& options);
+// afterwards. The result is whether the task's last save or load succeeded; nullopt when it ran
+// none.
+std::optional<bool> EditIndexOptions(Session& session, OptionState& options);
+// The F2 menu of the option pages: save or load the option file until one succeeds or Esc. True
+// when a save or a load succeeded (the shared copy then equals the working record), false when
+// the last one failed, nullopt when none ran.
+std::optional<bool> OptionFileMenu(Session& session, OptionState& options);
 
 }  // namespace torv

@@ -34,7 +34,10 @@ std::optional<EntryPoint> ChangePrinterTask(ProgramState& state) {
   return ChangePrinterParameters(state.session);
 }
 std::optional<EntryPoint> EditOptionsTask(ProgramState& state) {
-  EditIndexOptions(state.session, state.options);
+  // The main screen tests the success flag as the last operation that sets it left it.
+  if (std::optional<bool> ok = EditIndexOptions(state.session, state.options)) {
+    state.session.FileCheckOk = *ok;
+  }
   ApplyIndexOptions(state.options);
   return EntryPoint::kMainKeyLoop;
 }

@@ -227,5 +227,28 @@ TEST(OptionPagesProgramTest, LoadWithoutAFileSaysSoAndTheMenuAsksAgain) {
   EXPECT_FALSE(box.Exists(kOptionFileName));
 }
 
+// After F4, the main screen writes the REFERENCE file's first page number only when the option
+// task's last save or load succeeded: F2's visit of the values runs no check of its own.
+TEST(OptionPagesProgramTest, TheFileMenuDecidesWhetherTheMainScreenSetsTheFirstPage) {
+  const std::string kThenShowPage2 = " F1 F2 Esc F4 PgDn screen Esc";
+  {
+    // No database: the start-up check failed, a page number of 0 stands until the save.
+    Sandbox box;
+    RunResult run = box.Run("F4 F2 1" + kThenShowPage2);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_EQ(run.screens[0].Text(21, 44, 4), "   1") << "the page after no page";
+  }
+  {
+    // The sample database passed the start-up check; a failed load is the last word.
+    Sandbox box;
+    ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);
+    RunResult run = box.Run("F4 PgDn Tab Tab Tab Tab \"   0\" F2 2 x Esc" + kThenShowPage2);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_EQ(run.screens[0].Text(21, 44, 4), "   0");
+  }
+}
+
 }  // namespace
 }  // namespace torv::testing

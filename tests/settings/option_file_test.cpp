@@ -40,8 +40,7 @@ TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
   SettingsFixture f;
   f.session.LastFunctionKey = kF4;
   f.options.working = SampleRecord();
-  SaveOptionFile(f.session, f.options);
-  ASSERT_TRUE(f.session.FileCheckOk);
+  ASSERT_TRUE(SaveOptionFile(f.session, f.options));
 
   const std::string& bytes = f.files.files()[kOptionFileName];
   ASSERT_EQ(bytes.size(), 42u);
@@ -50,9 +49,7 @@ TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
   EXPECT_EQ(bytes.substr(21), RecordText(SampleRecord()));
 
   f.options.working = DefaultOptionRecord(80);
-  f.session.FileCheckOk = false;
-  LoadOptionFile(f.session, f.options);
-  EXPECT_TRUE(f.session.FileCheckOk);
+  EXPECT_TRUE(LoadOptionFile(f.session, f.options));
   EXPECT_EQ(f.options.working, SampleRecord());
   EXPECT_EQ(f.console.beeps, 0);
 }
@@ -64,8 +61,7 @@ TEST(OptionFileTest, LoadTakesTheSecondRecordAsItIsAndIgnoresWhatFollows) {
   for (int i = 0; i < 21; ++i) record2.push_back(static_cast<char>(0xF0 + i % 16));
   f.files.files()[kOptionFileName] =
       std::string("TORVRIDX\0", 9) + std::string(12, 'x') + record2 + "more records";
-  LoadOptionFile(f.session, f.options);
-  EXPECT_TRUE(f.session.FileCheckOk);
+  EXPECT_TRUE(LoadOptionFile(f.session, f.options));
   EXPECT_EQ(RecordText(f.options.working), record2);
 }
 
@@ -90,14 +86,12 @@ TEST(OptionFileTest, InvalidFileShowsItsMessageAndChangesNothing) {
     SCOPED_TRACE(c.name);
     SettingsFixture f;
     f.session.LastFunctionKey = kF4;
-    f.session.FileCheckOk = true;
     if (c.bytes) f.files.files()[kOptionFileName] = *c.bytes;
     f.options.working = DefaultOptionRecord(80);
     f.console.Press({keys::Char('x')});
 
-    LoadOptionFile(f.session, f.options);
+    EXPECT_FALSE(LoadOptionFile(f.session, f.options));
 
-    EXPECT_FALSE(f.session.FileCheckOk);
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
     EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.console.KeysLeft(), 0u);                 // it waited for the key
@@ -116,13 +110,9 @@ TEST(OptionFileTest, UnreadableOrUnwritableFileShowsUnableToOpenThenBlanksTheLin
     f.options.working = DefaultOptionRecord(80);
     f.console.Press({keys::Char(' ')});
 
-    if (saving) {
-      SaveOptionFile(f.session, f.options);
-    } else {
-      LoadOptionFile(f.session, f.options);
-    }
+    bool ok = saving ? SaveOptionFile(f.session, f.options) : LoadOptionFile(f.session, f.options);
 
-    EXPECT_FALSE(f.session.FileCheckOk);
+    EXPECT_FALSE(ok);
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
     EXPECT_EQ(f.files.files()[kOptionFileName], OptionFileBytes(SampleRecord()));
     EXPECT_EQ(f.console.beeps, 1);
@@ -144,11 +134,10 @@ TEST(OptionFileTest, UnableToOpenStandsFromColumn25UntilTheKey) {
 TEST(OptionFileTest, FailuresAreSilentBeforeTheFirstFunctionKey) {
   SettingsFixture f;
   f.files.files()[kOptionFileName] = "TORVRIDX";
-  LoadOptionFile(f.session, f.options);
+  EXPECT_FALSE(LoadOptionFile(f.session, f.options));
   f.files.failing()[kOptionFileName] = true;
-  LoadOptionFile(f.session, f.options);
-  SaveOptionFile(f.session, f.options);
-  EXPECT_FALSE(f.session.FileCheckOk);
+  EXPECT_FALSE(LoadOptionFile(f.session, f.options));
+  EXPECT_FALSE(SaveOptionFile(f.session, f.options));
   EXPECT_EQ(f.console.beeps, 0);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
 }
@@ -180,15 +169,13 @@ class RealOptionFileTest : public ::testing::Test {
 
 TEST_F(RealOptionFileTest, AWriteProtectedFileIsNotSavedOver) {
   f_.options.working = SampleRecord();
-  SaveOptionFile(session_, f_.options);
-  ASSERT_TRUE(session_.FileCheckOk);
+  ASSERT_TRUE(SaveOptionFile(session_, f_.options));
 
   ASSERT_EQ(::chmod(kOptionFileName, 0444), 0);  // refused by its mode, for the superuser too
   f_.options.working = DefaultOptionRecord(80);
   f_.console.Press({keys::Char(' ')});
-  SaveOptionFile(session_, f_.options);
+  EXPECT_FALSE(SaveOptionFile(session_, f_.options));
 
-  EXPECT_FALSE(session_.FileCheckOk);
   EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(f_.console.messages_at_wait, std::vector<std::string>{LineWith(25, kUnable)});
   EXPECT_EQ(FileBytes(), OptionFileBytes(SampleRecord()));
@@ -199,8 +186,7 @@ TEST_F(RealOptionFileTest, AWriteProtectedFileIsNotSavedOver) {
 
 TEST_F(RealOptionFileTest, LoadNeverCreatesTheFile) {
   f_.console.Press({keys::Char(' ')});
-  LoadOptionFile(session_, f_.options);
-  EXPECT_FALSE(session_.FileCheckOk);
+  EXPECT_FALSE(LoadOptionFile(session_, f_.options));
   EXPECT_EQ(f_.MessageLine(), LineWith(23, kInvalid));
   EXPECT_FALSE(std::filesystem::exists(kOptionFileName));
 }
@@ -209,8 +195,7 @@ TEST_F(RealOptionFileTest, ADirectoryInPlaceOfTheFileCannotBeOpened) {
   std::filesystem::create_directory(kOptionFileName);
   f_.options.working = SampleRecord();
   f_.console.Press({keys::Char(' ')});
-  LoadOptionFile(session_, f_.options);
-  EXPECT_FALSE(session_.FileCheckOk);
+  EXPECT_FALSE(LoadOptionFile(session_, f_.options));
   EXPECT_EQ(f_.options.working, SampleRecord());
   EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(f_.MessageLine(), std::string(80, ' '));  // blanked after the key

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,7 @@ TEST(OptionPagesTest, NegativeByteIsRefusedAndEditedAgain) {
     PagesFixture f;
     c.script(f.console);
 
-    EditIndexOptions(f.session, f.options);
+    EXPECT_EQ(EditIndexOptions(f.session, f.options), std::nullopt) << "no save or load";
 
     EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.options.working[c.position - 1], 7);
@@ -220,12 +221,40 @@ TEST(OptionPagesTest, FileMenuAsksAgainQuietlyAfterAnUnknownKeyAndAfterAFailedLo
   f.console.Press({keys::Scan(keys::kF2), keys::Char('x'), keys::Char('2'), keys::Char(' '),
                    keys::Char(keys::kEsc), keys::Char(keys::kEsc)});
 
-  EditIndexOptions(f.session, f.options);
+  EXPECT_EQ(EditIndexOptions(f.session, f.options), false) << "the failed load";
 
   EXPECT_EQ(f.console.beeps, 1);  // the missing file; an unknown key only asks again
   EXPECT_EQ(f.console.KeysLeft(), 0u);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
   EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
+}
+
+// The main screen takes the outcome of the task's last save or load as the success flag, so the
+// task hands it back: a menu left without one changes nothing, and a later one decides.
+TEST(OptionPagesTest, TheTaskReturnsTheOutcomeOfItsLastSaveOrLoad) {
+  const Key f1 = keys::Scan(keys::kF1), f2 = keys::Scan(keys::kF2), esc = keys::Char(keys::kEsc);
+  const Key save = keys::Char('1'), load = keys::Char('2'), any = keys::Char(' ');
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    std::optional<bool> outcome;
+  };
+  const Case cases[] = {
+      {"no file menu", {f1}, std::nullopt},
+      {"a file menu left with Esc", {f2, esc, f1}, std::nullopt},
+      {"a save", {f2, save, f1}, true},
+      {"a failed load, then Esc", {f2, load, any, esc, esc}, false},
+      {"a failed load, then a save in the same menu", {f2, load, any, save, f1}, true},
+      {"a failed load, then a save in the next menu", {f2, load, any, esc, f2, save, esc}, true},
+      {"a save, then a menu left with Esc", {f2, save, f2, esc, f1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PagesFixture f;
+    f.console.Press(c.keys);
+    EXPECT_EQ(EditIndexOptions(f.session, f.options), c.outcome);
+    EXPECT_EQ(f.console.KeysLeft(), 0u);
+  }
 }
 
 }  // namespace
