@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "index/date_text.h"
+#include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
-#include "output/page_layout.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -15,14 +15,13 @@ namespace {
 
 constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
-constexpr int kRidAreaWidth = 6;  // the digits and one blank
 constexpr size_t kRidDigits = 5;
 
 // Writes text from `position`, leaving out whatever would pass `last`.
 void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
   int room = last - position + 1;
   if (room <= 0) return;
-  job.PutText(position, text.substr(0, std::min<size_t>(text.size(), room)));
+  job.page.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
 }
 
 // The last `count` characters of text (all of it when shorter; none for a count below 1).
@@ -72,47 +71,47 @@ class EntryLine {
     int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
     const std::string& text = run_.reference_text;
     if (text.size() <= run_.ReferenceColumn.size()) {
-      job_.PutText(reference_start_, run_.ReferenceColumn);
+      job_.page.line.Put(reference_start_, run_.ReferenceColumn);
       return;
     }
     int free_from = reference_start_;
-    while (free_from > 1 && job_.page.LineText[free_from - 2] == ' ') --free_from;
+    while (free_from > 1 && job_.page.line.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
     int start = std::max(last + 1 - static_cast<int>(text.size()), free_from);
-    job_.PutText(start, Tail(text, last - start + 1));
+    job_.page.line.Put(start, Tail(text, last - start + 1));
   }
 
  private:
+  // The column's text from position p + 1, then p moves past its width and, for an optional
+  // column, its gap.
   void Place(IndexColumn column, const std::string& name) {
-    int gap = job_.page.ColumnGap;
+    int width = EntryWidthOf(column, options_);
     switch (column) {
       case IndexColumn::kName:
         Put(p_ + 1, std::string_view(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
-        p_ += options_.NW + 2;
+        p_ += width;
         return;
       case IndexColumn::kBirthDate:
-        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, gap);
-        return;
+        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, width);
+        break;
       case IndexColumn::kDeathDate:
-        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, gap);
-        return;
+        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
+        break;
       case IndexColumn::kSex:
         Put(p_ + 2, std::string(1, static_cast<char>(person_.sex)));
-        p_ += 4 + gap;
-        return;
+        break;
       case IndexColumn::kRID:
         Put(p_ + 1, RidText(person_.RID));
-        p_ += kRidAreaWidth + gap;
-        return;
+        break;
     }
+    p_ += width + job_.page.ColumnGap;
   }
 
-  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int gap) {
+  // The date (or its year alone) and its mark in the column's last position.
+  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
     std::string date = FormatDate(year, month_day);
     Put(p_ + 1, options_.OY ? date.substr(kDateWidth - 4) : date);
-    p_ += options_.OY ? 5 : kDateWidth + 1;
-    Put(p_, std::string(1, DateMark(person_.date_marks, bits)));
-    p_ += 1 + gap;
+    Put(p_ + width - 1, std::string(1, DateMark(person_.date_marks, bits)));
   }
 
   void Put(int position, std::string_view text) { PutWithin(job_, position, text, columns_end_); }
@@ -146,8 +145,8 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     // A line that holds no reference yet gains nothing from a break.
     if (q > kContinuationStart && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
-      PrintIndexLine(job);
-      if (job.Abandoned()) return DataStatus::Ok();
+      job.PrintIndexLine();
+      if (job.abandoned) return DataStatus::Ok();
       q = kContinuationStart;
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
@@ -158,7 +157,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     q += shown;
     job.page.LineLength = std::min(q, width);
   }
-  PrintIndexLine(job);
+  job.PrintIndexLine();
   return DataStatus::Ok();
 }
 
@@ -182,8 +181,8 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   line.PutFirstReference();
   PrintJob& job = run.job;
   job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
-  PrintIndexLine(job);
-  if (chain >= 0 || job.Abandoned()) return DataStatus::Ok();
+  job.PrintIndexLine();
+  if (chain >= 0 || job.abandoned) return DataStatus::Ok();
   return PrintOtherReferences(run, record.RID, chain);
 }
 

@@ -3,36 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "output/page_layout.h"
+#include "index/index_columns.h"
+#include "index/relationship_label.h"
 
 namespace torv {
 namespace {
 
-constexpr int kNameTitleOffset = 9;  // "Name" starts at the name column's 10th position
-
-struct ColumnTitle {
-  std::string_view full;
-  std::string_view year_only;  // with OY
-};
-
-ColumnTitle TitleOf(IndexColumn column) {
-  switch (column) {
-    case IndexColumn::kBirthDate:
-      return {"    BORN     ", " BORN "};
-    case IndexColumn::kDeathDate:
-      return {"    DIED     ", " DIED "};
-    case IndexColumn::kSex:
-      return {" SEX ", " SEX "};
-    case IndexColumn::kRID:
-      return {"  RID  ", "  RID  "};
-    case IndexColumn::kName:
-      break;
-  }
-  return {};
-}
-
 std::string NameTitle(int name_width) {
-  std::string title(static_cast<size_t>(std::max(name_width, 0)) + 1, ' ');
+  std::string title(static_cast<size_t>(std::max(name_width, 0) + kNameHeadingExtra), ' ');
   if (title.size() > kNameTitleOffset) {
     std::string_view name = "Name";
     title.replace(kNameTitleOffset, std::min(name.size(), title.size() - kNameTitleOffset),
@@ -57,19 +35,18 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
       line += NameTitle(options.NW);
       continue;
     }
-    ColumnTitle title = TitleOf(column);
-    line += options.OY ? title.year_only : title.full;
+    line += TitleOf(column, options.OY);
     line.append(static_cast<size_t>(std::max(gap, 0)), ' ');
   }
   int w = static_cast<int>(line.size());
-  line.append(static_cast<size_t>(ref_column_width) + 3, ' ');
+  line.append(static_cast<size_t>(ref_column_width + kReferenceTail), ' ');
   *relation_column = 0;
   if (options.RL) {
-    line.append(static_cast<size_t>(std::max(gap, 0)) + 12, ' ');
+    line.append(static_cast<size_t>(std::max(gap, 0) + kLabelWidth), ' ');
     *relation_column = w + 2;
     WriteAt(line, *relation_column, "RELATION");
   }
-  WriteAt(line, static_cast<int>(line.size()) - 3, "REF");
+  WriteAt(line, static_cast<int>(line.size()) - kReferenceTail, "REF");
   return line;
 }
 
@@ -79,7 +56,7 @@ void ComposeHeading(IndexRun& run) {
   run.job.page.HeadingLine =
       HeadingText(run.columns, run.job.options, run.job.page.ColumnGap,
                   static_cast<int>(run.ReferenceColumn.size()), &run.RelationColumn);
-  BeginIndexPages(run.job);
+  run.job.BeginIndexPages();
 }
 
 }  // namespace torv

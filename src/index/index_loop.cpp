@@ -2,8 +2,6 @@
 
 #include "index/index_entry.h"
 #include "index/index_heading.h"
-#include "output/output_destination.h"
-#include "output/page_layout.h"
 
 namespace torv {
 namespace {
@@ -16,23 +14,23 @@ bool InReport(const DatabaseFiles& files, int person) {
 }  // namespace
 
 DataStatus IndexLoop(IndexRun& run) {
-  if (run.job.Abandoned()) return DataStatus::Ok();
+  if (run.job.abandoned) return DataStatus::Ok();
   ComposeHeading(run);
-  run.session.LastKeyCode = 0;
+  run.job.ResumeAfterHeading();
   for (int entry = 1; entry <= run.files.entry_count; ++entry) {
     int person = 0;
     DataStatus read = ReadIndexEntry(run.files, entry, &person);
     if (!read.ok()) return read;
     if (!InReport(run.files, person)) {
       // Passing over persons costs no output, so the keyboard is tested here instead.
-      if (run.session.console.PollKey()) PauseOutput(run.job);
+      run.job.TestKeyboard();
     } else {
       read = ComposeEntry(run, person);
       if (!read.ok()) return read;
     }
-    if (run.job.Abandoned()) break;
+    if (run.job.abandoned) break;
   }
-  EndReport(run.job);
+  run.job.EndReport();
   return DataStatus::Ok();
 }
 

@@ -9,16 +9,14 @@
 #include "index/relationship_label.h"
 #include "output/print_job.h"
 #include "session/report_types.h"
-#include "session/session.h"
 
 namespace torv {
 
 struct IndexRun {
-  IndexRun(Session& session_in, DatabaseFiles& files_in, const ReportInfo& report_in,
-           const ReportType& type_in, PrintJob& job_in)
-      : session(session_in), files(files_in), report(report_in), type(type_in), job(job_in) {}
+  IndexRun(DatabaseFiles& files_in, const ReportInfo& report_in, const ReportType& type_in,
+           PrintJob& job_in)
+      : files(files_in), report(report_in), type(type_in), job(job_in) {}
 
-  Session& session;
   DatabaseFiles& files;
   const ReportInfo& report;
   const ReportType& type;  // the row of report.ReportType

@@ -3,69 +3,62 @@
 // closing of every file.
 #include "index/print_index.h"
 
-#include <string_view>
+#include <string>
 
-#include "forms/message_line.h"
-#include "index/data_message_line.h"
+#include "index/index_columns.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
-#include "index/reference_text.h"
-#include "output/output_destination.h"
-#include "output/output_messages.h"
-#include "output/page_layout.h"
-#include "session/report_types.h"
+#include "output/page_fit.h"
+#include "output/print_range.h"
+#include "output/select_output.h"
 
 namespace torv {
 namespace {
 
-constexpr std::string_view kRelationshipSourceQuestion =
-    "Find Relationships from: 1) RELATIVE File  2) REFERENCE File";
-constexpr int kRelationshipSourceColumn = 10;
 constexpr int kRidKeyCode = 8;
-constexpr int kScreenOutput = 1;
-constexpr MessageText kCreatingRelativeTable{28, "Creating RELATIVE Table"};
-constexpr MessageText kReadingReferenceFile{20, "Reading "};  // + type name + kReferenceFileSuffix
-constexpr std::string_view kReferenceFileSuffix = " REFERENCE File";
 
-// Every data-file step leaves its outcome as the last check's; a failure is shown.
-bool Passed(Session& session, const DataStatus& status) {
-  session.FileCheckOk = status.ok();
-  if (!status.ok()) ShowDataMessage(session, status.message());
-  return status.ok();
-}
+// Shows the failures of the task's data-file steps and keeps the outcome of the last check.
+struct Checks {
+  PrintDialog& dialog;
+  bool last_ok = false;
+
+  bool Passed(const DataStatus& status) {
+    last_ok = status.ok();
+    return Shown(status);
+  }
+  // A reader's status while printing, which is no check.
+  bool Shown(const DataStatus& status) {
+    if (!status.ok()) dialog.ShowDataFailure(status.message());
+    return status.ok();
+  }
+};
 
 // The checks in order; MISC only when the INDEX file asks for married surnames.
-bool CheckFiles(Session& session, DatabaseFiles& files, ReportInfo& report) {
-  if (!Passed(session, CheckNameFile(files))) return false;
-  if (!Passed(session, CheckIndexFile(files))) return false;
-  if (files.MarriedNameFlag && !Passed(session, CheckMiscFile(files))) return false;
-  return Passed(session, CheckReferenceFile(files, &report));
-}
-
-// The REFERENCE file's records for the run and the first reference of every person.
-bool ReadReferences(IndexRun& run) {
-  if (!Passed(run.session, OpenReferenceFile(run.files))) return false;
-  ShowMessage(run.session, kReadingReferenceFile.column,
-              std::string(kReadingReferenceFile.text) + std::string(run.type.name) +
-                  std::string(kReferenceFileSuffix));
-  return Passed(run.session, ReadReferenceChains(run.files, run.report));
+bool CheckFiles(Checks& checks, DatabaseFiles& files, ReportInfo& report) {
+  return checks.Passed(CheckNameFile(files)) && checks.Passed(CheckIndexFile(files)) &&
+         (!files.MarriedNameFlag || checks.Passed(CheckMiscFile(files))) &&
+         checks.Passed(CheckReferenceFile(files, &report));
 }
 
 // Family group references carry roles, not relationships, so their labels always come from the
-// RELATIVE file; for the other reports the user picks, and only "1" picks the RELATIVE file.
-bool ChooseRelationshipSource(IndexRun& run) {
+// RELATIVE file; for the other reports the user picks.
+bool ChooseRelationshipSource(IndexRun& run, Checks& checks) {
   if (!run.job.options.RL) return true;
-  if (run.type.reference_form == ReferenceForm::kFamilyGroup) {
-    run.RelationshipsFromTable = true;
-  } else {
-    run.session.SetRole(role::kPlain);
-    ShowMessage(run.session, kRelationshipSourceColumn, kRelationshipSourceQuestion);
-    Key key = run.session.console.WaitKey();
-    run.RelationshipsFromTable = !key.extended && key.code == '1';
-  }
+  run.RelationshipsFromTable = run.type.reference_form == ReferenceForm::kFamilyGroup ||
+                               checks.dialog.LabelsFromRelativeFile();
   if (!run.RelationshipsFromTable) return true;
-  ShowMessage(run.session, kCreatingRelativeTable.column, kCreatingRelativeTable.text);
-  return Passed(run.session, BuildRelationshipTable(run.files));
+  const MessageText& creating = message::kCreatingRelativeTable;
+  checks.dialog.ShowProgress({creating.column, std::string(creating.text)});
+  return checks.Passed(BuildRelationshipTable(run.files));
+}
+
+// The REFERENCE file's records for the run and the first reference of every person.
+bool ReadReferences(IndexRun& run, Checks& checks) {
+  if (!checks.Passed(OpenReferenceFile(run.files))) return false;
+  checks.dialog.ShowProgress(
+      {message::kReading.column, std::string(message::kReading.text) + std::string(run.type.name) +
+                                     std::string(message::kReferenceFileSuffix)});
+  return checks.Passed(ReadReferenceChains(run.files, run.report));
 }
 
 void ClearScreen(Session& session) {
@@ -75,56 +68,49 @@ void ClearScreen(Session& session) {
 
 // From the relationship question to the end of the report. The task ends early with the main
 // key loop; once the screen holds printed lines, the main screen is drawn again.
-EntryPoint RunPrint(IndexRun& run) {
-  Session& session = run.session;
+EntryPoint RunPrint(IndexRun& run, Checks& checks) {
   PrintJob& job = run.job;
-  if (!ChooseRelationshipSource(run)) return EntryPoint::kMainKeyLoop;
-  session.SetRole(role::kPlain);
-  SelectOutput(job);
-  if (!session.FileCheckOk) return EntryPoint::kMainKeyLoop;
-  int ref_column_width = run.type.reference_width;
-  run.ReferenceColumn.assign(static_cast<size_t>(ref_column_width), ' ');
-  if (!CheckPageWidth(job, ref_column_width)) return EntryPoint::kMainKeyLoop;
-  if (!AskPrintRange(job)) return EntryPoint::kMainKeyLoop;
-  if (!ReadReferences(run)) return EntryPoint::kMainKeyLoop;
-  bool screen = job.output.OutputKind == kScreenOutput;
-  if (screen) ClearScreen(session);
-  ShowPrintingStatus(job);
-  if (screen) session.screen().SetCursor(1, 1);
+  if (!ChooseRelationshipSource(run, checks)) return EntryPoint::kMainKeyLoop;
+  job.session.SetRole(role::kPlain);
+  checks.last_ok = SelectOutput(job) == Outcome::kDone;
+  if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
+  int reference_width = run.type.reference_width;
+  run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
+  ColumnNeeds needs = NeedsOf(job.options, job.rid_first, reference_width);
+  if (FitPage(job, needs) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  if (AskPrintRange(job) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
+  bool screen = job.ToScreen();
+  if (screen) ClearScreen(job.session);
+  checks.dialog.ShowProgress(job.PrintingStatus());
+  if (screen) job.session.screen().SetCursor(1, 1);
   job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
-  DataStatus printed = IndexLoop(run);
-  if (!printed.ok()) ShowDataMessage(session, printed.message());
+  checks.Shown(IndexLoop(run));
   if (!screen) return EntryPoint::kMainKeyLoop;
-  ClearScreen(session);
+  ClearScreen(job.session);
   return EntryPoint::kDrawMainScreen;
 }
 
 }  // namespace
 
-EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report) {
+PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
+                        ReportInfo& report) {
   session.SetRole(role::kPlain);
-  session.LastKeyCode = 0;
   DatabaseFiles files(session.files, session.suite);
-  if (!CheckFiles(session, files, report)) {
-    files.CloseAll();
-    return EntryPoint::kMainKeyLoop;
-  }
+  Checks checks{dialog};
+  if (!CheckFiles(checks, files, report)) return {EntryPoint::kMainKeyLoop, checks.last_ok};
   // The REFERENCE check refuses a type without a row.
   const ReportType* type = FindReportType(report.ReportType);
-  if (type == nullptr) {
-    files.CloseAll();
-    return EntryPoint::kMainKeyLoop;
-  }
+  if (type == nullptr) return {EntryPoint::kMainKeyLoop, checks.last_ok};
   ApplyIndexOptions(options);
-  PrintJob job(session, options.decoded, report.ReportType);
-  job.page.FirstPageToPrint = job.page.PageNumber = options.decoded.FP;
+  PrintJob job(session, dialog, options.decoded, *type);
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
-  IndexRun run(session, files, report, *type, job);
-  EntryPoint next = RunPrint(run);
+  IndexRun run(files, report, *type, job);
+  EntryPoint next = RunPrint(run, checks);
   files.CloseAll();
-  CloseOutput(job);
-  return next;
+  job.CloseOutput();
+  return {next, checks.last_ok};
 }
 
 }  // namespace torv

@@ -1,14 +1,26 @@
 // The F5 task: checks the files, settles the options and the source of relationship labels,
 // chooses the destination and the pages, and prints one entry per INDEX entry whose person is in
-// the report.
+// the report. Every question and message goes through the run's dialog.
 #pragma once
 
+#include <optional>
+
 #include "datafiles/database_files.h"
-#include "settings/index_options.h"
+#include "output/print_dialog.h"
 #include "session/entry_point.h"
+#include "session/session.h"
+#include "settings/index_options.h"
 
 namespace torv {
 
-EntryPoint PrintIndex(Session& session, OptionState& options, ReportInfo& report);
+struct PrintTaskEnd {
+  EntryPoint next = EntryPoint::kMainKeyLoop;
+  // The outcome of the task's last file check, relationship table or destination choice, which
+  // the main screen reads when it next writes the first page number.
+  bool last_check_ok = false;
+};
+
+PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
+                        ReportInfo& report);
 
 }  // namespace torv

@@ -5,9 +5,7 @@
 namespace torv {
 
 Key AskOneKey(Session& session, int column, std::string_view text, int last_column) {
-  Key key = ShowMessageAndWait(session, column, text, last_column);
-  session.LastKeyCode = static_cast<int16_t>(key.code);
-  return key;
+  return ShowMessageAndWait(session, column, text, last_column);
 }
 
 char AnswerLetter(Key key) {

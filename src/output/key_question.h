@@ -1,5 +1,4 @@
-// One-key questions on the message line: the answer's code becomes LastKeyCode (the scan code for
-// an extended key), as every answer of the program does.
+// One-key questions on the message line, and how an answer reads.
 #pragma once
 
 #include <string_view>
@@ -10,6 +9,7 @@
 
 namespace torv {
 
+// Shows the question and waits for one key.
 Key AskOneKey(Session& session, int column, std::string_view text,
               int last_column = kMessageLastColumn);
 // The key's character upper-cased; 0 for an extended key, which answers as no character.

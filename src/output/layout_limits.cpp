@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "output/key_question.h"
-#include "output/output_messages.h"
+#include "output/line_text.h"
 #include "session/number_text.h"
 
 namespace torv {
-namespace {
-
-bool Refuse(PrintJob& job, int column, const std::string& text) {
-  job.session.Beep();
-  AskOneKey(job.session, column, text);
-  job.session.LastKeyCode = keys::kEsc;
-  return false;
-}
-
-}  // namespace
 
 int MinimumFormsLength(const DecodedOptions& o) {
   // A page ends once a line passes flength - BB - 2 - (BF with page numbers). A page heading
@@ -33,22 +22,21 @@ int MaximumPageWidth(const DecodedOptions& o) {
   return kLineTextLength + o.IMG + o.OMG;
 }
 
-bool CheckLayoutLimits(PrintJob& job) {
-  const DecodedOptions& o = job.options;
+std::optional<LineMessage> LayoutRefusal(const DecodedOptions& o, int forms_length) {
   if (o.PW > MaximumPageWidth(o)) {
-    std::string text = std::string(message::kPageWidth.text) + MessageNumber(o.PW) +
-                       std::string(message::kLineLimitBut) + MessageNumber(MaximumPageWidth(o)) +
-                       std::string(message::kLineLimitEnd);
-    return Refuse(job, message::kPageWidth.column, text);
+    return LineMessage{message::kPageWidth.column, std::string(message::kPageWidth.text) +
+                                                       MessageNumber(o.PW) +
+                                                       std::string(message::kLineLimitBut) +
+                                                       MessageNumber(MaximumPageWidth(o)) +
+                                                       std::string(message::kLineLimitEnd)};
   }
-  int forms_length = job.session.flength;
   if (forms_length < MinimumFormsLength(o)) {
-    std::string text = std::string(message::kFormsLength.text) + MessageNumber(forms_length) +
-                       std::string(message::kBut) + MessageNumber(MinimumFormsLength(o)) +
-                       std::string(message::kFormsLengthEnd);
-    return Refuse(job, message::kFormsLength.column, text);
+    return LineMessage{message::kFormsLength.column,
+                       std::string(message::kFormsLength.text) + MessageNumber(forms_length) +
+                           std::string(message::kBut) + MessageNumber(MinimumFormsLength(o)) +
+                           std::string(message::kFormsLengthEnd)};
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace torv

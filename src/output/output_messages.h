@@ -2,6 +2,7 @@
 // messages are written with MessageNumber (a blank, or the minus sign, before and a blank after).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace torv {
@@ -11,7 +12,20 @@ struct MessageText {
   std::string_view text;
 };
 
+// A message as composed for the message line, numbers and names put in.
+struct LineMessage {
+  int column = 1;
+  std::string text;
+};
+
 namespace message {
+
+// The source of the relationship labels, and reading the files.
+inline constexpr MessageText kRelationshipSource{
+    10, "Find Relationships from: 1) RELATIVE File  2) REFERENCE File"};
+inline constexpr MessageText kCreatingRelativeTable{28, "Creating RELATIVE Table"};
+inline constexpr MessageText kReading{20, "Reading "};  // + type name + kReferenceFileSuffix
+inline constexpr std::string_view kReferenceFileSuffix = " REFERENCE File";
 
 // Choosing the destination.
 inline constexpr MessageText kSelect{20, "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE"};

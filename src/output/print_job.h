@@ -1,77 +1,114 @@
-// The state of one print run that the output code owns: where the lines go (OutputState) and how
-// they are laid out in pages (PageState), with the decoded options and the report type it reads.
+// The state of one print run that the output code owns, from the choice of destination to the
+// end of the report: where the lines go (OutputState), how the page is fitted and which pages
+// are wanted (PageState), the line being composed, the pages as they are laid out, and whether
+// the user has given up. The job is the sink of its pages: it sends their lines to the channel,
+// with the write-error prompt, and tests the keyboard after every line for a pause.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "output/output_channel.h"
+#include "output/destination_kinds.h"
+#include "output/line_text.h"
+#include "output/pagination.h"
+#include "output/print_dialog.h"
 #include "platform/file_system.h"
-#include "settings/index_options.h"
+#include "session/report_types.h"
 #include "session/session.h"
+#include "settings/index_options.h"
 
 namespace torv {
 
-inline constexpr int kLineTextLength = 255;
-
-// OutputKind values.
-namespace output_kind {
-inline constexpr int kCancelled = 0;
-inline constexpr int kScreen = 1;
-inline constexpr int kPrinter = 2;
-inline constexpr int kFile = 3;
-}  // namespace output_kind
+// How a print run opens its channel by name (the stored padding dropped).
+using ChannelOpener = std::function<Status(std::string_view name, std::unique_ptr<OutputStream>*)>;
 
 struct OutputState {
-  int OutputKind = 0;      // 1 screen, 2 printer, 3 file; 0 when the choice was cancelled
+  const DestinationKind* kind = nullptr;  // null before the choice, and when it was cancelled
   std::string OutputName;  // as stored, with its padding; the channel opens it without that
-  // The open destination, the screen included; null before SelectOutput and after CloseOutput.
-  std::unique_ptr<OutputStream> OutputChannel;
+  // The open destination, the screen included; null before the choice and after the end.
+  std::unique_ptr<OutputStream> channel;
   int MaxLineWidth = 0;
   std::string ExtraLineFeed;
-  ChannelOpener open_channel = OpenOutputChannel;
-  std::string line_bytes;   // the output line being sent, kept to reuse its storage
   bool lines_sent = false;  // a line of the index has gone to the channel
+  std::string line_bytes;   // the line being sent, kept to reuse its storage
 };
 
 struct PageState {
-  int16_t PageNumber = 0;
-  int16_t LineOnPage = -1;  // -1: no page begun; 0: the page is being begun
-  int16_t FirstPageToPrint = 0;
-  bool OddPagesOnly = false;
-  bool EvenPagesOnly = false;
-  bool SkipPage = false;
-  int LeftMargin = 0;
-  int TextWidth = 0;                                         // T
-  int ColumnGap = 0;                                         // G
-  std::string LineText = std::string(kLineTextLength, ' ');  // positions 1..255
-  int LineLength = 0;
-  bool InFooting = false;
-  bool PauseAtNextPage = false;
-  bool WriteAbandoned = false;
+  int TextWidth = 0;  // T
+  int ColumnGap = 0;  // G
+  PageRange range;    // the first page to print starts as the first page number
   std::string HeadingLine;
   std::string IndexTitle;
+  LineText line;                // the index line being composed
+  int LineLength = 0;           // how much of it is written; T after every line
+  bool WriteAbandoned = false;  // the user gave up at a write error
 };
 
-struct PrintJob {
-  PrintJob(Session& session_in, DecodedOptions& options_in, int report_type)
-      : session(session_in), options(options_in), ReportType(report_type) {}
+class PrintJob : public PageSink {
+ public:
+  PrintJob(Session& session, PrintDialog& dialog, DecodedOptions& options, const ReportType& type);
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
 
   Session& session;
+  PrintDialog& dialog;
   DecodedOptions& options;  // widened NW and PW live here for the run
-  int ReportType;
-  bool rid_first = false;  // the INDEX file's first sort key is RID: the RID column is shown
+  const ReportType& type;
+  int16_t first_page_number;  // the page number of the first page, FP
+  bool rid_first = false;     // the INDEX file's first sort key is RID: the RID column is shown
   OutputState output;
   PageState page;
+  ChannelOpener open_channel;  // the program's own channels unless a test puts others in place
+  // The user gave up: nothing more is written and the index loop stops. It holds from a
+  // question's Esc (or "N"), a pause's Esc or a write error given up on.
+  bool abandoned = false;
 
-  bool Abandoned() const { return session.LastKeyCode == 27; }
-  bool ToScreen() const { return output.OutputKind == output_kind::kScreen; }
+  bool ToScreen() const { return output.kind != nullptr && output.kind->screen; }
   // PrinterParams[index], empty when the block holds no such element.
   std::string_view PrinterParam(size_t index) const;
-  // Writes `text` at position `position` (1-based) of LineText; nothing past position 255.
-  void PutText(int position, std::string_view text);
+  // "Printing " + the report type's name + " Index", centred on the message line.
+  LineMessage PrintingStatus() const;
+
+  // Lays out the first page (the paginator is made here) and prints the composed line of
+  // page.LineLength characters; afterwards the line is blank and its length T.
+  void BeginIndexPages();
+  void PrintIndexLine();
+  // Closes the last page, ends the channel (a failure there gets the write-error prompt) and
+  // shows "END of REPORT...".
+  void EndReport();
+  // When the print task ends: a channel that got no index line is dropped, so a spooler prints
+  // nothing; one that got lines (the run stopped early) is ended with all of them.
+  void CloseOutput();
+  // The pause where printing stands, unless the user has given up.
+  void Pause();
+  // After the heading: a give-up while it was written does not stop the entries.
+  void ResumeAfterHeading() { abandoned = false; }
+  // Writes the bytes, with the write-error prompt until they are written or the user gives up.
+  bool WriteWithRetry(std::string_view bytes);
+  // Ends the channel without sending what a spooler would print.
+  void DiscardChannel();
+  // The page number and line where printing stands.
+  PausePoint Where() const;
+
+  // PageSink.
+  void Line(std::string_view page_line) override;
+  void Eject(std::string_view eject) override { WriteWithRetry(eject); }
+  void TestKeyboard() override;
+  void LineDone() override;
+  void PauseAtTopOfPage() override { Pause(); }
+  bool Abandoned() const override { return abandoned; }
+
+ private:
+  PageLayout Layout() const;
+  // The pages of the run, laid out with the settings as they stand when the first line comes.
+  Paginator& Pages();
+  void FinishChannel();
+
+  std::optional<Paginator> pages_;
 };
 
 }  // namespace torv

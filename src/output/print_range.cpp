@@ -1,61 +1,52 @@
+#include "output/print_range.h"
+
 #include <string>
 
-#include "forms/field_editor.h"
-#include "forms/form_table.h"
-#include "output/key_question.h"
-#include "output/output_messages.h"
-#include "output/page_layout.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
 namespace {
 
-inline constexpr int kFirstPageLeft = 51;
-inline constexpr int kFirstPageRight = 54;
+constexpr size_t kFirstPageWidth = 4;
 
-bool AskOddOrEven(PrintJob& job) {
-  job.page.OddPagesOnly = false;
-  job.page.EvenPagesOnly = false;
-  if (job.options.OMG == 0) return true;  // same margins on every page: no reason to split
-  Key key = AskOneKey(job.session, message::kPrintRange.column, message::kPrintRange.text);
-  if (IsEsc(key)) return false;
-  job.page.OddPagesOnly = AnswerLetter(key) == '2';
-  job.page.EvenPagesOnly = AnswerLetter(key) == '3';
-  return true;
+Outcome AskOddOrEven(PrintJob& job) {
+  PageRange& range = job.page.range;
+  range.odd_only = range.even_only = false;
+  if (job.options.OMG == 0) return Outcome::kDone;  // same margins on every page
+  std::optional<PageChoice> choice = job.dialog.AskWhichPages();
+  if (!choice) return Outcome::kAbandoned;
+  range.odd_only = *choice == PageChoice::kOddOnly;
+  range.even_only = *choice == PageChoice::kEvenOnly;
+  return Outcome::kDone;
 }
 
-bool AskFirstPage(PrintJob& job) {
-  Session& session = job.session;
-  ShowMessage(session, message::kFirstPage.column, message::kFirstPage.text);
-  session.SetRole(role::kNumericField);
-  std::string shown =
-      RightAligned(IntText(job.page.FirstPageToPrint), kFirstPageRight - kFirstPageLeft + 1);
-  session.Write(kMessageRow, kFirstPageLeft, shown);
-  EditResult edit = EditLine(session, kMessageRow, kFirstPageLeft, kFirstPageRight);
-  session.LastKeyCode = static_cast<int16_t>(edit.key.code);  // printing reads it as abandoned
-  std::string typed = ReadFieldText(session, edit.field);
-  session.SetRole(role::kPlain);
-  // Esc leaves the number as it was; LastKeyCode 27 then stops the index loop at its start.
-  if (IsEsc(edit.key)) return true;
+void AskFirstPage(PrintJob& job) {
+  int16_t& first_page = job.page.range.first_page;
+  std::string shown = RightAligned(IntText(first_page), kFirstPageWidth);
+  std::optional<std::string> typed = job.dialog.AskFirstPage(shown);
+  if (!typed) {
+    job.abandoned = true;
+    return;
+  }
   // A page number of five characters shows only its last four; left as shown, it stays whole.
-  if (typed == shown) return true;
-  job.page.FirstPageToPrint = static_cast<int16_t>(RoundHalfEven(NumberValue(typed)));
-  return true;
+  if (*typed == shown) return;
+  first_page = static_cast<int16_t>(RoundHalfEven(NumberValue(*typed)));
 }
 
 }  // namespace
 
-bool AskPrintRange(PrintJob& job) {
-  if (!AskOddOrEven(job)) return false;
-  Key key =
-      AskOneKey(job.session, message::kStartAtBeginning.column, message::kStartAtBeginning.text);
-  if (IsEsc(key)) return false;
-  if (AnswerLetter(key) != 'N') {
-    job.page.FirstPageToPrint = 0;
-    return true;
+Outcome AskPrintRange(PrintJob& job) {
+  Outcome odd_or_even = AskOddOrEven(job);
+  if (odd_or_even != Outcome::kDone) return odd_or_even;
+  std::optional<bool> from_start = job.dialog.AskStartAtBeginning();
+  if (!from_start) return Outcome::kAbandoned;
+  if (*from_start) {
+    job.page.range.first_page = 0;
+  } else {
+    AskFirstPage(job);
   }
-  return AskFirstPage(job);
+  return Outcome::kDone;
 }
 
 }  // namespace torv

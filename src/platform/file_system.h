@@ -30,6 +30,9 @@ class OutputStream {
   virtual Status Write(std::string_view bytes) = 0;
   // Ends the stream; for a command this waits for it and reports an error exit.
   virtual Status Close() = 0;
+  // Drops the stream instead of ending it: a spooler is stopped before it sees the end of its
+  // input, so it prints nothing. Other streams simply end.
+  virtual void Cancel() { Close(); }
 };
 
 class FileSystem {

@@ -23,7 +23,7 @@ std::string ExitText(int status) {
   return "ended";
 }
 
-class SpoolerPipe : public OutputStream, public CancellableOutput {
+class SpoolerPipe : public OutputStream {
  public:
   SpoolerPipe(std::string command, pid_t pid, int fd)
       : command_(std::move(command)), pid_(pid), fd_(fd) {}

@@ -15,12 +15,6 @@
 
 namespace torv {
 
-class CancellableOutput {
- public:
-  virtual ~CancellableOutput() = default;
-  virtual void Cancel() = 0;
-};
-
 // Fails when there are no words or the command cannot be started.
 Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out);
 

@@ -1,7 +1,8 @@
 // Session: the values that every task of the program shares for the whole run (the handed-over
-// SuiteState, the program-wide key and success flags, the printer working values, the colours set
-// last) and the machine services they go through. One instance lives in main and is passed to
-// every subsystem; each subsystem keeps the rest of its state in a record of its own.
+// SuiteState, the last task's function key, the printer working values, the colours set last) and
+// the machine services they go through (console, files, printer ports). One instance lives in main
+// and is passed to every subsystem; each subsystem keeps the rest of its state in a record of its
+// own.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/file_system.h"
+#include "platform/printer_ports.h"
 #include "session/suite_state.h"
 
 namespace torv {
@@ -26,20 +28,20 @@ inline constexpr int kActiveFrame = 11;
 }  // namespace role
 
 struct Session {
-  Session(Console& console_in, FileSystem& files_in, SuiteState& suite_in)
-      : console(console_in), files(files_in), suite(suite_in) {}
+  Session(Console& console_in, FileSystem& files_in, SuiteState& suite_in,
+          PrinterPorts& ports_in = MachinePrinterPorts())
+      : console(console_in), files(files_in), suite(suite_in), ports(ports_in) {}
 
   Console& console;
   FileSystem& files;
   SuiteState& suite;
+  PrinterPorts& ports;
 
   uint8_t PlainAttribute = 0x07;
   int16_t psetup = 0;
   int16_t fwidth = 0;
   int16_t flength = 0;
-  int16_t LastKeyCode = 0;      // the key that ended the last edit or answered the last question
   int16_t LastFunctionKey = 0;  // scan code of the last task's function key; 0 before the first
-  bool FileCheckOk = false;
   uint8_t current_attr = 0x07;  // the colours set last
 
   Screen& screen() { return console.screen(); }

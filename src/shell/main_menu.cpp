@@ -6,14 +6,15 @@
 #include "forms/drawing.h"
 #include "forms/form_table.h"
 #include "forms/message_line.h"
-#include "index/data_message_line.h"
 #include "index/print_index.h"
-#include "settings/option_pages.h"
-#include "settings/settings_screens.h"
+#include "output/data_message_line.h"
+#include "output/screen_print_dialog.h"
 #include "session/number_text.h"
-#include "session/text_fields.h"
 #include "session/report_types.h"
 #include "session/suite_state.h"
+#include "session/text_fields.h"
+#include "settings/option_pages.h"
+#include "settings/settings_screens.h"
 
 namespace torv {
 namespace {
@@ -34,15 +35,17 @@ std::optional<EntryPoint> ChangePrinterTask(ProgramState& state) {
   return ChangePrinterParameters(state.session);
 }
 std::optional<EntryPoint> EditOptionsTask(ProgramState& state) {
-  // The main screen tests the success flag as the last operation that sets it left it.
   if (std::optional<bool> ok = EditIndexOptions(state.session, state.options)) {
-    state.session.FileCheckOk = *ok;
+    state.last_check_ok = *ok;
   }
   ApplyIndexOptions(state.options);
   return EntryPoint::kMainKeyLoop;
 }
 std::optional<EntryPoint> PrintIndexTask(ProgramState& state) {
-  return PrintIndex(state.session, state.options, state.report);
+  ScreenPrintDialog dialog(state.session);
+  PrintTaskEnd end = PrintIndex(state.session, dialog, state.options, state.report);
+  state.last_check_ok = end.last_check_ok;
+  return end.next;
 }
 std::optional<EntryPoint> LeaveTask(ProgramState& state) {
   LeaveForMenu(state);
@@ -116,7 +119,7 @@ void CheckReportFiles(ProgramState& state) {
     session.SetRole(role::kPlain);
     status = CheckReferenceFile(files, &state.report);
   }
-  session.FileCheckOk = status.ok();
+  state.last_check_ok = status.ok();
   if (!status.ok()) ShowDataMessage(session, status.message());
   files.CloseAll();
 }
@@ -152,7 +155,7 @@ EntryPoint ShowMainValues(ProgramState& state) {
   WriteMainFields(state);
   if (session.LastFunctionKey < keys::kF2) CheckReportFiles(state);  // at start-up and after F1
   // The first page number follows the REFERENCE file until the options name another.
-  if (state.options.decoded.FP == 0 && session.FileCheckOk) {
+  if (state.options.decoded.FP == 0 && state.last_check_ok) {
     StoreRecordInt16(state.options.working, option_position::kFP,
                      int64_t{state.report.last_page} + 1);
   }

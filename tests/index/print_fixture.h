@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "index/print_index.h"
+#include "output/screen_print_dialog.h"
 #include "platform/file_system.h"
-#include "settings/index_options.h"
 #include "session/session.h"
+#include "settings/index_options.h"
 #include "tests/support/script_keys.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
@@ -45,7 +46,7 @@ class PrintFixture : public ::testing::Test {
   // Writes the database's files and runs the task.
   EntryPoint Print() {
     dbwriter::AddToMemory(files, dbwriter::Encode(db));
-    return PrintIndex(session, options, report_info);
+    return PrintIndex(session, dialog, options, report_info).next;
   }
   // A run to the report file: `answers` to the opening questions (such as "23": labels from the
   // REFERENCE file, to the report file), Enter on the file name as it stands, Y to start at the
@@ -68,6 +69,7 @@ class PrintFixture : public ::testing::Test {
   MemoryFileSystem files;
   SuiteState suite;
   Session session;
+  ScreenPrintDialog dialog{session};
   OptionState options;
   ReportInfo report_info;
   dbwriter::Database db;

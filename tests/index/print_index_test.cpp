@@ -125,7 +125,7 @@ TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
     dbwriter::AddToMemory(files, dbwriter::Encode(changed));
     NewConsole();
     AnswerForFileRun("23");
-    EXPECT_EQ(PrintIndex(session, options, report_info), EntryPoint::kMainKeyLoop);
+    EXPECT_EQ(PrintIndex(session, dialog, options, report_info).next, EntryPoint::kMainKeyLoop);
     EXPECT_EQ(console.KeysLeft(), 0u);
     std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
     ASSERT_GE(lines.size(), 8u);
@@ -280,20 +280,20 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryOnTheScreenReturnsToTheRedrawnMainSc
   EXPECT_EQ(console.Row(8), std::string(80, ' '));
 }
 
-// Esc in the first-page entry leaves LastKeyCode 27 while the task goes on to read the
-// REFERENCE file and show "Printing": the loop then prints no heading, no entry and no end.
+// Esc in the first-page entry gives printing up while the task goes on to read the REFERENCE
+// file and show "Printing": the loop then prints no heading, no entry and no end.
 TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
   DatabaseFiles data(files, suite);
   data.entry_count = 1;  // never read
   ReportInfo report{.ReportType = 1};
   ApplyIndexOptions(options);
-  PrintJob job(session, options.decoded, report.ReportType);
-  IndexRun run(session, data, report, *FindReportType(report.ReportType), job);
-  session.LastKeyCode = 27;
+  PrintJob job(session, dialog, options.decoded, *FindReportType(report.ReportType));
+  IndexRun run(data, report, job.type, job);
+  job.abandoned = true;
   EXPECT_TRUE(IndexLoop(run).ok());
   EXPECT_EQ(job.page.HeadingLine, "");
-  EXPECT_EQ(job.page.LineOnPage, -1);
-  EXPECT_EQ(session.LastKeyCode, 27);
+  EXPECT_EQ(job.Where().line, -1);
+  EXPECT_TRUE(job.abandoned);
   EXPECT_TRUE(console.messages_at_wait.empty()) << "no END of REPORT";
 }
 

@@ -1,5 +1,6 @@
-// The common ground of the output tests: a session on a scripted console and a memory file
-// system, a print job for report type 1, and a recording stream that can fail chosen writes.
+// The common ground of the output tests: a session on a scripted console, a memory file system
+// and printer ports in memory, a print job for report type 1 that talks through the screen's
+// dialog, and a recording stream that can fail chosen writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "output/page_layout.h"
+#include "index/index_columns.h"
+#include "output/page_fit.h"
 #include "output/print_job.h"
+#include "output/print_range.h"
+#include "output/screen_print_dialog.h"
+#include "output/select_output.h"
 #include "platform/file_system.h"
 #include "session/session.h"
 #include "tests/support/scripted_console.h"
@@ -26,6 +31,7 @@ struct StreamLog {
   std::set<int> failing_calls;
   int calls = 0;
   bool closed = false;
+  bool cancelled = false;  // dropped, so that a spooler would print nothing
   Status close_status;
 };
 
@@ -43,6 +49,7 @@ class RecordingStream : public OutputStream {
     log_->closed = true;
     return log_->close_status;
   }
+  void Cancel() override { log_->cancelled = true; }
 
  private:
   StreamLog* log_;
@@ -61,7 +68,9 @@ inline SuiteState OutputSuiteState() {
 class OutputTest : public ::testing::Test {
  protected:
   OutputTest()
-      : suite(OutputSuiteState()), session(console, files, suite), job(session, options, 1) {
+      : suite(OutputSuiteState()),
+        session(console, files, suite, ports),
+        job(session, dialog, options, *FindReportType(1)) {
     session.PlainAttribute = session.RoleAttribute(role::kPlain);
     session.SetRole(role::kPlain);
     session.fwidth = 80;
@@ -82,15 +91,20 @@ class OutputTest : public ::testing::Test {
     options.BF = 1;
     options.BB = 3;
     options.FP = 37;
-    job.page.PageNumber = job.page.FirstPageToPrint = 37;
+    job.first_page_number = job.page.range.first_page = 37;
   }
 
   // An open channel of the given kind that records into log.
-  void UseRecordedOutput(int kind) {
-    job.output.OutputKind = kind;
-    job.output.OutputName = kind == output_kind::kFile ? "INDEX.TXT" : "LPT1:";
-    job.output.MaxLineWidth = kind == output_kind::kFile ? 255 : session.fwidth;
-    job.output.OutputChannel = std::make_unique<RecordingStream>(&log);
+  void UseRecordedOutput(OutputKind kind) {
+    job.output.kind = &KindOf(kind);
+    job.output.OutputName = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
+    job.output.MaxLineWidth = kind == OutputKind::kFile ? 255 : session.fwidth;
+    job.output.channel = std::make_unique<RecordingStream>(&log);
+  }
+
+  // The page fitted for the options' columns and a reference column of `reference_width`.
+  Outcome Fit(int reference_width) {
+    return FitPage(job, NeedsOf(options, job.rid_first, reference_width));
   }
 
   // The heading and title the index code would set, and the first page begun.
@@ -98,16 +112,16 @@ class OutputTest : public ::testing::Test {
     job.page.IndexTitle = "Ancestor Report Index";
     job.page.HeadingLine = std::string(job.page.TextWidth, '-');
     job.page.HeadingLine.replace(0, 4, "Name");
-    BeginIndexPages(job);
+    job.BeginIndexPages();
   }
 
   // Entries "ENTRY n" (n from first), each with "REF" ending at the text width.
   void PrintEntries(int first, int count) {
     for (int n = first; n < first + count; ++n) {
-      job.PutText(1, EntryText(n));
-      job.PutText(job.page.TextWidth - 2, "REF");
+      job.page.line.Put(1, EntryText(n));
+      job.page.line.Put(job.page.TextWidth - 2, "REF");
       job.page.LineLength = job.page.TextWidth;
-      PrintIndexLine(job);
+      job.PrintIndexLine();
     }
   }
   static std::string EntryText(int n) { return "ENTRY " + std::to_string(n); }
@@ -136,8 +150,10 @@ class OutputTest : public ::testing::Test {
 
   ScriptedConsole console;
   MemoryFileSystem files;
+  MemoryPrinterPorts ports;
   SuiteState suite;
   Session session;
+  ScreenPrintDialog dialog{session};
   DecodedOptions options;
   PrintJob job;
   StreamLog log;

@@ -1,7 +1,6 @@
 // Fitting the columns to the page, and the settings that cannot make a page at all.
 #include <gtest/gtest.h>
 
-#include "output/page_layout.h"
 #include "settings/index_options.h"
 #include "tests/output/output_fixture.h"
 
@@ -23,9 +22,9 @@ class PageWidthTest : public OutputTest {
 
 TEST_F(PageWidthTest, DefaultOptionsAskForBothWidthsAndWidenThePage) {
   UseDefaultOptions();
-  UseRecordedOutput(output_kind::kPrinter);
+  UseRecordedOutput(OutputKind::kPrinter);
   console.Type("yc");
-  EXPECT_TRUE(CheckPageWidth(job, 11));
+  EXPECT_EQ(Fit(11), Outcome::kDone);
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Question(0, 47), "Page Width is 80 but 87 is required...Continue?");
   EXPECT_EQ(Question(1, 50), "Forms Width is 80 but 87 is required...(Continue)?");
@@ -43,21 +42,19 @@ TEST_F(PageWidthTest, EscOrNoAtEitherQuestionAbandons) {
   };
   for (const Case& c : {Case{"n", 1}, Case{"\x1B", 1}, Case{"YN", 2}, Case{"Y\x1B", 2}}) {
     UseDefaultOptions();
-    UseRecordedOutput(output_kind::kPrinter);
+    UseRecordedOutput(OutputKind::kPrinter);
     console.messages_at_wait.clear();
-    session.LastKeyCode = 0;
     console.Type(c.keys);
-    EXPECT_FALSE(CheckPageWidth(job, 11)) << c.keys;
-    EXPECT_EQ(session.LastKeyCode, 27);
+    EXPECT_EQ(Fit(11), Outcome::kAbandoned) << c.keys;
     EXPECT_EQ(console.messages_at_wait.size(), c.questions);
   }
 }
 
 TEST_F(PageWidthTest, FileOutputHasNoFormsWidthQuestion) {
   UseDefaultOptions();
-  UseRecordedOutput(output_kind::kFile);
+  UseRecordedOutput(OutputKind::kFile);
   console.Type(" ");
-  EXPECT_TRUE(CheckPageWidth(job, 11));
+  EXPECT_EQ(Fit(11), Outcome::kDone);
   EXPECT_EQ(console.messages_at_wait.size(), 1u);
 }
 
@@ -66,8 +63,8 @@ TEST_F(PageWidthTest, RidSortedIndexCountsTheRidColumn) {
   UseExampleOptions();
   options.ID = false;
   job.rid_first = true;
-  UseRecordedOutput(output_kind::kPrinter);
-  EXPECT_TRUE(CheckPageWidth(job, 11));
+  UseRecordedOutput(OutputKind::kPrinter);
+  EXPECT_EQ(Fit(11), Outcome::kDone);
   EXPECT_TRUE(console.messages_at_wait.empty());
   EXPECT_EQ(job.page.TextWidth, 71);
   EXPECT_EQ(job.page.ColumnGap, 2);
@@ -98,14 +95,14 @@ TEST_F(PageWidthTest, SettingsThatCannotMakeAPageAreRefused) {
     options.OMG = c.omg;
     session.flength = static_cast<int16_t>(c.flength);
     session.fwidth = 255;
-    UseRecordedOutput(output_kind::kFile);
+    UseRecordedOutput(OutputKind::kFile);
     console.messages_at_wait.clear();
     console.beeps = 0;
     console.Type("  ");
-    bool fits = CheckPageWidth(job, 11);
-    EXPECT_EQ(fits, c.message.empty()) << c.pw << " " << c.flength;
+    Outcome fits = Fit(11);
+    EXPECT_EQ(fits, c.message.empty() ? Outcome::kDone : Outcome::kFailed)
+        << c.pw << " " << c.flength;
     if (c.message.empty()) continue;
-    EXPECT_EQ(session.LastKeyCode, 27);
     EXPECT_EQ(console.beeps, 1);
     EXPECT_EQ(console.messages_at_wait.back().substr(14, c.message.size()), c.message);
     EXPECT_EQ(log.bytes, "");

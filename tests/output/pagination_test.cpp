@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
-#include "output/output_destination.h"
-#include "output/page_layout.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {
@@ -17,12 +16,15 @@ class PaginationTest : public OutputTest {
  protected:
   // The worked example up to its first page: printer output, no width question, and the page
   // range answered with the given keys.
-  void StartExample(std::string_view range_keys) {
+  // `changes` alter the options before the pages are begun.
+  void StartExample(
+      std::string_view range_keys, const std::function<void()>& changes = [] {}) {
     UseExampleOptions();
-    UseRecordedOutput(output_kind::kPrinter);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
+    changes();
+    UseRecordedOutput(OutputKind::kPrinter);
+    ASSERT_EQ(Fit(11), Outcome::kDone);
     console.Type(range_keys);
-    ASSERT_TRUE(AskPrintRange(job));
+    ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
     BeginPages();
   }
 
@@ -47,7 +49,7 @@ TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
   EXPECT_EQ(job.page.TextWidth, 71);
   EXPECT_EQ(job.page.ColumnGap, 2);
   EXPECT_EQ(options.NW, 32);
-  EXPECT_EQ(job.page.FirstPageToPrint, 0);
+  EXPECT_EQ(job.page.range.first_page, 0);
   PrintEntries(1, 54 + 57 + 3);
 
   auto pages = Pages();
@@ -101,13 +103,13 @@ TEST_F(PaginationTest, OddPagesOnlyCountsEvenPagesWithoutWritingThem) {
 
 TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
   UseExampleOptions();
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
   console.Type("1N");
   console.Press(
       {keys::Scan(keys::kCtrlEnd), keys::Char('4'), keys::Char('0'), keys::Char(keys::kEnter)});
-  ASSERT_TRUE(AskPrintRange(job));
-  EXPECT_EQ(job.page.FirstPageToPrint, 40);
+  ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
+  EXPECT_EQ(job.page.range.first_page, 40);
   BeginPages();
   PrintEntries(1, 54 + 57 + 57 + 57);
   auto pages = Pages();
@@ -122,9 +124,10 @@ TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
 TEST_F(PaginationTest, WithoutPageNumbersLinesRunToTheLastBeforeOneBlankFootLine) {
   for (int blank_lines_before_number : {1, 5}) {
     log = StreamLog{};
-    StartExample("1Y");
-    options.PN = false;
-    options.BF = blank_lines_before_number;
+    StartExample("1Y", [&] {
+      options.PN = false;
+      options.BF = blank_lines_before_number;
+    });
     PrintEntries(1, 55);
     auto pages = Pages();
     ASSERT_EQ(pages.size(), 1u);
@@ -135,33 +138,8 @@ TEST_F(PaginationTest, WithoutPageNumbersLinesRunToTheLastBeforeOneBlankFootLine
   }
 }
 
-TEST_F(PaginationTest, PageSideSwapsMarginsAndSkipsUnwantedPages) {
-  struct Case {
-    int16_t page;
-    int omg;
-    bool odd_only, even_only;
-    int margin;
-    bool skipped;
-  };
-  UseExampleOptions();  // IMG 7, first page to print 37
-  for (const Case& c : {Case{37, 2, false, false, 7, false}, Case{38, 2, false, false, 2, false},
-                        Case{38, 0, false, false, 7, false}, Case{36, 2, false, false, 2, true},
-                        Case{38, 2, true, false, 2, true}, Case{39, 2, false, true, 7, true},
-                        Case{-3, 2, false, false, 7, true}}) {
-    options.OMG = c.omg;
-    job.page.PageNumber = c.page;
-    job.page.FirstPageToPrint = c.page == -3 ? -2 : 37;
-    job.page.OddPagesOnly = c.odd_only;
-    job.page.EvenPagesOnly = c.even_only;
-    SetPageSide(job);
-    EXPECT_EQ(job.page.LeftMargin, c.margin) << c.page;
-    EXPECT_EQ(job.page.SkipPage, c.skipped) << c.page;
-  }
-}
-
 TEST_F(PaginationTest, NoBottomLinesLeavesNoRoomForTheEject) {
-  StartExample("1Y");
-  options.BB = 0;
+  StartExample("1Y", [&] { options.BB = 0; });
   PrintEntries(1, 58);  // lines 8 to 64 of page 37, then the first of page 38
   EXPECT_EQ(log.bytes.find('\f'), std::string::npos);
   auto lines = Pages()[0];
@@ -184,20 +162,20 @@ TEST_F(PaginationTest, EmptyEjectTextFillsThePageWithBlankLines) {
 
 TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
   suite.PrinterParams[4] = "\f\xFEXYZ";
-  for (int kind : {output_kind::kPrinter, output_kind::kFile}) {
+  for (OutputKind kind : {OutputKind::kPrinter, OutputKind::kFile}) {
     log = StreamLog{};
     console.messages_at_wait.clear();
     UseExampleOptions();
     UseRecordedOutput(kind);
     job.output.MaxLineWidth = 80;
-    ASSERT_TRUE(CheckPageWidth(job, 11));
-    job.page.FirstPageToPrint = 0;
+    ASSERT_EQ(Fit(11), Outcome::kDone);
+    job.page.range.first_page = 0;
     BeginPages();
-    if (kind == output_kind::kPrinter) console.Type(" ");
+    if (kind == OutputKind::kPrinter) console.Type(" ");
     PrintEntries(1, 55);
     EXPECT_EQ(log.bytes.find("XYZ"), std::string::npos);
     EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
-    if (kind == output_kind::kPrinter) {
+    if (kind == OutputKind::kPrinter) {
       ASSERT_EQ(console.messages_at_wait.size(), 1u);
       EXPECT_EQ(console.messages_at_wait[0].substr(26, 29), "Waiting at Top of page 38 ...");
     } else {
@@ -216,12 +194,13 @@ TEST_F(PaginationTest, PageNumbersAreWrittenWholeWithTheirSign) {
                         Case{12345, "Page 12345 ", 7}, Case{0, "Page 0    ", 2}}) {
     log = StreamLog{};
     UseExampleOptions();
-    UseRecordedOutput(output_kind::kPrinter);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
-    job.page.PageNumber = job.page.FirstPageToPrint = c.page;
+    UseRecordedOutput(OutputKind::kPrinter);
+    ASSERT_EQ(Fit(11), Outcome::kDone);
+    job.first_page_number = job.page.range.first_page = c.page;
     BeginPages();
     PrintEntries(1, 1);
-    EndPage(job);
+    console.Type(" ");
+    job.EndReport();
     std::vector<std::string> lines = Pages()[0];
     EXPECT_EQ(lines.back(), Blanks(c.margin + 30) + std::string(c.text)) << c.page;
   }
@@ -229,10 +208,10 @@ TEST_F(PaginationTest, PageNumbersAreWrittenWholeWithTheirSign) {
 
 TEST_F(PaginationTest, PagesAfterTheLargestPageNumberAreStillPrinted) {
   UseExampleOptions();
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.PageNumber = 32766;
-  job.page.FirstPageToPrint = 0;
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.first_page_number = 32766;
+  job.page.range.first_page = 0;
   BeginPages();
   PrintEntries(1, 54 + 57 + 57 + 1);
   auto pages = Pages();
@@ -246,14 +225,15 @@ TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
   options = DecodedOptions{};
   options.PW = 9;  // NW 0 and a reference column of 5: the text is 9 wide
   options.PN = true;
-  job.page.PageNumber = 1;
-  UseRecordedOutput(output_kind::kFile);
-  ASSERT_TRUE(CheckPageWidth(job, 5));
+  job.first_page_number = 1;
+  UseRecordedOutput(OutputKind::kFile);
+  ASSERT_EQ(Fit(5), Outcome::kDone);
   ASSERT_EQ(job.page.TextWidth, 9);
   job.page.IndexTitle = "Ancestor MAP Index";
   job.page.HeadingLine = "Name  REF";
-  BeginIndexPages(job);
-  EndPage(job);
+  job.BeginIndexPages();
+  console.Type(" ");
+  job.EndReport();
   std::vector<std::string> lines = Pages()[0];
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Torvane  ");
@@ -264,22 +244,23 @@ TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
 // The margin and LineText make a line of at most 255 characters, also for a printer whose
 // forms are wider than that.
 TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
-  for (int kind : {output_kind::kFile, output_kind::kPrinter}) {
+  for (OutputKind kind : {OutputKind::kFile, OutputKind::kPrinter}) {
     log = StreamLog{};
     UseExampleOptions();
     session.fwidth = 300;
     UseRecordedOutput(kind);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
-    job.page.FirstPageToPrint = 0;
+    ASSERT_EQ(Fit(11), Outcome::kDone);
+    job.page.range.first_page = 0;
     BeginPages();
     size_t before = log.writes.size();
-    job.page.LineText.assign(255, 'x');
+    job.page.line.Put(1, std::string(255, 'x'));
     job.page.LineLength = 1000;
-    PrintIndexLine(job);
+    job.PrintIndexLine();
     job.page.LineLength = -5;
-    PrintIndexLine(job);
+    job.PrintIndexLine();
     ASSERT_EQ(log.writes.size(), before + 2);
-    EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n") << kind;
+    EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n")
+        << static_cast<int>(kind);
     EXPECT_EQ(log.writes[before + 1], Blanks(7) + "\r\n");
   }
 }
@@ -290,9 +271,9 @@ TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
 TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   UseExampleOptions();
   session.flength = 2 + 1 + 3 + 3 + 1;
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
   BeginPages();
   PrintEntries(1, 2);
   auto pages = Pages();
@@ -316,17 +297,17 @@ TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageWritesNothingAfterThe
   for (int entries : {54 + 57 + 10, 54 + 10}) {
     log = StreamLog{};
     UseExampleOptions();
-    job.page.PageNumber = job.page.FirstPageToPrint = 1;
-    UseRecordedOutput(output_kind::kPrinter);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
+    job.first_page_number = job.page.range.first_page = 1;
+    UseRecordedOutput(OutputKind::kPrinter);
+    ASSERT_EQ(Fit(11), Outcome::kDone);
     console.Type("3Y");
-    ASSERT_TRUE(AskPrintRange(job));
+    ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
     BeginPages();
     PrintEntries(1, entries);
     console.Type(" ");
-    EndReport(job);
+    job.EndReport();
     bool ended_on_odd = entries > 54 + 57;
-    EXPECT_EQ(job.page.PageNumber, ended_on_odd ? 4 : 3);
+    EXPECT_EQ(job.Where().page, ended_on_odd ? 4 : 3);
     EXPECT_EQ(log.bytes.substr(log.bytes.size() - 14), " Page 2    \r\n\f") << entries;
     EXPECT_EQ(std::count(log.bytes.begin(), log.bytes.end(), '\f'), 1) << entries;
     EXPECT_EQ(log.bytes.find("ENTRY 1 "), std::string::npos);
@@ -337,14 +318,14 @@ TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageWritesNothingAfterThe
 // abandon state after the heading): the first entry starts from a blank line.
 TEST_F(PaginationTest, EntryAfterAnAbandonedHeadingCarriesNothingOfIt) {
   UseExampleOptions();
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
   console.PressAtPoll(1, keys::Char(' '));
   console.Press({keys::Char(keys::kEsc)});
   BeginPages();
   EXPECT_EQ(log.writes.size(), 1u);  // the first blank line only
-  session.LastKeyCode = 0;
+  job.ResumeAfterHeading();
   PrintEntries(1, 1);
   ASSERT_EQ(log.writes.size(), 2u);
   EXPECT_EQ(log.writes[1], EntryLine(7, 1) + "\r\n");

@@ -2,7 +2,7 @@
 // up, and the status line that printing goes on under.
 #include <gtest/gtest.h>
 
-#include "output/page_layout.h"
+#include "output/pause_prompt.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {
@@ -12,9 +12,9 @@ class PauseTest : public OutputTest {
  protected:
   void StartPrinting(int16_t first_page_to_print) {
     UseExampleOptions();
-    UseRecordedOutput(output_kind::kPrinter);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
-    job.page.FirstPageToPrint = first_page_to_print;
+    UseRecordedOutput(OutputKind::kPrinter);
+    ASSERT_EQ(Fit(11), Outcome::kDone);
+    job.page.range.first_page = first_page_to_print;
     BeginPages();
   }
   std::string WaitMessage(size_t wait, int column, size_t length) const {
@@ -31,7 +31,7 @@ TEST_F(PauseTest, PgDnTwiceStopsAtEveryPageTopUntilEsc) {
   EXPECT_EQ(WaitMessage(0, 25, 30), "Waiting at page 37 line 10 ...");
   EXPECT_EQ(WaitMessage(1, 27, 29), "Waiting at Top of page 38 ...");
   EXPECT_EQ(WaitMessage(2, 27, 29), "Waiting at Top of page 39 ...");
-  EXPECT_EQ(session.LastKeyCode, 27);
+  EXPECT_TRUE(job.abandoned);
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   // Nothing of page 39 was written.
   EXPECT_NE(log.bytes.find("Page 38"), std::string::npos);
@@ -42,14 +42,16 @@ TEST_F(PauseTest, PgDnTwiceStopsAtEveryPageTopUntilEsc) {
 TEST_F(PauseTest, OtherKeyGoesOnUnderThePrintingStatus) {
   StartPrinting(0);
   session.screen().SetCursor(5, 9);
-  job.page.LineOnPage = 12;
   console.Type(" ");
-  PauseOutput(job);
+  EXPECT_EQ(AskWhereWaiting(session, {37, 12}, job.PrintingStatus()), PauseAnswer::kGoOn);
   EXPECT_EQ(console.Row(25).substr(24, 30), "Printing Ancestor Report Index");
   EXPECT_EQ(session.screen().CursorRow(), 5);
   EXPECT_EQ(session.screen().CursorColumn(), 9);
-  EXPECT_FALSE(job.Abandoned());
-  EXPECT_FALSE(job.page.PauseAtNextPage);
+  console.Type(" ");
+  job.Pause();
+  EXPECT_FALSE(job.abandoned);
+  PrintEntries(1, 54);
+  EXPECT_EQ(console.messages_at_wait.size(), 2u) << "no stop at the next page";
 }
 
 TEST_F(PauseTest, KeyWhilePagesAreSkippedShowsTheSkippedPage) {
@@ -67,17 +69,16 @@ TEST_F(PauseTest, WaitingTextsBlankTheirOwnStretchOfTheMessageLine) {
   StartPrinting(0);
   for (int line : {12, -1}) {
     session.screen().Fill(25, 72, 78, 'Z', session.current_attr);
-    job.page.LineOnPage = static_cast<int16_t>(line);
     console.Type(" ");
-    PauseOutput(job);
+    AskWhereWaiting(session, {37, static_cast<int16_t>(line)}, job.PrintingStatus());
     EXPECT_EQ(console.messages_at_wait.back().substr(71, 7), line > 0 ? "ZZZZZZZ" : "       ");
   }
 }
 
 TEST_F(PauseTest, AbandonedPrintingDoesNotPause) {
   StartPrinting(0);
-  session.LastKeyCode = 27;
-  PauseOutput(job);
+  job.abandoned = true;
+  job.Pause();
   EXPECT_TRUE(console.messages_at_wait.empty());
 }
 
@@ -88,8 +89,8 @@ TEST_F(PauseTest, PrintingStatusIsCentredRoundingHalfToEven) {
   };
   // W + 15 characters from 40 - (W + 15) / 2: 30 / 2, 27 / 2, 29 / 2, 31 / 2 and 35 / 2.
   for (const Case& c : {Case{1, 25}, Case{6, 26}, Case{9, 26}, Case{7, 24}, Case{5, 22}}) {
-    PrintJob other(session, options, c.report_type);
-    ShowPrintingStatus(other);
+    PrintJob other(session, dialog, options, *FindReportType(c.report_type));
+    dialog.ShowProgress(other.PrintingStatus());
     std::string row = console.Row(25);
     EXPECT_EQ(row.find("Printing "), static_cast<size_t>(c.column - 1)) << c.report_type;
   }

@@ -2,7 +2,7 @@
 // scrolling under the message line, and pages without bottom lines or ejects.
 #include <gtest/gtest.h>
 
-#include "output/page_layout.h"
+#include "output/open_output.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {
@@ -11,27 +11,25 @@ namespace {
 class ScreenOutputTest : public OutputTest {
  protected:
   ScreenOutputTest() {
-    job.output.OutputKind = output_kind::kScreen;
+    job.output.kind = &KindOf(OutputKind::kScreen);
     job.output.OutputName = "SCRN:";
     job.output.MaxLineWidth = session.fwidth;
-    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &job.output.OutputChannel).ok());
+    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &job.output.channel).ok());
   }
 };
 
 TEST_F(ScreenOutputTest, LinesAreCutTo79AndScrollUnderTheMessageLine) {
   options.IMG = 7;
   job.page.TextWidth = 100;
-  SetPageSide(job);
-  ShowPrintingStatus(job);
+  dialog.ShowProgress(job.PrintingStatus());
   std::string message = console.Row(25);
-  session.screen().SetCursor(1, 1);
-  job.page.LineOnPage = 1;
+  job.BeginIndexPages();  // four lines that scroll away
   for (int n = 1; n <= 30; ++n) {
-    job.PutText(1, "LINE " + std::to_string(n));
-    job.PutText(72, "#");  // output column 79
-    job.PutText(73, "$");  // column 80: cut
+    job.page.line.Put(1, "LINE " + std::to_string(n));
+    job.page.line.Put(72, "#");  // output column 79
+    job.page.line.Put(73, "$");  // column 80: cut
     job.page.LineLength = 100;
-    PrintIndexLine(job);
+    job.PrintIndexLine();
   }
   // Rows 1-23 hold lines 8-30; the cursor waits on the blank row 24.
   for (int row = 1; row <= 23; ++row) {
@@ -51,11 +49,11 @@ TEST_F(ScreenOutputTest, PageEndsAfterItsPageNumberLine) {
   options.BF = 1;
   options.BB = 3;
   session.flength = 12;
-  job.page.PageNumber = 1;
-  ASSERT_TRUE(CheckPageWidth(job, 5));
+  job.first_page_number = 1;
+  ASSERT_EQ(Fit(5), Outcome::kDone);
   job.page.IndexTitle = "Title";
   job.page.HeadingLine = "HEADING";
-  BeginIndexPages(job);
+  job.BeginIndexPages();
   PrintEntries(1, 4);
   std::vector<std::string> expected = {"Torvane", "Title",   "",        "HEADING",
                                        "ENTRY 1", "ENTRY 2", "ENTRY 3", "",

@@ -3,33 +3,18 @@
 
 #include <map>
 
-#include "output/output_destination.h"
-#include "output/page_layout.h"
-#include "output/write_error.h"
-#include "platform/spooler_pipe.h"
+#include "output/open_output.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {
 namespace {
-
-// A channel that records whether it was dropped or ended.
-class CancellableStream : public RecordingStream, public CancellableOutput {
- public:
-  CancellableStream(StreamLog* log, bool* cancelled)
-      : RecordingStream(log), cancelled_(cancelled) {}
-  void Cancel() override { *cancelled_ = true; }
-
- private:
-  bool* cancelled_;
-};
 
 class SelectOutputTest : public OutputTest {
  protected:
   SelectOutputTest() {
     suite.PrinterParams[1] = "\x1B@";
     suite.PrinterParams[2] = "\x0F";
-    job.output.open_channel = [this](Session&, std::string_view name,
-                                     std::unique_ptr<OutputStream>* out) {
+    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
       opened.emplace_back(name);
       if (failing.count(std::string(name)) != 0) return Status::IoError("cannot open");
       logs.emplace_back();
@@ -38,6 +23,11 @@ class SelectOutputTest : public OutputTest {
     };
   }
 
+  void UseTheProgramsChannels() {
+    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
+      return OpenOutputChannel(session, name, out);
+    };
+  }
   std::string Message(size_t wait, int column, size_t length) const {
     return console.messages_at_wait.at(wait).substr(static_cast<size_t>(column - 1), length);
   }
@@ -49,11 +39,10 @@ class SelectOutputTest : public OutputTest {
 
 TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
   suite.FileNames[0] = "SCRN:";
-  job.output.open_channel = OpenOutputChannel;
+  UseTheProgramsChannels();
   session.screen().SetCursor(10, 10);
-  SelectOutput(job);
-  EXPECT_TRUE(session.FileCheckOk);
-  EXPECT_EQ(job.output.OutputKind, output_kind::kScreen);
+  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
+  EXPECT_EQ(job.output.kind->kind, OutputKind::kScreen);
   EXPECT_EQ(job.output.OutputName, "SCRN:");
   EXPECT_EQ(job.output.MaxLineWidth, 80);
   EXPECT_EQ(job.output.ExtraLineFeed, "");
@@ -66,14 +55,13 @@ TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
 TEST_F(SelectOutputTest, OtherKeysBeepAndTheQuestionWaitsAgain) {
   console.Press(
       {keys::Char('4'), keys::Char('a'), keys::Scan(keys::kF1), keys::Scan('2'), keys::Char('2')});
-  SelectOutput(job);
+  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
   EXPECT_EQ(console.beeps, 4);
   ASSERT_EQ(console.messages_at_wait.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(Message(i, 20, 39), "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE");
   }
-  EXPECT_TRUE(session.FileCheckOk);
-  EXPECT_EQ(job.output.OutputKind, output_kind::kPrinter);
+  EXPECT_EQ(job.output.kind->kind, OutputKind::kPrinter);
   EXPECT_EQ(job.output.OutputName, "LPT1:");
   EXPECT_EQ(job.output.MaxLineWidth, 80);
   EXPECT_EQ(job.output.ExtraLineFeed, "");
@@ -86,10 +74,9 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
                                   {keys::Char('x'), keys::Char(keys::kEsc)},
                                   {keys::Char('3'), keys::Char('a'), keys::Char(keys::kEsc)}}) {
     console.Press(script);
-    SelectOutput(job);
-    EXPECT_FALSE(session.FileCheckOk);
-    EXPECT_EQ(job.output.OutputKind, output_kind::kCancelled);
-    EXPECT_EQ(job.output.OutputChannel, nullptr);
+    EXPECT_EQ(SelectOutput(job), Outcome::kAbandoned);
+    EXPECT_EQ(job.output.kind, nullptr);
+    EXPECT_EQ(job.output.channel, nullptr);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
   EXPECT_TRUE(opened.empty());
@@ -99,14 +86,13 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
 TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   console.Press({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
   console.Type("out.txt\r");
-  SelectOutput(job);
+  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
   ASSERT_GE(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Message(1, 21, 38), "Enter REPORT File Name: INDEX.TXT     ");
   const Screen& editing = console.screens_at_wait[1];
   EXPECT_EQ(editing.At(25, 45).attr, session.RoleAttribute(role::kTextField));
   EXPECT_EQ(editing.At(25, 58).attr, session.RoleAttribute(role::kTextField));
   EXPECT_EQ(editing.At(25, 59).attr, session.RoleAttribute(role::kPlain));
-  EXPECT_TRUE(session.FileCheckOk);
   EXPECT_EQ(suite.FileNames[13], "OUT.TXT       ");
   EXPECT_EQ(job.output.OutputName, "OUT.TXT       ");
   EXPECT_EQ(opened, std::vector<std::string>{"OUT.TXT"});
@@ -120,13 +106,9 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
   for (std::string_view line_end : {"\r", "\r\n"}) {
     suite.PrinterParams[3] = std::string(line_end);
     console.Type("3\r");
-    SelectOutput(job);
-    ASSERT_TRUE(session.FileCheckOk);
+    ASSERT_EQ(SelectOutput(job), Outcome::kDone);
     EXPECT_EQ(job.output.ExtraLineFeed, line_end == "\r" ? "\n" : "");
-    job.page.LineOnPage = 1;
-    job.page.LineLength = 3;
-    job.PutText(1, "abc");
-    PrintIndexLine(job);
+    job.Line("abc");
     EXPECT_EQ(logs.back().bytes,
               "\x1B@\x0F"
               "abc\r\n");
@@ -137,14 +119,13 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
   suite.PrinterParams[3] = "\r";
   failing.insert("INDEX.TXT");
   console.Type("3\r 2");
-  SelectOutput(job);
+  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
   ASSERT_EQ(console.messages_at_wait.size(), 4u);
   // The name as the slot stores it, padding and all; the file opened has no trailing blanks.
   EXPECT_EQ(Message(2, 26, 37), "Unable to open file INDEX.TXT     ...");
   EXPECT_EQ(Message(3, 20, 7), "SELECT:");
   EXPECT_EQ(console.beeps, 1);
-  EXPECT_TRUE(session.FileCheckOk);
-  EXPECT_EQ(job.output.OutputKind, output_kind::kPrinter);
+  EXPECT_EQ(job.output.kind->kind, OutputKind::kPrinter);
   EXPECT_EQ(job.output.OutputName, "LPT1:");
   EXPECT_EQ(job.output.MaxLineWidth, 80);
   EXPECT_EQ(job.output.ExtraLineFeed, "");
@@ -153,19 +134,18 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
 // A printer that fails while the set-up texts are sent: the same message, then the question;
 // the channel of the failed attempt is dropped before the next one opens.
 TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
-  job.output.open_channel = [this](Session&, std::string_view, std::unique_ptr<OutputStream>* out) {
+  job.open_channel = [this](std::string_view, std::unique_ptr<OutputStream>* out) {
     logs.emplace_back();
     if (logs.size() == 1) logs.back().failing_calls = {1};
     *out = std::make_unique<RecordingStream>(&logs.back());
     return Status::Ok();
   };
   console.Type("2 2");
-  SelectOutput(job);
+  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
   ASSERT_EQ(logs.size(), 2u);
-  EXPECT_TRUE(logs[0].closed);
+  EXPECT_TRUE(logs[0].cancelled);
   EXPECT_EQ(logs[1].bytes, "\x1B@\x0F");
   EXPECT_EQ(Message(1, 26, 28), "Unable to open file LPT1:...");
-  EXPECT_TRUE(session.FileCheckOk);
 }
 
 TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
@@ -174,8 +154,7 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
     suite.FileNames[0] = destination;
     if (destination == "LPT1:") console.Type("1");
     console.Type(" ");
-    SelectOutput(job);
-    EXPECT_FALSE(session.FileCheckOk);
+    EXPECT_EQ(SelectOutput(job), Outcome::kFailed);
     EXPECT_EQ(console.messages_at_wait.back().substr(25, 28), "Unable to open file SCRN:...");
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -183,20 +162,23 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
 
 TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
   suite.FileNames[0] = "SCRN:";
-  job.output.open_channel = OpenOutputChannel;
-  SelectOutput(job);
+  UseTheProgramsChannels();
+  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
   UseExampleOptions();
-  job.page.TextWidth = 71;
-  job.page.LineOnPage = 20;
-  job.page.LineLength = 5;
-  job.PutText(1, "LAST");
-  PrintIndexLine(job);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
+  BeginPages();
+  PrintEntries(1, 3);
+  Screen printed = console.screen();
   console.Type(" ");
-  EndReport(job);
+  job.EndReport();
   ASSERT_EQ(console.messages_at_wait.size(), 1u);
   EXPECT_EQ(Message(0, 32, 16), "END of REPORT...");
-  // The last line shown stays above the message until the key.
-  EXPECT_EQ(RowText(console.screens_at_wait[0], 1).substr(0, 6), "LAST  ");
+  // The last lines shown stay above the message until the key, and no foot follows them.
+  for (int row = 1; row <= 24; ++row) {
+    EXPECT_EQ(RowText(console.screens_at_wait[0], row), RowText(printed, row)) << row;
+  }
+  EXPECT_NE(RowText(printed, 10).find(EntryText(3)), std::string::npos);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(console.Row(row), std::string(80, ' ')) << row;
   }
@@ -204,17 +186,17 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
 
 TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   UseExampleOptions();
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
   BeginPages();
   PrintEntries(1, 3);
   log.close_status = Status::IoError("lp: exit status 1");
   console.Type("  ");
-  EndReport(job);
+  job.EndReport();
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
-  EXPECT_EQ(job.output.OutputChannel, nullptr);
+  EXPECT_EQ(job.output.channel, nullptr);
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Message(0, 28, 25), "Error writing to LPT1:...");
   EXPECT_EQ(Message(1, 32, 16), "END of REPORT...");
@@ -223,9 +205,9 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
 
 TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
   UseExampleOptions();
-  UseRecordedOutput(output_kind::kPrinter);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
   BeginPages();
   log.failing_calls = {log.calls + 1};
   console.Press({keys::Char(keys::kEsc)});
@@ -233,40 +215,33 @@ TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
   EXPECT_TRUE(job.page.WriteAbandoned);
   std::string before = log.bytes;
   console.Type(" ");
-  EndReport(job);
+  job.EndReport();
   EXPECT_EQ(log.bytes, before);
   EXPECT_EQ(console.messages_at_wait.back().substr(31, 16), "END of REPORT...");
 }
 
 TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
-  bool cancelled = false;
-  job.output.OutputChannel = std::make_unique<CancellableStream>(&log, &cancelled);
-  CloseOutput(job);
-  EXPECT_TRUE(cancelled);
+  job.output.channel = std::make_unique<RecordingStream>(&log);
+  job.CloseOutput();
+  EXPECT_TRUE(log.cancelled);
   EXPECT_FALSE(log.closed);
-  EXPECT_EQ(job.output.OutputChannel, nullptr);
-  CloseOutput(job);  // after EndReport, or twice: nothing left to do
+  EXPECT_EQ(job.output.channel, nullptr);
+  job.CloseOutput();  // after EndReport, or twice: nothing left to do
 }
 
 // A run that stops before its end (a damaged file found while printing) keeps every line it
 // printed; one that never printed a line is dropped.
 TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
   for (int entries : {3, 0}) {
-    bool cancelled = false;
-    job.output.open_channel = [&](Session&, std::string_view, std::unique_ptr<OutputStream>* out) {
-      logs.emplace_back();
-      *out = std::make_unique<CancellableStream>(&logs.back(), &cancelled);
-      return Status::Ok();
-    };
     UseExampleOptions();
     console.Type("3\r");
-    SelectOutput(job);
-    ASSERT_TRUE(CheckPageWidth(job, 11));
-    job.page.FirstPageToPrint = 0;
+    ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+    ASSERT_EQ(Fit(11), Outcome::kDone);
+    job.page.range.first_page = 0;
     if (entries > 0) BeginPages();
     PrintEntries(1, entries);
-    CloseOutput(job);
-    EXPECT_EQ(cancelled, entries == 0);
+    job.CloseOutput();
+    EXPECT_EQ(logs.back().cancelled, entries == 0);
     EXPECT_EQ(logs.back().closed, entries > 0);
     EXPECT_EQ(logs.back().bytes.find(EntryText(3)) != std::string::npos, entries > 0);
   }
@@ -277,10 +252,9 @@ TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
 TEST_F(SelectOutputTest, WriteErrorShowsAtTheLineThatFailed) {
   UseExampleOptions();
   console.Type("3\r");
-  SelectOutput(job);
-  ASSERT_TRUE(session.FileCheckOk);
-  ASSERT_TRUE(CheckPageWidth(job, 11));
-  job.page.FirstPageToPrint = 0;
+  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  job.page.range.first_page = 0;
   logs.back().failing_calls = {3};  // the set-up texts, the first blank line, then this one
   console.Press({keys::Char(keys::kEsc)});
   BeginPages();

@@ -1,11 +1,8 @@
 // Write errors while printing: a retry sends the failed write again and nothing else, giving up
 // stops the output where it failed.
-#include "output/write_error.h"
-
 #include <gtest/gtest.h>
 
-#include "output/output_destination.h"
-#include "output/page_layout.h"
+#include "output/write_error_prompt.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {
@@ -18,9 +15,11 @@ class WriteErrorTest : public OutputTest {
     log = StreamLog{};
     log.failing_calls = std::move(failing_calls);
     UseExampleOptions();
-    UseRecordedOutput(output_kind::kPrinter);
-    EXPECT_TRUE(CheckPageWidth(job, 11));
-    job.page.FirstPageToPrint = 0;
+    UseRecordedOutput(OutputKind::kPrinter);
+    job.page = PageState{};
+    job.abandoned = false;
+    EXPECT_EQ(Fit(11), Outcome::kDone);
+    job.page.range.first_page = 0;
     BeginPages();
     PrintEntries(1, 54 + 5);
     return log.bytes;
@@ -51,10 +50,10 @@ TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedLine) {
   // typed ahead stays for the next question.
   EXPECT_EQ(console.polls - polls_before, 29);
   EXPECT_TRUE(job.page.WriteAbandoned);
-  EXPECT_EQ(session.LastKeyCode, 27);
+  EXPECT_TRUE(job.abandoned);
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   console.Type(" ");
-  EndReport(job);  // no page foot
+  job.EndReport();  // no page foot
   EXPECT_EQ(log.bytes, whole.substr(0, end_of_line_29));
 }
 
@@ -64,7 +63,7 @@ TEST_F(WriteErrorTest, GivingUpAtTheEjectClosesThePage) {
   std::string printed = Print({64});
   EXPECT_EQ(printed.find('\f'), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 12), "Page 37   \r\n");
-  EXPECT_EQ(job.page.PageNumber, 38);
+  EXPECT_EQ(job.Where().page, 38);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(MainScreen, TheReportTypeAndTheFirstPageFollowTheReferenceFile) {
     Program program;
     dbwriter::AddToMemory(program.files, Database(c.last_page));
     program.ShowMainScreen();
-    EXPECT_TRUE(program.session.FileCheckOk);
+    EXPECT_TRUE(program.state.last_check_ok);
     EXPECT_EQ(program.Text(12, 26, 34), "Ancestor Report" + std::string(19, ' '));
     EXPECT_TRUE(program.AllIn(12, 26, 34, kShown));
     EXPECT_EQ(RecordInt16(program.state.options.working, option_position::kFP), c.first_page)
@@ -169,7 +169,7 @@ TEST(MainScreen, TheReportTypeAndTheFirstPageFollowTheReferenceFile) {
 TEST(MainScreen, OnlyAStartOrF1RunsTheChecksAndADecodedFirstPageIsKept) {
   Program program;
   program.ShowMainScreen();
-  EXPECT_FALSE(program.session.FileCheckOk) << "no database yet";
+  EXPECT_FALSE(program.state.last_check_ok) << "no database yet";
   int16_t default_first_page = RecordInt16(program.state.options.working, option_position::kFP);
 
   dbwriter::AddToMemory(program.files, Database(10));

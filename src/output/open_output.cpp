@@ -1,8 +1,7 @@
-#include "output/output_channel.h"
+#include "output/open_output.h"
 
-#include "output/device_table.h"
 #include "output/screen_stream.h"
-#include "platform/output_devices.h"
+#include "platform/devices.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -10,13 +9,13 @@ namespace torv {
 Status OpenOutputChannel(Session& session, std::string_view name,
                          std::unique_ptr<OutputStream>* out) {
   std::string opened = TrimmedName(name);
-  const DeviceName* device = FindDevice(opened);
+  const Device* device = FindDevice(opened);
   if (device == nullptr) return session.files.CreateOutput(opened, out);
   if (device->kind == DeviceKind::kScreen) {
     *out = std::make_unique<ScreenStream>(session);
     return Status::Ok();
   }
-  return OpenPrinterPort(device->name, session.files, out);
+  return session.ports.Open(*device, out);
 }
 
 }  // namespace torv

@@ -1,12 +1,12 @@
 // Writing into the 255-character line: nothing ever lands outside it.
+#include "output/line_text.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/output/output_fixture.h"
-
-namespace torv::testing {
+namespace torv {
 namespace {
 
-TEST_F(OutputTest, PutTextKeepsToTheLine) {
+TEST(LineText, PutKeepsToTheLine) {
   struct Case {
     int position;
     std::string_view text;
@@ -16,21 +16,24 @@ TEST_F(OutputTest, PutTextKeepsToTheLine) {
   for (const Case& c : {Case{1, "abc", 0, "abc"}, Case{0, "abc", 0, "bc"}, Case{-5, "abc", 0, ""},
                         Case{254, "abcde", 253, "ab"}, Case{256, "abc", 0, ""},
                         Case{-2147483647 - 1, "abc", 0, ""}}) {
-    job.page.LineText.assign(255, ' ');
-    job.PutText(c.position, c.text);
+    LineText line;
+    line.Put(c.position, c.text);
     std::string expected(255, ' ');
     expected.replace(c.at, c.kept.size(), c.kept);
-    EXPECT_EQ(job.page.LineText, expected) << c.position;
+    EXPECT_EQ(line.First(255), expected) << c.position;
   }
 }
 
-// A caller that shortened the line gets it back whole before anything is put into it.
-TEST_F(OutputTest, PutTextRestoresAShortenedLine) {
-  job.page.LineText = "xy";
-  job.PutText(10, "abc");
-  ASSERT_EQ(job.page.LineText.size(), 255u);
-  EXPECT_EQ(job.page.LineText.substr(0, 12), "xy       abc");
+// A length past either end of the line gives what the line holds, never more.
+TEST(LineText, FirstPositionsStayWithinTheLine) {
+  LineText line;
+  line.Put(10, "abc");
+  EXPECT_EQ(line.First(12), "         abc");
+  EXPECT_EQ(line.First(300).size(), 255u);
+  EXPECT_EQ(line.First(-5), "");
+  line.Blank();
+  EXPECT_EQ(line.First(255), std::string(255, ' '));
 }
 
 }  // namespace
-}  // namespace torv::testing
+}  // namespace torv

@@ -1,4 +1,4 @@
-#include "index/data_message_line.h"
+#include "output/data_message_line.h"
 
 #include "forms/message_line.h"
 

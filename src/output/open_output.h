@@ -4,7 +4,6 @@
 // it is never run as a command.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -16,9 +15,5 @@ namespace torv {
 
 Status OpenOutputChannel(Session& session, std::string_view name,
                          std::unique_ptr<OutputStream>* out);
-
-// How a print run opens its channel; OpenOutputChannel unless a test puts another one in place.
-using ChannelOpener =
-    std::function<Status(Session&, std::string_view name, std::unique_ptr<OutputStream>*)>;
 
 }  // namespace torv

@@ -1,0 +1,74 @@
+// Everything a print run asks or tells its user, behind one interface: the questions before the
+// index is printed, the progress texts, the failures, and the pause, the write-error prompt and
+// the end of the report while it prints. The screen answers through the message line and the
+// keyboard (ScreenPrintDialog); a run from a script answers from its arguments. The print steps
+// decide what to ask and what follows from the answer; the dialog only asks and tells.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/data_messages.h"
+#include "output/destination_kinds.h"
+#include "output/output_messages.h"
+
+namespace torv {
+
+enum class PageChoice { kAll, kOddOnly, kEvenOnly };
+
+enum class PauseAnswer {
+  kGoOn,
+  kGoOnAndStopAtNextPage,  // PgDn: stop again at the top of the next page
+  kGiveUp,
+};
+
+// Where printing stands at a pause.
+struct PausePoint {
+  int16_t page = 0;
+  int16_t line = -1;  // -1 at the top of a page, before it is begun
+};
+
+class PrintDialog {
+ public:
+  virtual ~PrintDialog() = default;
+
+  // "1) RELATIVE File  2) REFERENCE File": true for the RELATIVE file.
+  virtual bool LabelsFromRelativeFile() = 0;
+  // A text that says what is being done; nothing to answer.
+  virtual void ShowProgress(const LineMessage& progress) = 0;
+  // A data file's failure; the task ends after it.
+  virtual void ShowDataFailure(DataMessage message) = 0;
+
+  // The destination question; nullopt when the user cancels.
+  virtual std::optional<OutputKind> AskDestination() = 0;
+  // The report file name, edited from the stored one; nullopt when the user cancels. The text is
+  // the edit field's width, blanks included.
+  virtual std::optional<std::string> AskReportFileName(std::string_view stored) = 0;
+  // A destination that cannot be opened or prepared.
+  virtual void ShowOpenFailure(std::string_view output_name) = 0;
+
+  // A question whose "N" or Esc gives up; true to go on.
+  virtual bool AskToContinue(const LineMessage& question) = 0;
+  // Settings that no page can be made with; the print does not start.
+  virtual void ShowRefusal(const LineMessage& refusal) = 0;
+  // Which pages; nullopt when the user cancels.
+  virtual std::optional<PageChoice> AskWhichPages() = 0;
+  // Whether to start at the beginning; nullopt when the user cancels.
+  virtual std::optional<bool> AskStartAtBeginning() = 0;
+  // The first page to print, edited from the one shown; nullopt on Esc. The text is the edit
+  // field's four characters.
+  virtual std::optional<std::string> AskFirstPage(std::string_view shown) = 0;
+
+  // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
+  // write-error prompt (true to try the write again). `printing` is the status that the message
+  // line shows again when printing goes on.
+  virtual bool KeyPressed() = 0;
+  virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
+  virtual bool RetryAfterWriteError(std::string_view output_name, const LineMessage& printing) = 0;
+  // "END of REPORT...", acknowledged.
+  virtual void EndOfReport() = 0;
+};
+
+}  // namespace torv

@@ -1,0 +1,16 @@
+// Choosing and opening the destination of a print run: the screen, a printer or a report file.
+// A printer destination of "SCRN:" goes to the screen without a question. An open that fails is
+// reported, then the question is asked again (the screen ends the choice instead).
+#pragma once
+
+#include "output/print_job.h"
+#include "session/outcome.h"
+
+namespace torv {
+
+// Done when the channel is open and prepared (the printer's set-up texts sent, or the screen's
+// cursor placed); abandoned when the user cancelled; failed when the screen cannot be opened. No
+// channel is open unless it is done.
+Outcome SelectOutput(PrintJob& job);
+
+}  // namespace torv

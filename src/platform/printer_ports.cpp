@@ -1,0 +1,76 @@
+#include "platform/printer_ports.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "platform/spooler_pipe.h"
+
+namespace torv {
+namespace {
+
+std::vector<std::string> Words(std::string_view command) {
+  std::istringstream stream{std::string(command)};
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+// The environment's target for the port, or the port's default.
+std::string TargetOf(const Device& port) {
+  const char* value = port.variable != nullptr ? std::getenv(port.variable) : nullptr;
+  if (value != nullptr && *value != '\0') return value;
+  return std::string(port.default_target);
+}
+
+class MachinePorts : public PrinterPorts {
+ public:
+  Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override {
+    if (port.kind != DeviceKind::kPrinterPort) {
+      return Status::Invalid(std::string(port.name) + ": not a printer port");
+    }
+    std::string target = TargetOf(port);
+    if (!target.empty() && target.front() == '|') {
+      return StartSpooler(Words(std::string_view(target).substr(1)), out);
+    }
+    return RealFileSystem().CreateOutput(target, out);
+  }
+};
+
+class MemoryPortOutput : public OutputStream {
+ public:
+  explicit MemoryPortOutput(MemoryPrinterPorts::Port* port) : port_(port) {}
+  Status Write(std::string_view bytes) override {
+    if (port_->failing_writes.count(++port_->writes) != 0) return Status::IoError("not ready");
+    port_->bytes.append(bytes);
+    return Status::Ok();
+  }
+  Status Close() override {
+    port_->end = MemoryPrinterPorts::End::kClosed;
+    return port_->close_status;
+  }
+  void Cancel() override { port_->end = MemoryPrinterPorts::End::kCancelled; }
+
+ private:
+  MemoryPrinterPorts::Port* port_;
+};
+
+}  // namespace
+
+PrinterPorts& MachinePrinterPorts() {
+  static MachinePorts ports;
+  return ports;
+}
+
+Status MemoryPrinterPorts::Open(const Device& device, std::unique_ptr<OutputStream>* out) {
+  Port& opened = port(device.name);
+  ++opened.opens;
+  if (opened.refuses_open) return Status::IoError(std::string(device.name) + ": off line");
+  opened.bytes.clear();
+  opened.writes = 0;
+  opened.end = End::kOpen;
+  *out = std::make_unique<MemoryPortOutput>(&opened);
+  return Status::Ok();
+}
+
+}  // namespace torv

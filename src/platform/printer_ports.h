@@ -1,0 +1,48 @@
+// The printer ports of the machine, behind one small interface: the real ports follow the device
+// table's environment variables to a spooler or a path; MemoryPrinterPorts is the fake that tests
+// use, which keeps each port's bytes and can be told to fail.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/devices.h"
+#include "platform/file_system.h"
+#include "platform/status.h"
+
+namespace torv {
+
+class PrinterPorts {
+ public:
+  virtual ~PrinterPorts() = default;
+  // Opens the target of a printer port: a spooler (failing when it cannot be started) or a path.
+  virtual Status Open(const Device& port, std::unique_ptr<OutputStream>* out) = 0;
+};
+
+// The machine's ports: spoolers are started without a shell, paths go through the real files.
+PrinterPorts& MachinePrinterPorts();
+
+class MemoryPrinterPorts : public PrinterPorts {
+ public:
+  enum class End { kOpen, kClosed, kCancelled };
+  struct Port {
+    std::string bytes;
+    bool refuses_open = false;
+    std::set<int> failing_writes;  // write calls that fail and keep nothing, counted from 1
+    Status close_status;           // what ending the port's job reports
+    int opens = 0;
+    int writes = 0;
+    End end = End::kOpen;
+  };
+
+  Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override;
+  // The state of a port by its name ("LPT1:"); made on first use.
+  Port& port(std::string_view name) { return ports_[std::string(name)]; }
+
+ private:
+  std::map<std::string, Port> ports_;
+};
+
+}  // namespace torv

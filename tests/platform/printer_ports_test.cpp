@@ -1,0 +1,140 @@
+// The machine's printer ports: the environment names each port's target, a "|command" is started
+// without a shell and fed UTF-8 with the control bytes kept, and a spooler's failures reach the
+// caller as failed writes or a failed close. Run against real stub spoolers.
+#include "platform/printer_ports.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace torv {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A temporary folder with stub spoolers: shell scripts that record what they were given.
+class SpoolerStubs {
+ public:
+  SpoolerStubs() {
+    std::string pattern = ::testing::TempDir() + "spooler_XXXXXX";
+    dir_ = mkdtemp(pattern.data());
+  }
+  ~SpoolerStubs() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  // Writes an executable script with the given body; $D is the folder.
+  std::string Script(const std::string& name, const std::string& body) {
+    std::string path = dir_ + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\nD='" << dir_ << "'\n" << body << "\n";
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+  std::string Read(const std::string& name) const { return ReadFile(dir_ + "/" + name); }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+ private:
+  std::string dir_;
+};
+
+class MachinePortsTest : public ::testing::Test {
+ protected:
+  ~MachinePortsTest() override { unsetenv("TORVANE_LPT1"); }
+  std::unique_ptr<OutputStream> Open(const std::string& target) {
+    setenv("TORVANE_LPT1", target.c_str(), 1);
+    std::unique_ptr<OutputStream> out;
+    status = MachinePrinterPorts().Open(*FindDevice("LPT1:"), &out);
+    return out;
+  }
+  Status status;
+  SpoolerStubs stubs;
+};
+
+TEST_F(MachinePortsTest, APathGetsTheBytesAsComposed) {
+  std::unique_ptr<OutputStream> out = Open(stubs.Path("printer.out"));
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_TRUE(out->Write("M\x81ller\r\n").ok());
+  EXPECT_TRUE(out->Close().ok());
+  EXPECT_EQ(stubs.Read("printer.out"), "M\x81ller\r\n");
+}
+
+TEST_F(MachinePortsTest, SpoolerGetsItsWordsAndUtf8WithControlsKept) {
+  std::string stub = stubs.Script("lp", "printf '%s\\n' \"$@\" > \"$D/args\"\ncat > \"$D/input\"");
+  std::unique_ptr<OutputStream> out = Open("|" + stub + " -s  -d X");
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_TRUE(out->Write("Caf\x82 \xC9\xCD\r\n").ok());
+  EXPECT_TRUE(out->Write("\f").ok());
+  EXPECT_TRUE(out->Close().ok());
+  EXPECT_EQ(stubs.Read("args"), "-s\n-d\nX\n");
+  EXPECT_EQ(stubs.Read("input"), "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\r\n\f");
+}
+
+TEST_F(MachinePortsTest, SpoolerErrorStatusFailsTheClose) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "cat > /dev/null; exit 3"));
+  ASSERT_TRUE(status.ok());
+  EXPECT_TRUE(out->Write("text\r\n").ok());
+  Status closed = out->Close();
+  EXPECT_FALSE(closed.ok());
+  EXPECT_NE(closed.message().find("exit status 3"), std::string::npos) << closed.message();
+}
+
+// A spooler that stops reading: the write fails (the broken pipe does not end the program).
+TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "exit 0"));
+  ASSERT_TRUE(status.ok());
+  std::string line(100, 'x');
+  bool failed = false;
+  for (int i = 0; i < 3000 && !failed; ++i) failed = !out->Write(line).ok();  // past a pipe's room
+  EXPECT_TRUE(failed);
+  out->Cancel();
+}
+
+TEST_F(MachinePortsTest, CommandThatCannotStartIsAnOpenFailure) {
+  EXPECT_EQ(Open("|/nonexistent/spooler -s"), nullptr);
+  EXPECT_FALSE(status.ok());
+  EXPECT_EQ(Open("|"), nullptr);
+  EXPECT_FALSE(status.ok());
+}
+
+// A job dropped before its input ends queues nothing.
+TEST_F(MachinePortsTest, CancelledSpoolerPrintsNothing) {
+  std::string stub = stubs.Script("lp", "cat > \"$D/input\"\necho queued > \"$D/queued\"");
+  std::unique_ptr<OutputStream> out = Open("|" + stub);
+  ASSERT_TRUE(status.ok());
+  EXPECT_TRUE(out->Write("\x1B@").ok());
+  out->Cancel();
+  EXPECT_EQ(access(stubs.Path("queued").c_str(), F_OK), -1);
+}
+
+TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
+  MemoryPrinterPorts ports;
+  ports.port("LPT2:").failing_writes = {2};
+  std::unique_ptr<OutputStream> out;
+  ASSERT_TRUE(ports.Open(*FindDevice("LPT2:"), &out).ok());
+  EXPECT_TRUE(out->Write("a").ok());
+  EXPECT_FALSE(out->Write("b").ok());
+  EXPECT_TRUE(out->Write("c").ok());
+  out->Cancel();
+  EXPECT_EQ(ports.port("LPT2:").bytes, "ac");
+  EXPECT_EQ(ports.port("LPT2:").end, MemoryPrinterPorts::End::kCancelled);
+  ports.port("COM1:").refuses_open = true;
+  EXPECT_FALSE(ports.Open(*FindDevice("COM1:"), &out).ok());
+}
+
+TEST(Devices, NamesAreComparedExactlyAfterThePadding) {
+  EXPECT_EQ(FindDevice("LPT1:   ")->kind, DeviceKind::kPrinterPort);
+  EXPECT_EQ(FindDevice("SCRN:")->kind, DeviceKind::kScreen);
+  for (std::string_view name : {"lpt1:", "LPT3:", "|echo hi", " LPT1:", ""}) {
+    EXPECT_EQ(FindDevice(name), nullptr) << name;
+  }
+}
+
+}  // namespace
+}  // namespace torv
