@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+updated=false
+
+# install_missing [APT-GET OPTIONS...] -- PACKAGES...
+install_missing() {
+  local options=() missing=() package
+  while [ "$1" != -- ]; do options+=("$1"); shift; done
+  shift
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+  if ! $updated; then
+    "${sudo_cmd[@]}" apt-get update -qq
+    updated=true
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${options[@]}" \
+    "${missing[@]}"
+}
+
+install_missing -- g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang \
+  libclang-rt-14-dev
+# The print server, its clients, its text filters, the PDF printer driver and the PDF tools, for
+# the tests of printing through a print server; without the recommended network-discovery and
+# colour-management daemons, which those tests do not use.
+install_missing --no-install-recommends -- cups cups-client cups-filters printer-driver-cups-pdf \
+  ghostscript poppler-utils
