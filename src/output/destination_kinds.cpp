@@ -10,10 +10,10 @@ constexpr int kFileLineWidth = 255;
 
 constexpr std::array<DestinationKind, 3> kKinds = {{
     // kind, answer, screen, asks for name, checks forms width, max line width, adds line feed,
-    // ejects, waits for sheets
-    {OutputKind::kScreen, '1', true, false, true, kFormsWidth, false, false, false},
-    {OutputKind::kPrinter, '2', false, false, true, kFormsWidth, false, true, true},
-    {OutputKind::kFile, '3', false, true, false, kFileLineWidth, true, true, false},
+    // ejects, sends each page, waits for sheets
+    {OutputKind::kScreen, '1', true, false, true, kFormsWidth, false, false, true, false},
+    {OutputKind::kPrinter, '2', false, false, true, kFormsWidth, false, true, true, true},
+    {OutputKind::kFile, '3', false, true, false, kFileLineWidth, true, true, false, false},
 }};
 
 }  // namespace

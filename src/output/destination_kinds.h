@@ -20,6 +20,7 @@ struct DestinationKind {
   int max_line_width;       // the longest line it takes; 0 for the forms width
   bool adds_line_feed;      // a line feed follows the printer's line end when that holds none
   bool ejects;              // pages end with the printer's eject text
+  bool sends_each_page;     // every page goes out when it ends, so a printer starts at once
   bool waits_for_sheets;    // a wait byte in the eject text pauses before each page
 };
 

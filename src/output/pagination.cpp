@@ -107,6 +107,7 @@ void Paginator::EndPage() {
       while (line_on_page_ < length - bottom) FootLine();
     }
     if (layout_.ejects && !sink_.Abandoned()) Eject();
+    if (!sink_.Abandoned()) sink_.PageEnd();
   }
   ClosePage();
   if (pause_at_next_page_) {

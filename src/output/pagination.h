@@ -53,6 +53,8 @@ class PageSink {
   virtual void TestKeyboard() = 0;
   // After every line laid out, whatever became of it.
   virtual void LineDone() {}
+  // A written page is complete (its foot and eject laid out), unless the user gave up.
+  virtual void PageEnd() {}
   // A page was closed with a pause asked for before the next one.
   virtual void PauseAtTopOfPage() = 0;
   // Whether the user has given up: nothing more is written, and the page ends without eject.

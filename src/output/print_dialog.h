@@ -67,6 +67,10 @@ class PrintDialog {
   virtual bool KeyPressed() = 0;
   virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
   virtual bool RetryAfterWriteError(std::string_view output_name, const LineMessage& printing) = 0;
+  // The printer has not taken the output for `waited_ms`: true to go on waiting.
+  virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
+  // The page now being printed, under the printing status.
+  virtual void ShowPagePrinted(const LineMessage& printing, int16_t page) = 0;
   // "END of REPORT...", acknowledged.
   virtual void EndOfReport() = 0;
 };

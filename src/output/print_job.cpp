@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/open_output.h"
+#include "output/text_page_writer.h"
 #include "session/number_text.h"
 
 namespace torv {
@@ -68,6 +69,9 @@ void PrintJob::BeginIndexPages() {
   if (ToScreen()) session.screen().SetCursor(1, 1);
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
   page.LineLength = page.TextWidth;
+  // The heading goes out before the first entry: a printer starts at once, and a destination that
+  // takes nothing shows so at the heading.
+  FlushWithRetry();
 }
 
 void PrintJob::PrintIndexLine() {
@@ -76,20 +80,57 @@ void PrintJob::PrintIndexLine() {
   page.LineLength = page.TextWidth;
 }
 
-// The margin and the line as composed, cut to what the destination takes, with its line end.
-void PrintJob::Line(std::string_view page_line) {
-  int length = std::min(static_cast<int>(page_line.size()), output.MaxLineWidth);
-  if (ToScreen()) length = std::min(length, kScreenLineWidth);
-  std::string& bytes = output.line_bytes;
-  bytes.assign(page_line.substr(0, static_cast<size_t>(std::max(length, 0))));
+std::unique_ptr<PageWriter> PrintJob::MakeWriter() const {
+  TextLayout layout;
   if (ToScreen()) {
-    bytes.append(kScreenLineEnd);
+    layout.start = "\r";
+    layout.max_line_width = std::min(output.MaxLineWidth, kScreenLineWidth);
+    layout.line_end = kScreenLineEnd;
   } else {
-    bytes.append(PrinterParam(3));
-    bytes.append(output.ExtraLineFeed);
+    layout.start = std::string(PrinterParam(1)) + std::string(PrinterParam(2));
+    layout.max_line_width = output.MaxLineWidth;
+    layout.line_end = std::string(PrinterParam(3)) + output.ExtraLineFeed;
   }
+  return std::make_unique<TextPageWriter>(std::move(layout));
+}
+
+bool PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
+  output.channel = OutputChannel(std::move(stream));
+  output.channel.WatchWaits(this);
+  output.writer = MakeWriter();
+  output.lines_sent = false;
+  output.writer->Begin(output.channel.pending());
+  // A printer off line shows here.
+  if (output.channel.Flush().ok()) return true;
+  DiscardChannel();
+  return false;
+}
+
+// After a write error given up on (the run may go on after its heading), every line goes out at
+// once, so that a failure is met again where it happens.
+void PrintJob::Send() {
+  if (ToScreen() || page.WriteAbandoned || output.channel.full()) FlushWithRetry();
+}
+
+void PrintJob::Line(std::string_view page_line) {
+  output.writer->Line(page_line, output.channel.pending());
   output.lines_sent = true;
-  WriteWithRetry(bytes);
+  Send();
+}
+
+void PrintJob::Eject(std::string_view eject) {
+  output.writer->Eject(eject, output.channel.pending());
+  Send();
+}
+
+void PrintJob::PageEnd() {
+  output.writer->PageEnd(output.channel.pending());
+  if (output.kind->sends_each_page) {
+    FlushWithRetry();
+  } else {
+    Send();
+  }
+  if (!ToScreen() && !abandoned) dialog.ShowPagePrinted(PrintingStatus(), Where().page);
 }
 
 void PrintJob::TestKeyboard() {
@@ -107,8 +148,9 @@ PausePoint PrintJob::Where() const {
   return {pages_->page_number(), pages_->line_on_page()};
 }
 
+// Every line before the pause has gone out while the user reads it.
 void PrintJob::Pause() {
-  if (abandoned) return;
+  if (abandoned || !FlushWithRetry()) return;
   switch (dialog.Pause(Where(), PrintingStatus())) {
     case PauseAnswer::kGoOn:
       return;
@@ -121,38 +163,53 @@ void PrintJob::Pause() {
   }
 }
 
-bool PrintJob::WriteWithRetry(std::string_view bytes) {
-  OutputStream* channel = output.channel.get();
-  if (channel == nullptr) return false;
-  while (!channel->Write(bytes).ok()) {
-    if (!dialog.RetryAfterWriteError(output.OutputName, PrintingStatus())) {
-      page.WriteAbandoned = true;
-      abandoned = true;
+void PrintJob::GiveUpWriting() {
+  output.channel.DropPending();
+  page.WriteAbandoned = true;
+  abandoned = true;
+}
+
+bool PrintJob::FlushWithRetry() {
+  for (;;) {
+    Status flushed = output.channel.Flush();
+    if (printer_waited_) {
+      printer_waited_ = false;
+      if (flushed.ok()) dialog.ShowProgress(PrintingStatus());
+    }
+    if (flushed.ok()) return true;
+    // Esc while the printer did not take the output was the user's answer already.
+    if (flushed.code() == Status::Code::kCancelled ||
+        !dialog.RetryAfterWriteError(output.OutputName, PrintingStatus())) {
+      GiveUpWriting();
       return false;
     }
   }
-  return true;
 }
 
-void PrintJob::DiscardChannel() {
-  if (output.channel == nullptr) return;
-  output.channel->Cancel();
-  output.channel.reset();
+bool PrintJob::KeepWaiting(int waited_ms) {
+  printer_waited_ = true;
+  return dialog.KeepWaitingForPrinter(waited_ms);
 }
+
+void PrintJob::DiscardChannel() { output.channel.Cancel(); }
 
 // Ends the channel once the report is complete, so that a spooler's failure is still reported
 // while the user is there to see it. A channel that got no line (every page skipped) is dropped:
 // a spooler then queues no empty job.
 void PrintJob::FinishChannel() {
-  if (output.channel == nullptr) return;
+  if (!output.channel.is_open()) return;
   if (!output.lines_sent) {
     DiscardChannel();
     return;
   }
   bool given_up = page.WriteAbandoned || abandoned;
-  Status closed = output.channel->Close();
-  output.channel.reset();
-  if (!closed.ok() && !given_up &&
+  if (!given_up) {
+    Status finished = output.writer->Finish(output.channel.pending());
+    if (finished.ok()) FlushWithRetry();
+  }
+  Status closed = output.channel.Close();
+  printer_waited_ = false;
+  if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
       !dialog.RetryAfterWriteError(output.OutputName, PrintingStatus())) {
     page.WriteAbandoned = true;
     abandoned = true;
@@ -169,13 +226,13 @@ void PrintJob::EndReport() {
 }
 
 void PrintJob::CloseOutput() {
-  if (output.channel == nullptr || !output.lines_sent) {
+  if (!output.channel.is_open() || !output.lines_sent) {
     DiscardChannel();
     return;
   }
   // A run that stopped before its end keeps what it printed, as a printer would have.
-  output.channel->Close();
-  output.channel.reset();
+  FlushWithRetry();
+  output.channel.Close();
 }
 
 }  // namespace torv

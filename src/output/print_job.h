@@ -14,6 +14,8 @@
 
 #include "output/destination_kinds.h"
 #include "output/line_text.h"
+#include "output/output_channel.h"
+#include "output/page_writer.h"
 #include "output/pagination.h"
 #include "output/print_dialog.h"
 #include "platform/file_system.h"
@@ -29,12 +31,12 @@ using ChannelOpener = std::function<Status(std::string_view name, std::unique_pt
 struct OutputState {
   const DestinationKind* kind = nullptr;  // null before the choice, and when it was cancelled
   std::string OutputName;  // as stored, with its padding; the channel opens it without that
-  // The open destination, the screen included; null before the choice and after the end.
-  std::unique_ptr<OutputStream> channel;
+  // The open destination, the screen included; closed before the choice and after the end.
+  OutputChannel channel;
+  std::unique_ptr<PageWriter> writer;  // what the pages become for the channel
   int MaxLineWidth = 0;
   std::string ExtraLineFeed;
   bool lines_sent = false;  // a line of the index has gone to the channel
-  std::string line_bytes;   // the line being sent, kept to reuse its storage
 };
 
 struct PageState {
@@ -48,7 +50,7 @@ struct PageState {
   bool WriteAbandoned = false;  // the user gave up at a write error
 };
 
-class PrintJob : public PageSink {
+class PrintJob : public PageSink, public WaitWatcher {
  public:
   PrintJob(Session& session, PrintDialog& dialog, DecodedOptions& options, const ReportType& type);
   PrintJob(const PrintJob&) = delete;
@@ -87,8 +89,12 @@ class PrintJob : public PageSink {
   void Pause();
   // After the heading: a give-up while it was written does not stop the entries.
   void ResumeAfterHeading() { abandoned = false; }
-  // Writes the bytes, with the write-error prompt until they are written or the user gives up.
-  bool WriteWithRetry(std::string_view bytes);
+  // Takes the opened stream as the channel, with the writer for the destination, and sends the
+  // start of the output; false when that cannot be sent (the channel is dropped).
+  bool StartOutput(std::unique_ptr<OutputStream> stream);
+  // Sends what is pending, with the write-error prompt until it is written or the user gives up
+  // (what was pending is then dropped).
+  bool FlushWithRetry();
   // Ends the channel without sending what a spooler would print.
   void DiscardChannel();
   // The page number and line where printing stands.
@@ -96,19 +102,28 @@ class PrintJob : public PageSink {
 
   // PageSink.
   void Line(std::string_view page_line) override;
-  void Eject(std::string_view eject) override { WriteWithRetry(eject); }
+  void Eject(std::string_view eject) override;
   void TestKeyboard() override;
   void LineDone() override;
+  void PageEnd() override;
   void PauseAtTopOfPage() override { Pause(); }
   bool Abandoned() const override { return abandoned; }
+
+  // WaitWatcher: a printer that does not take the output.
+  bool KeepWaiting(int waited_ms) override;
 
  private:
   PageLayout Layout() const;
   // The pages of the run, laid out with the settings as they stand when the first line comes.
   Paginator& Pages();
+  std::unique_ptr<PageWriter> MakeWriter() const;
+  // Sends what the writer made: at once for the screen, else when the buffer is full.
+  void Send();
+  void GiveUpWriting();
   void FinishChannel();
 
   std::optional<Paginator> pages_;
+  bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
 };
 
 }  // namespace torv

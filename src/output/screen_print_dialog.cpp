@@ -1,5 +1,8 @@
 #include "output/screen_print_dialog.h"
 
+#include <chrono>
+#include <string>
+
 #include "forms/message_line.h"
 #include "output/continue_question.h"
 #include "output/data_message_line.h"
@@ -17,8 +20,25 @@ bool ScreenPrintDialog::LabelsFromRelativeFile() {
   return !key.extended && key.code == '1';
 }
 
+namespace {
+
+constexpr int kPrinterWaitShownAfterMs = 1000;
+constexpr int64_t kPageShownEveryMs = 100;
+
+}  // namespace
+
+ScreenPrintDialog::Clock ScreenPrintDialog::SteadyMilliseconds() {
+  return [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+}
+
+// Every status reaches the terminal when it is written, not only at the next wait for a key.
 void ScreenPrintDialog::ShowProgress(const LineMessage& progress) {
   ShowMessage(session_, progress.column, progress.text);
+  session_.console.Refresh();
 }
 
 void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
@@ -64,6 +84,28 @@ PauseAnswer ScreenPrintDialog::Pause(const PausePoint& where, const LineMessage&
 bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name,
                                              const LineMessage& printing) {
   return AskAfterWriteError(session_, output_name, printing);
+}
+
+bool ScreenPrintDialog::KeepWaitingForPrinter(int waited_ms) {
+  if (waited_ms >= kPrinterWaitShownAfterMs) {
+    const MessageText& waiting = message::kWaitingForPrinter;
+    ShowMessage(session_, waiting.column, waiting.text);
+    session_.console.Refresh();
+  }
+  std::optional<Key> key = session_.console.PollKey();
+  return !(key && *key == keys::Char(keys::kEsc));
+}
+
+// The page after the printing status, no more often than ten times a second so that a fast print
+// is not slowed; it ends before column 72, where a pause's message stops blanking the line.
+void ScreenPrintDialog::ShowPagePrinted(const LineMessage& printing, int16_t page) {
+  int64_t now = clock_();
+  if (page_shown_at_ >= 0 && now - page_shown_at_ < kPageShownEveryMs) return;
+  page_shown_at_ = now;
+  std::string text =
+      printing.text + std::string(message::kPageOfStatus) + std::to_string(page);
+  ShowMessage(session_, printing.column, text, message::kWaitingAtPageLastColumn);
+  session_.console.Refresh();
 }
 
 void ScreenPrintDialog::EndOfReport() {

@@ -2,6 +2,9 @@
 // (row 25), answers from the keyboard.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "output/print_dialog.h"
 #include "session/session.h"
 
@@ -9,7 +12,12 @@ namespace torv {
 
 class ScreenPrintDialog : public PrintDialog {
  public:
-  explicit ScreenPrintDialog(Session& session) : session_(session) {}
+  // The clock, in milliseconds, paces the page shown while printing.
+  using Clock = std::function<int64_t()>;
+  explicit ScreenPrintDialog(Session& session, Clock clock = SteadyMilliseconds())
+      : session_(session), clock_(std::move(clock)) {}
+
+  static Clock SteadyMilliseconds();
 
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage& progress) override;
@@ -25,10 +33,14 @@ class ScreenPrintDialog : public PrintDialog {
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
   bool RetryAfterWriteError(std::string_view output_name, const LineMessage& printing) override;
+  bool KeepWaitingForPrinter(int waited_ms) override;
+  void ShowPagePrinted(const LineMessage& printing, int16_t page) override;
   void EndOfReport() override;
 
  private:
   Session& session_;
+  Clock clock_;
+  int64_t page_shown_at_ = -1;
 };
 
 }  // namespace torv

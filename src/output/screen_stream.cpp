@@ -4,7 +4,8 @@
 
 namespace torv {
 
-Status ScreenStream::Write(std::string_view bytes) {
+Status ScreenStream::Write(std::string_view bytes, size_t* written) {
+  *written = bytes.size();
   Screen& screen = session_.screen();
   // The cursor may stand on the message line after a message; output stays above it.
   int row = std::min(screen.CursorRow(), kScreenTextRows);

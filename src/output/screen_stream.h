@@ -18,7 +18,8 @@ inline constexpr int kScreenTextRows = 24;
 class ScreenStream : public OutputStream {
  public:
   explicit ScreenStream(Session& session) : session_(session) {}
-  Status Write(std::string_view bytes) override;
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override;
   Status Close() override { return Status::Ok(); }
 
  private:

@@ -16,7 +16,7 @@ void SetDestination(PrintJob& job, const DestinationKind& kind, std::string name
   output.MaxLineWidth = kind.max_line_width != 0 ? kind.max_line_width : job.session.fwidth;
   output.ExtraLineFeed.clear();
   if (kind.adds_line_feed && job.PrinterParam(3).find('\n') == std::string_view::npos) {
-    output.ExtraLineFeed = "\n";
+    output.ExtraLineFeed.assign(1, '\n');
   }
 }
 
@@ -33,29 +33,18 @@ bool AskReportFileName(PrintJob& job) {
   return true;
 }
 
-// Opens OutputName and prepares it: the printer's set-up texts, or the screen's cursor.
+// Opens OutputName and prepares it: the printer's set-up texts, or the screen's cursor at the
+// start of its first row.
 bool OpenAndPrepare(PrintJob& job) {
   OutputState& output = job.output;
   job.dialog.ShowProgress(
       {message::kOpening.column, std::string(message::kOpening.text) + output.OutputName});
   job.DiscardChannel();  // still open from an earlier attempt
-  output.lines_sent = false;
+  std::unique_ptr<OutputStream> stream;
   // The blanks that pad a stored name are no part of the file's name.
-  if (!job.open_channel(TrimmedName(output.OutputName), &output.channel).ok()) {
-    output.channel.reset();
-    return false;
-  }
-  Status prepared;
-  if (output.kind->screen) {
-    job.session.screen().SetCursor(1, 1);
-    prepared = output.channel->Write("\r");
-  } else {
-    // A printer off line shows here.
-    prepared =
-        output.channel->Write(std::string(job.PrinterParam(1)) + std::string(job.PrinterParam(2)));
-  }
-  if (!prepared.ok()) job.DiscardChannel();
-  return prepared.ok();
+  if (!job.open_channel(TrimmedName(output.OutputName), &stream).ok()) return false;
+  if (output.kind->screen) job.session.screen().SetCursor(1, 1);
+  return job.StartOutput(std::move(stream));
 }
 
 }  // namespace

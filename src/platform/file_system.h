@@ -22,12 +22,29 @@ class RandomAccessFile {
   virtual uint64_t Size() const = 0;
 };
 
+// Told, about ten times a second, how long a stream has been waiting to take bytes or to end (a
+// spooler that stopped reading, or is slow to finish); false gives the wait up, and the stream's
+// write or end then fails as cancelled.
+class WaitWatcher {
+ public:
+  virtual ~WaitWatcher() = default;
+  virtual bool KeepWaiting(int waited_ms) = 0;
+};
+
 class OutputStream {
  public:
   virtual ~OutputStream() = default;
-  // Writes all bytes or fails; on failure nothing of `bytes` is counted as written, so the
-  // caller may offer the same write again.
-  virtual Status Write(std::string_view bytes) = 0;
+  // Writes the bytes or fails; *written tells how many of them got through before a failure, so
+  // a caller may go on from the first byte that did not.
+  virtual Status Write(std::string_view bytes, size_t* written) = 0;
+  // All of the bytes, or a failure.
+  Status Write(std::string_view bytes) {
+    size_t written = 0;
+    return Write(bytes, &written);
+  }
+  // Streams that can keep the program waiting report to the watcher while they wait; null stops
+  // the reports.
+  virtual void WatchWaits(WaitWatcher* watcher) { (void)watcher; }
   // Ends the stream; for a command this waits for it and reports an error exit.
   virtual Status Close() = 0;
   // Drops the stream instead of ending it: a spooler is stopped before it sees the end of its

@@ -25,9 +25,11 @@ class MemoryFile : public RandomAccessFile {
 class MemoryOutput : public OutputStream {
  public:
   MemoryOutput(std::string* target, const bool* failing) : target_(target), failing_(failing) {}
-  Status Write(std::string_view bytes) override {
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
     if (*failing_) return Status::IoError("write failed");
     target_->append(bytes);
+    *written = bytes.size();
     return Status::Ok();
   }
   Status Close() override { return Status::Ok(); }

@@ -53,19 +53,14 @@ class PosixOutput : public OutputStream {
   ~PosixOutput() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  Status Write(std::string_view bytes) override {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
+    while (*written < bytes.size()) {
+      ssize_t w = ::write(fd_, bytes.data() + *written, bytes.size() - *written);
       if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        int error = errno;
-        // Keep the file as it was before this write, so a retry does not double the part
-        // that got through.
-        if (done > 0) ::lseek(fd_, -static_cast<off_t>(done), SEEK_CUR);
-        return ErrnoStatus(path_, error);
-      }
-      done += static_cast<size_t>(w);
+      if (w < 0) return ErrnoStatus(path_, errno);
+      *written += static_cast<size_t>(w);
     }
     return Status::Ok();
   }

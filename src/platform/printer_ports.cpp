@@ -40,9 +40,11 @@ class MachinePorts : public PrinterPorts {
 class MemoryPortOutput : public OutputStream {
  public:
   explicit MemoryPortOutput(MemoryPrinterPorts::Port* port) : port_(port) {}
-  Status Write(std::string_view bytes) override {
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
     if (port_->failing_writes.count(++port_->writes) != 0) return Status::IoError("not ready");
     port_->bytes.append(bytes);
+    *written = bytes.size();
     return Status::Ok();
   }
   Status Close() override {

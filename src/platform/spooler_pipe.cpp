@@ -1,11 +1,14 @@
 #include "platform/spooler_pipe.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,37 +20,74 @@ extern char** environ;
 namespace torv {
 namespace {
 
+constexpr int kWatchIntervalMs = 100;
+constexpr int kGraceMs = 500;          // for a spooler to end after it was asked to
+constexpr size_t kErrorTextBytes = 4096;  // of what the spooler wrote on its standard error
+
 std::string ExitText(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
   return "ended";
 }
 
+// How many of the code page 437 bytes make up the first `sent` bytes of their UTF-8 text; a
+// character cut in the middle does not count as sent.
+size_t BytesSent(std::string_view bytes, size_t sent) {
+  size_t count = 0;
+  size_t length = 0;
+  for (unsigned char byte : bytes) {
+    length += byte < 0x80 ? 1 : (Cp437ToUnicode(byte) < 0x800 ? 2 : 3);
+    if (length > sent) break;
+    ++count;
+  }
+  return count;
+}
+
 class SpoolerPipe : public OutputStream {
  public:
-  SpoolerPipe(std::string command, pid_t pid, int fd)
-      : command_(std::move(command)), pid_(pid), fd_(fd) {}
+  SpoolerPipe(std::string command, pid_t pid, int fd, int errors_fd)
+      : command_(std::move(command)), pid_(pid), fd_(fd), errors_fd_(errors_fd) {}
   ~SpoolerPipe() override {
-    if (fd_ >= 0) Cancel();
+    if (fd_ >= 0 || !reaped_) Cancel();
+    if (errors_fd_ >= 0) ::close(errors_fd_);
   }
 
-  Status Write(std::string_view bytes) override {
+  void WatchWaits(WaitWatcher* watcher) override { watcher_ = watcher; }
+
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
     if (fd_ < 0) return Status::IoError(command_ + ": closed");
-    std::string text = Cp437TextToUtf8(bytes);
-    size_t done = 0;
-    while (done < text.size()) {
-      ssize_t w = ::write(fd_, text.data() + done, text.size() - done);
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        // Only a reader that has gone breaks a pipe, so nothing of a later retry can get
-        // through either: no part of this write is ever sent twice.
-        int error = errno;
-        Reap(WNOHANG);
-        std::string why = reaped_ ? ExitText(status_) : std::strerror(error);
-        return Status::IoError(command_ + ": " + why);
+    text_ = Cp437TextToUtf8(bytes);
+    size_t sent = 0;
+    int waited_ms = 0;
+    while (sent < text_.size()) {
+      ssize_t w = ::write(fd_, text_.data() + sent, text_.size() - sent);
+      if (w > 0) {
+        sent += static_cast<size_t>(w);
+        waited_ms = 0;
+        continue;
       }
-      done += static_cast<size_t>(w);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0 && errno == EAGAIN) {
+        // A full pipe: the spooler is slow, or has stopped reading.
+        pollfd writable{fd_, POLLOUT, 0};
+        if (::poll(&writable, 1, kWatchIntervalMs) == 0) waited_ms += kWatchIntervalMs;
+        if (watcher_ != nullptr && waited_ms > 0 && !watcher_->KeepWaiting(waited_ms)) {
+          *written = BytesSent(bytes, sent);
+          Cancel();
+          return Status::Cancelled(command_ + ": gave up waiting for it to read");
+        }
+        continue;
+      }
+      // Only a reader that has gone breaks a pipe, so nothing of a later retry can get through
+      // either: no part of this write is ever sent twice.
+      int error = errno;
+      *written = BytesSent(bytes, sent);
+      Reap(WNOHANG);
+      return Status::IoError(command_ + ": " + (reaped_ ? ExitText(status_) : std::strerror(error)) +
+                             ErrorText());
     }
+    *written = bytes.size();
     return Status::Ok();
   }
 
@@ -57,23 +97,22 @@ class SpoolerPipe : public OutputStream {
     bool ended_early = Reap(WNOHANG);
     ::close(fd_);
     fd_ = -1;
-    Reap(0);
-    if (ended_early)
-      return Status::IoError(command_ + ": ended before its input (" + ExitText(status_) + ")");
+    if (!WaitForEnd()) {
+      Terminate();
+      return Status::Cancelled(command_ + ": gave up waiting for it to finish");
+    }
+    if (ended_early) {
+      return Status::IoError(command_ + ": ended before its input (" + ExitText(status_) + ")" +
+                             ErrorText());
+    }
     if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) {
-      return Status::IoError(command_ + ": " + ExitText(status_));
+      return Status::IoError(command_ + ": " + ExitText(status_) + ErrorText());
     }
     return Status::Ok();
   }
 
-  void Cancel() override {
-    if (fd_ < 0) return;
-    // Stopped before its input ends, the spooler queues nothing.
-    if (!reaped_) ::kill(pid_, SIGTERM);
-    ::close(fd_);
-    fd_ = -1;
-    Reap(0);
-  }
+  // Stopped before it sees the end of its input, the spooler queues nothing.
+  void Cancel() override { Terminate(); }
 
  private:
   // Waits for the spooler (or only looks, with WNOHANG); true when it has ended.
@@ -87,11 +126,59 @@ class SpoolerPipe : public OutputStream {
     return reaped_;
   }
 
+  // Looks for the spooler's end at growing intervals, so that a quick spooler costs no wait and a
+  // slow one is watched about ten times a second. False when the watcher gave the wait up.
+  bool WaitForEnd() {
+    int waited_ms = 0;
+    for (int interval = 1; !Reap(WNOHANG); interval = std::min(interval * 2, kWatchIntervalMs)) {
+      ::poll(nullptr, 0, interval);
+      waited_ms += interval;
+      if (watcher_ != nullptr && waited_ms >= kWatchIntervalMs &&
+          !watcher_->KeepWaiting(waited_ms)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Asks the spooler to end, then ends it after a short grace. The pipe is closed only once it
+  // was asked, so that it never takes the end of its input for a complete job.
+  void Terminate() {
+    if (!reaped_) ::kill(pid_, SIGTERM);
+    if (fd_ >= 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+    if (reaped_) return;
+    for (int waited_ms = 0; waited_ms < kGraceMs && !Reap(WNOHANG); waited_ms += 10) {
+      ::poll(nullptr, 0, 10);
+    }
+    if (!reaped_) ::kill(pid_, SIGKILL);
+    Reap(0);
+  }
+
+  // The last line the spooler wrote on its standard error, as ": " + the line; empty for none.
+  std::string ErrorText() const {
+    if (errors_fd_ < 0) return {};
+    char buffer[kErrorTextBytes];
+    ssize_t got = ::pread(errors_fd_, buffer, sizeof buffer, 0);
+    if (got <= 0) return {};
+    std::string_view text(buffer, static_cast<size_t>(got));
+    size_t end = text.find_last_not_of("\r\n ");
+    if (end == std::string_view::npos) return {};
+    text = text.substr(0, end + 1);
+    size_t start = text.find_last_of('\n');
+    return ": " + std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
+  }
+
   std::string command_;
   pid_t pid_;
   int fd_;
+  int errors_fd_;
+  WaitWatcher* watcher_ = nullptr;
   bool reaped_ = false;
   int status_ = 0;
+  std::string text_;  // the UTF-8 of the last write, kept to reuse its storage
 };
 
 }  // namespace
@@ -102,13 +189,22 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   IgnoreWriteFailureSignals();
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return Status::IoError(words[0] + ": " + std::strerror(errno));
+  // The program's end of the pipe never blocks: a full pipe is waited for in small steps, with
+  // the keyboard read in between.
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  // What the spooler says on its standard error is kept to explain its failure; its standard
+  // output must not reach the terminal the program draws on.
+  int errors_fd = ::memfd_create("spooler-errors", MFD_CLOEXEC);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  // The spooler's own chatter must not reach the terminal the program draws on.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  if (errors_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
@@ -128,9 +224,10 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   ::close(fds[0]);
   if (error != 0) {
     ::close(fds[1]);
+    if (errors_fd >= 0) ::close(errors_fd);
     return Status::IoError(words[0] + ": " + std::strerror(error));
   }
-  *out = std::make_unique<SpoolerPipe>(words[0], pid, fds[1]);
+  *out = std::make_unique<SpoolerPipe>(words[0], pid, fds[1], errors_fd);
   return Status::Ok();
 }
 

@@ -2,8 +2,12 @@
 // Writes are converted from code page 437 to UTF-8 (control bytes such as line ends and form
 // feeds pass unchanged). A spooler that stops reading makes the write fail (the broken pipe never
 // ends the program); Close waits for it and fails when it ended before its input did or with an
-// error status. Cancel drops the job: the spooler is stopped before it sees the end of its input,
-// so it prints nothing.
+// error status, with the last line of its own error text. Cancel drops the job: the spooler is
+// stopped before it sees the end of its input, so it prints nothing.
+//
+// A full pipe and a spooler slow to end are waited for in steps of a tenth of a second, each
+// reported to the stream's WaitWatcher; when the watcher gives up, the spooler is asked to end,
+// then ended after half a second, and the write or the close fails as cancelled.
 #pragma once
 
 #include <memory>

@@ -9,13 +9,17 @@ namespace torv {
 
 class Status {
  public:
-  enum class Code { kOk, kNotFound, kIoError, kInvalid };
+  enum class Code { kOk, kNotFound, kIoError, kInvalid, kCancelled };
 
   Status() = default;
   static Status Ok() { return Status(); }
   static Status NotFound(std::string message) { return Status(Code::kNotFound, std::move(message)); }
   static Status IoError(std::string message) { return Status(Code::kIoError, std::move(message)); }
   static Status Invalid(std::string message) { return Status(Code::kInvalid, std::move(message)); }
+  // The user gave up waiting for it.
+  static Status Cancelled(std::string message) {
+    return Status(Code::kCancelled, std::move(message));
+  }
 
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }

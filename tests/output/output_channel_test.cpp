@@ -97,7 +97,7 @@ TEST_F(OutputChannelTest, PrinterJobOfAReportThatNeverRanIsDropped) {
   ChoosePrinter({keys::Char('2')});
   ASSERT_EQ(SelectOutput(job), Outcome::kDone);
   job.CloseOutput();
-  EXPECT_EQ(job.output.channel, nullptr);
+  EXPECT_FALSE(job.output.channel.is_open());
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 
@@ -114,7 +114,7 @@ TEST_F(OutputChannelTest, PrinterJobOfAReportWithEveryPageSkippedIsDropped) {
   job.EndReport();
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(console.messages_at_wait[1].substr(31, 16), "END of REPORT...");
-  EXPECT_EQ(job.output.channel, nullptr);
+  EXPECT_FALSE(job.output.channel.is_open());
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,11 +26,12 @@
 namespace torv::testing {
 
 // What a recording stream saw. Write calls listed in failing_calls (counted from 1) fail and
-// keep nothing, as a real channel's failed write does.
+// keep nothing; those in failing_after fail after taking that many bytes, as a disk that fills up.
 struct StreamLog {
   std::string bytes;
   std::vector<std::string> writes;
   std::set<int> failing_calls;
+  std::map<int, size_t> failing_after;
   int calls = 0;
   bool closed = false;
   bool cancelled = false;  // dropped, so that a spooler would print nothing
@@ -38,11 +41,19 @@ struct StreamLog {
 class RecordingStream : public OutputStream {
  public:
   explicit RecordingStream(StreamLog* log) : log_(log) {}
-  Status Write(std::string_view bytes) override {
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
     ++log_->calls;
     if (log_->failing_calls.count(log_->calls) != 0) return Status::IoError("device not ready");
+    if (auto partial = log_->failing_after.find(log_->calls); partial != log_->failing_after.end()) {
+      *written = std::min(partial->second, bytes.size());
+      log_->bytes.append(bytes.substr(0, *written));
+      log_->writes.emplace_back(bytes.substr(0, *written));
+      return Status::IoError("disk full");
+    }
     log_->bytes.append(bytes);
     log_->writes.emplace_back(bytes);
+    *written = bytes.size();
     return Status::Ok();
   }
   Status Close() override {
@@ -99,7 +110,7 @@ class OutputTest : public ::testing::Test {
     job.output.kind = &KindOf(kind);
     job.output.OutputName = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
     job.output.MaxLineWidth = kind == OutputKind::kFile ? 255 : session.fwidth;
-    job.output.channel = std::make_unique<RecordingStream>(&log);
+    job.StartOutput(std::make_unique<RecordingStream>(&log));
   }
 
   // The page fitted for the options' columns and a reference column of `reference_width`.
@@ -126,8 +137,14 @@ class OutputTest : public ::testing::Test {
   }
   static std::string EntryText(int n) { return "ENTRY " + std::to_string(n); }
 
+  // What was sent once the pending bytes have gone out.
+  const std::string& Sent() {
+    job.FlushWithRetry();
+    return log.bytes;
+  }
   // The output split into pages at form feeds, each page into lines at its line end.
-  std::vector<std::vector<std::string>> Pages(std::string_view line_end = "\r\n") const {
+  std::vector<std::vector<std::string>> Pages(std::string_view line_end = "\r\n") {
+    job.FlushWithRetry();
     std::vector<std::vector<std::string>> pages(1);
     std::string_view rest = log.bytes;
     while (!rest.empty()) {

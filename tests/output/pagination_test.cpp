@@ -77,12 +77,14 @@ TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
   EXPECT_EQ(even[61], Blanks(2));
   EXPECT_EQ(even[62], Blanks(32) + "Page 38" + Blanks(3));  // "Page" from column 33
 
-  // The form feed follows the page-number line's end at once, and every line is one write.
+  // The form feed follows the page-number line's end at once. The printer gets the heading in
+  // one write, then each page in one write as it ends, then the rest at the end of the output.
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
-  for (const std::string& write : log.writes) {
-    if (write == "\f") continue;
-    EXPECT_EQ(write.find("\r\n"), write.size() - 2) << write;
-  }
+  ASSERT_EQ(log.writes.size(), 4u);
+  EXPECT_EQ(std::count(log.writes[0].begin(), log.writes[0].end(), '\n'), 7);
+  EXPECT_EQ(log.writes[1].substr(log.writes[1].size() - 13), "Page 37   \r\n\f");
+  EXPECT_EQ(log.writes[2].substr(log.writes[2].size() - 13), "Page 38   \r\n\f");
+  EXPECT_EQ(log.writes[3].find('\f'), std::string::npos);
 }
 
 TEST_F(PaginationTest, OddPagesOnlyCountsEvenPagesWithoutWritingThem) {
@@ -134,14 +136,14 @@ TEST_F(PaginationTest, WithoutPageNumbersLinesRunToTheLastBeforeOneBlankFootLine
     ASSERT_EQ(pages[0].size(), 63u);
     ExpectEntries(pages[0], 7, 7, 1, 55);  // lines 8 to 62
     EXPECT_EQ(pages[0][62], Blanks(7));
-    EXPECT_EQ(log.bytes.back(), '\f');
+    EXPECT_EQ(Sent().back(), '\f');
   }
 }
 
 TEST_F(PaginationTest, NoBottomLinesLeavesNoRoomForTheEject) {
   StartExample("1Y", [&] { options.BB = 0; });
   PrintEntries(1, 58);  // lines 8 to 64 of page 37, then the first of page 38
-  EXPECT_EQ(log.bytes.find('\f'), std::string::npos);
+  EXPECT_EQ(Sent().find('\f'), std::string::npos);
   auto lines = Pages()[0];
   ASSERT_EQ(lines.size(), 66u + 5u);
   EXPECT_EQ(lines[64], Blanks(7));
@@ -173,8 +175,8 @@ TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
     BeginPages();
     if (kind == OutputKind::kPrinter) console.Type(" ");
     PrintEntries(1, 55);
-    EXPECT_EQ(log.bytes.find("XYZ"), std::string::npos);
-    EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
+    EXPECT_EQ(Sent().find("XYZ"), std::string::npos);
+    EXPECT_NE(Sent().find("Page 37   \r\n\f"), std::string::npos);
     if (kind == OutputKind::kPrinter) {
       ASSERT_EQ(console.messages_at_wait.size(), 1u);
       EXPECT_EQ(console.messages_at_wait[0].substr(26, 29), "Waiting at Top of page 38 ...");
@@ -256,8 +258,10 @@ TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
     job.page.line.Put(1, std::string(255, 'x'));
     job.page.LineLength = 1000;
     job.PrintIndexLine();
+    job.FlushWithRetry();
     job.page.LineLength = -5;
     job.PrintIndexLine();
+    job.FlushWithRetry();
     ASSERT_EQ(log.writes.size(), before + 2);
     EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n")
         << static_cast<int>(kind);
@@ -327,6 +331,7 @@ TEST_F(PaginationTest, EntryAfterAnAbandonedHeadingCarriesNothingOfIt) {
   EXPECT_EQ(log.writes.size(), 1u);  // the first blank line only
   job.ResumeAfterHeading();
   PrintEntries(1, 1);
+  job.FlushWithRetry();
   ASSERT_EQ(log.writes.size(), 2u);
   EXPECT_EQ(log.writes[1], EntryLine(7, 1) + "\r\n");
 }

@@ -14,7 +14,9 @@ class ScreenOutputTest : public OutputTest {
     job.output.kind = &KindOf(OutputKind::kScreen);
     job.output.OutputName = "SCRN:";
     job.output.MaxLineWidth = session.fwidth;
-    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &job.output.channel).ok());
+    std::unique_ptr<OutputStream> screen;
+    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &screen).ok());
+    EXPECT_TRUE(job.StartOutput(std::move(screen)));
   }
 };
 

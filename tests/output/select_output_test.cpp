@@ -76,7 +76,7 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
     console.Press(script);
     EXPECT_EQ(SelectOutput(job), Outcome::kAbandoned);
     EXPECT_EQ(job.output.kind, nullptr);
-    EXPECT_EQ(job.output.channel, nullptr);
+    EXPECT_FALSE(job.output.channel.is_open());
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
   EXPECT_TRUE(opened.empty());
@@ -109,6 +109,7 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
     ASSERT_EQ(SelectOutput(job), Outcome::kDone);
     EXPECT_EQ(job.output.ExtraLineFeed, line_end == "\r" ? "\n" : "");
     job.Line("abc");
+    job.FlushWithRetry();
     EXPECT_EQ(logs.back().bytes,
               "\x1B@\x0F"
               "abc\r\n");
@@ -196,7 +197,7 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   job.EndReport();
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
-  EXPECT_EQ(job.output.channel, nullptr);
+  EXPECT_FALSE(job.output.channel.is_open());
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Message(0, 28, 25), "Error writing to LPT1:...");
   EXPECT_EQ(Message(1, 32, 16), "END of REPORT...");
@@ -212,6 +213,7 @@ TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
   log.failing_calls = {log.calls + 1};
   console.Press({keys::Char(keys::kEsc)});
   PrintEntries(1, 3);
+  job.FlushWithRetry();
   EXPECT_TRUE(job.page.WriteAbandoned);
   std::string before = log.bytes;
   console.Type(" ");
@@ -221,11 +223,11 @@ TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
 }
 
 TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
-  job.output.channel = std::make_unique<RecordingStream>(&log);
+  UseRecordedOutput(OutputKind::kPrinter);
   job.CloseOutput();
   EXPECT_TRUE(log.cancelled);
   EXPECT_FALSE(log.closed);
-  EXPECT_EQ(job.output.channel, nullptr);
+  EXPECT_FALSE(job.output.channel.is_open());
   job.CloseOutput();  // after EndReport, or twice: nothing left to do
 }
 
@@ -247,21 +249,24 @@ TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
   }
 }
 
-// A failed write is reported at the line that failed: what comes before it has gone out, and
+// A failed write is reported at the flush that failed: what comes before it has gone out, and
 // giving up there stops the print at once.
-TEST_F(SelectOutputTest, WriteErrorShowsAtTheLineThatFailed) {
+TEST_F(SelectOutputTest, WriteErrorShowsAtTheFlushThatFailed) {
   UseExampleOptions();
   console.Type("3\r");
   ASSERT_EQ(SelectOutput(job), Outcome::kDone);
   ASSERT_EQ(Fit(11), Outcome::kDone);
   job.page.range.first_page = 0;
-  logs.back().failing_calls = {3};  // the set-up texts, the first blank line, then this one
+  // The set-up texts at the open, then the heading, whose write takes its first line only.
+  logs.back().failing_after = {{2, 9}};
   console.Press({keys::Char(keys::kEsc)});
   BeginPages();
   EXPECT_TRUE(job.page.WriteAbandoned);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   EXPECT_EQ(Message(2, 28, 34), "Error writing to INDEX.TXT     ...");
   EXPECT_EQ(logs.back().bytes, "\x1B@\x0F" + std::string(7, ' ') + "\r\n");
+  PrintEntries(1, 1);
+  EXPECT_EQ(logs.back().bytes, "\x1B@\x0F" + std::string(7, ' ') + "\r\n") << "nothing after it";
 }
 
 }  // namespace

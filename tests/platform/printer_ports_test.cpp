@@ -113,6 +113,71 @@ TEST_F(MachinePortsTest, CancelledSpoolerPrintsNothing) {
   EXPECT_EQ(access(stubs.Path("queued").c_str(), F_OK), -1);
 }
 
+// Gives the wait up once it has lasted `limit_ms`, and counts how often it was asked.
+class GivingUp : public WaitWatcher {
+ public:
+  explicit GivingUp(int limit_ms) : limit_ms_(limit_ms) {}
+  bool KeepWaiting(int waited_ms) override {
+    ++asked;
+    return waited_ms < limit_ms_;
+  }
+  int asked = 0;
+
+ private:
+  int limit_ms_;
+};
+
+// A spooler that never reads: the write waits in steps, watched, and ends when the watcher gives
+// up; the spooler is ended with it.
+TEST_F(MachinePortsTest, SpoolerThatStopsReadingIsWaitedForUntilTheWatcherGivesUp) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "exec sleep 1000"));
+  ASSERT_TRUE(status.ok());
+  GivingUp watcher(300);
+  out->WatchWaits(&watcher);
+  size_t written = 0;
+  Status wrote = out->Write(std::string(1 << 20, 'x'), &written);
+  EXPECT_EQ(wrote.code(), Status::Code::kCancelled) << wrote.message();
+  EXPECT_GE(watcher.asked, 3);
+  EXPECT_GT(written, 0u) << "what the pipe held";
+  EXPECT_LT(written, size_t{1} << 20);
+}
+
+// A spooler that reads its input but never ends: the close is watched and given up the same way.
+TEST_F(MachinePortsTest, SpoolerThatNeverEndsIsWaitedForUntilTheWatcherGivesUp) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "cat > /dev/null; exec sleep 1000"));
+  ASSERT_TRUE(status.ok());
+  GivingUp watcher(300);
+  out->WatchWaits(&watcher);
+  EXPECT_TRUE(out->Write("text\r\n").ok());
+  EXPECT_EQ(out->Close().code(), Status::Code::kCancelled);
+  EXPECT_GE(watcher.asked, 2);
+}
+
+// A spooler that takes its time and then reads everything loses nothing.
+TEST_F(MachinePortsTest, SlowSpoolerGetsEveryByte) {
+  std::string stub = stubs.Script("lp", "sleep 0.3; cat > \"$D/input\"");
+  std::unique_ptr<OutputStream> out = Open("|" + stub);
+  ASSERT_TRUE(status.ok());
+  GivingUp watcher(10'000);
+  out->WatchWaits(&watcher);
+  std::string bytes(200'000, 'y');
+  EXPECT_TRUE(out->Write(bytes).ok());
+  EXPECT_TRUE(out->Close().ok());
+  EXPECT_GE(watcher.asked, 1) << "the full pipe was waited for";
+  EXPECT_EQ(stubs.Read("input"), bytes);
+}
+
+// A failing spooler's own error text explains its failure.
+TEST_F(MachinePortsTest, SpoolerFailureCarriesItsErrorText) {
+  std::unique_ptr<OutputStream> out =
+      Open("|" + stubs.Script("lp", "cat > /dev/null; echo 'lp: no default destination' >&2; exit 1"));
+  ASSERT_TRUE(status.ok());
+  EXPECT_TRUE(out->Write("text").ok());
+  Status closed = out->Close();
+  EXPECT_NE(closed.message().find("exit status 1: lp: no default destination"), std::string::npos)
+      << closed.message();
+}
+
 TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
   MemoryPrinterPorts ports;
   ports.port("LPT2:").failing_writes = {2};

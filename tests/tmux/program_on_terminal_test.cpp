@@ -58,8 +58,8 @@ class ProgramOnTerminalTest : public ::testing::Test {
   // status and then stays.
   TmuxSession& Start(const std::string& program, const std::string& term = "tmux-256color",
                      const std::string& before = "") {
-    std::vector<std::string> words = {"TORVANE_STATE=" + StatePath(),
-                                      "TORVANE_LPT1=" + (fs::path(dir_) / "LPT1.OUT").string(),
+    std::string lpt1 = lpt1_.empty() ? (fs::path(dir_) / "LPT1.OUT").string() : lpt1_;
+    std::vector<std::string> words = {"TORVANE_STATE=" + StatePath(), "TORVANE_LPT1=" + lpt1,
                                       program};
     std::string setup = "cd " + ShellQuote(dir_) + (before.empty() ? "" : "; " + before);
     tmux_ = std::make_unique<TmuxSession>(
@@ -68,6 +68,7 @@ class ProgramOnTerminalTest : public ::testing::Test {
   }
 
   std::string dir_;
+  std::string lpt1_;  // where LPT1: leads; a file in the folder unless a test says otherwise
   std::unique_ptr<TmuxSession> tmux_;
 };
 
@@ -178,6 +179,24 @@ TEST_F(ProgramOnTerminalTest, FileSizeLimitGivesTheWriteErrorPrompt) {
   for (const char* key : {"F5", "2", "3", "Enter", "1", "Y"}) tmux.SendKeys({key});
   ASSERT_TRUE(tmux.WaitForText("Error writing to ")) << "the program did not live to report";
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "1");
+}
+
+// A spooler that never reads nor ends: the message line says that the program waits for the
+// printer and that Esc gives up, and Esc ends the wait and the report.
+TEST_F(ProgramOnTerminalTest, StalledSpoolerIsGivenUpWithEsc) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:" + std::string(9, ' ');
+  state.ProgramOptions[4] = FittingOptions();
+  WriteState(state);
+  lpt1_ = "|sleep 1000";
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  for (const char* key : {"F5", "2", "2", "1", "Y"}) tmux.SendKeys({key});
+  ASSERT_TRUE(tmux.WaitForText("Waiting for the printer... (Esc gives up)"));
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("END of REPORT..."));
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
 }
 
 // The default block prints to the screen. A key that is waiting when printing starts is found
