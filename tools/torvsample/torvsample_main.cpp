@@ -18,13 +18,14 @@
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr torv::tools::Tool kTool = {
+    "torvsample",
     "usage: torvsample DIR\n"
     "       torvsample --persons N --references M DIR\n"
     "Writes a sample database (SAMPLE.NAM, SAMPLE.MSC, SAMPLE.NDX, SAMPLE.REF, SAMPLE.REL) and\n"
     "the printer setup table TORVPRN.TBL into DIR, creating DIR if needed. The first form writes\n"
     "a family of about 60 persons over six generations with an Ancestor Report; the second a\n"
-    "large database of N persons (1 to 32767) and M references (0 to 32767) for benchmarks.\n";
+    "large database of N persons (1 to 32767) and M references (0 to 32767) for benchmarks.\n"};
 
 struct Arguments {
   std::string folder;
@@ -53,7 +54,7 @@ std::optional<int> TakeCount(const char* option, const char* value, int lowest, 
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
 std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_persons = false, have_references = false;
-  const torv::tools::ValueOption options[] = {
+  const torv::tools::ToolOption options[] = {
       {"--persons",
        [&](const char* value) {
          return TakeCount("--persons", value, 1, &arguments->persons, &have_persons);
@@ -64,11 +65,11 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
        }},
   };
   std::vector<std::string> words;  // DIR
-  auto status = torv::tools::ReadArguments(argc, argv, kUsage, options, 1, &words);
+  auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 1, &words);
   if (status) return status;
   bool large = have_persons || have_references;
   if (words.empty() || (large && !(have_persons && have_references))) {
-    return torv::tools::UsageError(kUsage);
+    return torv::tools::UsageError(kTool);
   }
   arguments->folder = words[0];
   return std::nullopt;
