@@ -449,8 +449,7 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
        "torvgedcom: " + box.Path("plain.txt") + " is not a folder\n"},
       {{"--subject", "I02", tree, box.Path("plain.txt/db")},
        1,
-       "torvgedcom: cannot create the folder " + box.Path("plain.txt/db") +
-           ": Not a directory\n"},
+       "torvgedcom: cannot create the folder " + box.Path("plain.txt/db") + ": Not a directory\n"},
   };
   for (const auto& r : refusals) {
     RunResult run = box.RunProgram("torvgedcom", r.args);

@@ -104,10 +104,11 @@ TEST(GedcomText, CharacterSetsBecomeThePcSetWithLikenessesForTheRest) {
       {"J\xE8urgen", "ANSEL", "J?urgen", 1},
       {"\xC5\x81\xC3\xB3"
        "d\xC5\xBA",
-       "UTF-8", "L\xA2"
+       "UTF-8",
+       "L\xA2"
        "dz",
-       0},  // Łódź: ó is in the PC set
-      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0},                    // ő
+       0},                                    // Łódź: ó is in the PC set
+      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0},  // ő
       {"\xE2\x82\xAC 5", "UTF-8", "EUR 5", 0},
       {"\xE4\xBD\xA0 Wei", "UTF-8", "? Wei", 1},  // no likeness for 你
       // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
@@ -204,12 +205,12 @@ TEST(FamilyTree, PointersToMissingRecordsAreLeftOutAndTold) {
   EXPECT_EQ(tree.families[0].husband, kNobody);
   EXPECT_EQ(tree.families[0].children, std::vector<int>{0});
   EXPECT_TRUE(tree.individuals[0].spouse_families.empty());
-  EXPECT_EQ(tree.notes,
-            (std::vector<std::string>{
-                "@F1@ points to @I5@, which does not exist",
-                "@I1@ points to @F9@, which does not exist",
-                "1 person without a name is indexed under the title, or under \"?\" without one: "
-                "@I1@ ?"}));
+  EXPECT_EQ(
+      tree.notes,
+      (std::vector<std::string>{
+          "@F1@ points to @I5@, which does not exist", "@I1@ points to @F9@, which does not exist",
+          "1 person without a name is indexed under the title, or under \"?\" without one: "
+          "@I1@ ?"}));
 }
 
 TEST(ListedNote, NamesTheFirstFivePersonsAndCountsTheRest) {

@@ -266,10 +266,10 @@ void TreeReader::NameTheNameless() {
     nameless.push_back(PersonItem(person.xref, person.given_names + person.surname));
   }
   if (nameless.empty()) return;
-  tree_->notes.push_back(
-      ListedNote(Counted(nameless.size(), "person without a name is", "persons without a name are") +
-                     " indexed under the title, or under \"?\" without one",
-                 nameless));
+  tree_->notes.push_back(ListedNote(
+      Counted(nameless.size(), "person without a name is", "persons without a name are") +
+          " indexed under the title, or under \"?\" without one",
+      nameless));
 }
 
 void TreeReader::NoteUnknownCharacters() {

@@ -13,8 +13,9 @@ constexpr char kReset[] = "\x1B@";
 constexpr char kPica[] = "\x1BP";            // 10 characters per inch
 constexpr char kLetterQuality[] = "\x1Bx1";  // the near-letter-quality font
 constexpr char kCondensed[] = "\x0F";        // about 17 characters per inch
-constexpr char kEighthInchLines[] = "\x1B"
-                                    "0";  // 8 lines per inch
+constexpr char kEighthInchLines[] =
+    "\x1B"
+    "0";  // 8 lines per inch
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kFormFeed[] = "\f";
 
