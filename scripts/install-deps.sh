@@ -25,7 +25,7 @@ install_missing() {
 }
 
 install_missing -- g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang \
-  libclang-rt-14-dev
+  libclang-rt-14-dev groff-base
 # The print server, its clients, its text filters, the PDF printer driver and the PDF tools, for
 # the tests of printing through a print server; without the recommended network-discovery and
 # colour-management daemons, which those tests do not use.

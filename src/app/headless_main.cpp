@@ -10,13 +10,16 @@
 #include "platform/key_script.h"
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
+#include "program_version.h"
 #include "session/hand_over.h"
 #include "shell/startup.h"
 
 namespace {
 
+constexpr const char* kProgram = "torvridx-headless";
 constexpr const char* kUsage =
     "usage: torvridx-headless [--attrs] SCRIPT\n"
+    "       torvridx-headless --help | --version\n"
     "Runs torvridx on an in-memory 80x25 console, taking its keys from SCRIPT and writing each\n"
     "screen that SCRIPT asks for (`screen`) and the final one to standard output; --attrs adds\n"
     "each screen's attributes in hexadecimal.\n";
@@ -47,6 +50,10 @@ bool ParseArguments(int argc, char** argv, Arguments* arguments) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::cout << kUsage;
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << kProgram << " " << torv::kProgramVersion << "\n";
     return 0;
   }
   Arguments arguments;

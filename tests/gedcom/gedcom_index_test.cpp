@@ -2,6 +2,7 @@
 // library and printed by torvridx-headless to a report file. The expected names, dates and
 // places are read from the GEDCOM text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -418,33 +419,60 @@ TEST(GedcomIndex, JamesIsDescendantReportShowsCousinSpousesTwice) {
   EXPECT_EQ(elizabeths, (std::vector<std::string>{"(sp)" + own(philip), own(elizabeth)}));
 }
 
-// The torvgedcom program itself: its usage, its refusals and a database it writes that the
-// index program reads.
+// The torvgedcom program itself: its usage, its refusals, each naming what is wrong once, and a
+// database it writes that the index program reads.
 TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   Sandbox box;
   std::string tree = std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/gramps-sample.ged";
   RunResult help = box.RunProgram("torvgedcom", {"--help"});
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_EQ(help.out.rfind("usage: torvgedcom ", 0), 0u);
+  box.WriteFile("plain.txt", "not a folder");
 
   struct {
     std::vector<std::string> args;
     int status;
     std::string err;
   } refusals[] = {
-      {{tree, box.dir()}, 2, "usage: torvgedcom "},
+      {{tree, box.dir()},
+       2,
+       "torvgedcom: --subject is missing: it names the report's subject\nusage: torvgedcom "},
       {{"--report", "family", "--subject", "I1", tree, box.dir()},
        2,
        "torvgedcom: unknown report \"family\"\n"},
       {{"--subject", "@I99@", tree, box.dir()}, 1, "torvgedcom: " + tree + ": no person @I99@\n"},
-      {{"--subject", "I1", box.Path("missing.ged"), box.dir()}, 1, "torvgedcom: "},
+      {{"--subject", "I1", box.Path("missing.ged"), box.dir()},
+       1,
+       "torvgedcom: " + box.Path("missing.ged") + ": No such file or directory\n"},
+      {{"--subject", "I02", tree, box.Path("plain.txt")},
+       1,
+       "torvgedcom: " + box.Path("plain.txt") + " is not a folder\n"},
+      {{"--subject", "I02", tree, box.Path("plain.txt/db")},
+       1,
+       "torvgedcom: cannot create the folder " + box.Path("plain.txt/db") + ": Not a directory\n"},
   };
   for (const auto& r : refusals) {
     RunResult run = box.RunProgram("torvgedcom", r.args);
     EXPECT_EQ(run.exit_status, r.status) << run.err;
     EXPECT_EQ(run.err.substr(0, r.err.size()), r.err);
+    if (r.status == 1) {
+      EXPECT_EQ(run.err, r.err) << "one line";
+    }
   }
-  EXPECT_EQ(box.ListFiles(), std::vector<std::string>{"TORVANE.STA"}) << "nothing written";
+  // A folder that cannot be written to (root writes everywhere).
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(box.Path("locked"));
+    std::filesystem::permissions(box.Path("locked"), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    RunResult run = box.RunProgram("torvgedcom", {"--subject", "I02", tree, box.Path("locked")});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, "torvgedcom: cannot write into the folder " + box.Path("locked") +
+                           ": Permission denied\n");
+    std::filesystem::permissions(box.Path("locked"), std::filesystem::perms::owner_all);
+    std::filesystem::remove(box.Path("locked"));
+  }
+  EXPECT_EQ(box.ListFiles(), (std::vector<std::string>{"TORVANE.STA", "plain.txt"}))
+      << "nothing written";
 
   RunResult run = box.RunProgram(
       "torvgedcom", {"--report", "descendant", "--subject", "IC3a2b1", tree, box.dir() + "/db"});

@@ -8,7 +8,9 @@
 #include "tools/gedcom_import/database_builder.h"
 #include "tools/gedcom_import/family_tree.h"
 #include "tools/gedcom_import/gedcom_date.h"
+#include "tools/gedcom_import/gedcom_import.h"
 #include "tools/gedcom_import/gedcom_text.h"
+#include "tools/gedcom_import/listed_note.h"
 
 namespace torv::gedcom {
 namespace {
@@ -87,18 +89,40 @@ TEST(GedcomName, GivenNamesAndSurname) {
   }
 }
 
-TEST(GedcomText, CharacterSetsBecomeThePcSet) {
-  EXPECT_EQ(ToPcCharacters("J\xC3\xBCrgen", "UTF-8"), "J\x81rgen");
-  EXPECT_EQ(ToPcCharacters("J\xC3\xBCrgen", ""), "J\x81rgen");  // undeclared: read as UTF-8
-  EXPECT_EQ(ToPcCharacters("J\xFCrgen", "ANSI"), "J\x81rgen");
-  EXPECT_EQ(ToPcCharacters("J\xE8urgen", "ANSEL"), "J?urgen");
-  EXPECT_EQ(ToPcCharacters("\xE2\x82\xAC 5", "UTF-8"), "? 5");  // no euro sign in the PC set
-  // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
-  EXPECT_EQ(ToPcCharacters("\xE2\x99\x80\tx\x7F", "UTF-8"), "? x?");
-  EXPECT_EQ(ToPcCharacters("a\xFF"
-                           "b",
-                           "UTF-8"),
-            "a?b");  // not UTF-8 at all
+// The program's locale is "C", in which the C library has no likenesses: the transliterator
+// brings its own.
+TEST(GedcomText, CharacterSetsBecomeThePcSetWithLikenessesForTheRest) {
+  struct {
+    const char* text;
+    const char* character_set;
+    const char* pc_text;
+    int unknown;
+  } cases[] = {
+      {"J\xC3\xBCrgen", "UTF-8", "J\x81rgen", 0},
+      {"J\xC3\xBCrgen", "", "J\x81rgen", 0},  // undeclared: read as UTF-8
+      {"J\xFCrgen", "ANSI", "J\x81rgen", 0},
+      {"J\xE8urgen", "ANSEL", "J?urgen", 1},
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "UTF-8",
+       "L\xA2"
+       "dz",
+       0},                                    // Łódź: ó is in the PC set
+      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0},  // ő
+      {"\xE2\x82\xAC 5", "UTF-8", "EUR 5", 0},
+      {"\xE4\xBD\xA0 Wei", "UTF-8", "? Wei", 1},  // no likeness for 你
+      // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
+      {"\xE2\x99\x80\tx\x7F", "UTF-8", "? x?", 2},
+      {"a\xFF"
+       "b",
+       "UTF-8", "a?b", 1},  // not UTF-8 at all
+  };
+  PcTransliterator transliterator;
+  for (const auto& c : cases) {
+    PcText pc = ToPcCharacters(c.text, c.character_set, transliterator);
+    EXPECT_EQ(pc.text, c.pc_text) << c.text;
+    EXPECT_EQ(pc.unknown, c.unknown) << c.text;
+  }
 }
 
 TEST(FamilyTree, GrampsSampleLinksFromEitherSide) {
@@ -181,8 +205,58 @@ TEST(FamilyTree, PointersToMissingRecordsAreLeftOutAndTold) {
   EXPECT_EQ(tree.families[0].husband, kNobody);
   EXPECT_EQ(tree.families[0].children, std::vector<int>{0});
   EXPECT_TRUE(tree.individuals[0].spouse_families.empty());
-  EXPECT_EQ(tree.notes, (std::vector<std::string>{"@F1@ points to @I5@, which does not exist",
-                                                  "@I1@ points to @F9@, which does not exist"}));
+  EXPECT_EQ(
+      tree.notes,
+      (std::vector<std::string>{
+          "@F1@ points to @I5@, which does not exist", "@I1@ points to @F9@, which does not exist",
+          "1 person without a name is indexed under the title, or under \"?\" without one: "
+          "@I1@ ?"}));
+}
+
+TEST(ListedNote, NamesTheFirstFivePersonsAndCountsTheRest) {
+  struct {
+    std::vector<std::string> items;
+    const char* note;
+  } cases[] = {
+      {{"a"}, "2 x: a"},
+      {{"a", "b"}, "2 x: a and b"},
+      {{"a", "b", "c", "d", "e"}, "2 x: a, b, c, d and e"},
+      {{"a", "b", "c", "d", "e", "f", "g"}, "2 x: a, b, c, d, e and 2 more"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListedNote("2 x", c.items), c.note);
+}
+
+// What the import changes in names is told person by person: the nameless, the characters
+// without a likeness and the names cut to the NAME record.
+TEST(ImportNotes, NamesThePersonsWhoseNamesChanged) {
+  std::string text =
+      "0 HEAD\n1 CHAR UTF-8\n"
+      "0 @I1@ INDI\n1 NAME Anna /Lee/\n1 FAMS @F1@\n"
+      "0 @I2@ INDI\n1 NAME //\n1 TITL Earl Howe I\n"
+      "0 @I3@ INDI\n1 NAME\n1 NAME Second /Try/\n"  // the first NAME that holds a name
+      "0 @I4@ INDI\n1 SEX M\n"
+      "0 @I5@ INDI\n1 NAME \xE4\xBD\xA0 /W\xC5\x82\xE2\x98\x83/\n"  // 你 /Wł☃/
+      "0 @I6@ INDI\n1 NAME Maximilian Alexander Friedrich Wilhelm /Lee/\n"
+      "0 @F1@ FAM\n1 WIFE @I1@\n";
+  ImportResult result;
+  ASSERT_TRUE(ImportGedcom(text, {.subject = "I1"}, &result).ok());
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto& person : result.database.persons) {
+    names.emplace_back(person.given_names, person.surname);
+  }
+  EXPECT_EQ(names[1], (std::pair<std::string, std::string>{"Earl Howe I", ""}));
+  EXPECT_EQ(names[2], (std::pair<std::string, std::string>{"Second", "Try"}));
+  EXPECT_EQ(names[3], (std::pair<std::string, std::string>{"", "?"}));
+  EXPECT_EQ(names[4], (std::pair<std::string, std::string>{"?", "Wl?"}));
+  EXPECT_EQ(
+      result.notes,
+      (std::vector<std::string>{
+          "2 persons without a name are indexed under the title, or under \"?\" without one: "
+          "@I2@ Earl Howe I and @I4@ ?",
+          "2 characters of names have no likeness in the PC character set and became \"?\": "
+          "@I5@ ? /Wl?/",
+          "1 name is cut to the NAME record's 30 characters of given names and 20 of surname "
+          "(the cut text in brackets): @I6@ Maximilian Alexander Friedrich[ Wilhelm] /Lee/"}));
 }
 
 }  // namespace

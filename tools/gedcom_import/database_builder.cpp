@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tools/gedcom_import/gedcom_text.h"
+#include "tools/gedcom_import/listed_note.h"
 
 namespace torv::gedcom {
 namespace {
@@ -29,6 +30,23 @@ std::optional<int> XrefNumber(std::string_view xref) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// The part of text that fits `width`, then the cut part in brackets.
+std::string MarkedCut(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  return text.substr(0, width) + "[" + text.substr(width) + "]";
+}
+
+// "@I52@ Given names[cut] /Surname[cut]/" for a person whose name does not fit the NAME record;
+// empty when it fits.
+std::string CutNameItem(const Individual& person) {
+  if (person.given_names.size() <= kGivenNamesWidth && person.surname.size() <= kSurnameWidth) {
+    return "";
+  }
+  std::string name = MarkedCut(person.given_names, kGivenNamesWidth);
+  if (!person.surname.empty()) name += " /" + MarkedCut(person.surname, kSurnameWidth) + "/";
+  return PersonItem(person.xref, name);
 }
 
 uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
@@ -106,11 +124,10 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
                            " persons; a database holds at most 32767");
   }
   std::vector<int16_t> rids = AssignRIDs(tree);
-  int cut_names = 0;
+  std::vector<std::string> cut_names;
   for (size_t p = 0; p < tree.individuals.size(); ++p) {
     const Individual& person = tree.individuals[p];
-    cut_names +=
-        person.given_names.size() > kGivenNamesWidth || person.surname.size() > kSurnameWidth;
+    if (std::string cut = CutNameItem(person); !cut.empty()) cut_names.push_back(cut);
     db->AddPerson({.given_names = person.given_names,
                    .surname = person.surname,
                    .sex = person.sex,
@@ -121,10 +138,11 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
                    .date_marks = DateMarks(person.birth, person.death),
                    .RID = rids[p]});
   }
-  if (cut_names > 0) {
-    notes->push_back(std::to_string(cut_names) +
-                     " names are cut to the NAME record's 30 characters of given names and 20 of "
-                     "surname");
+  if (!cut_names.empty()) {
+    notes->push_back(ListedNote(Counted(cut_names.size(), "name is", "names are") +
+                                    " cut to the NAME record's 30 characters of given names and "
+                                    "20 of surname (the cut text in brackets)",
+                                cut_names));
   }
   std::vector<int16_t> marriage_of_family(tree.families.size(), 0);
   for (size_t f = 0; f < tree.families.size(); ++f) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tools/gedcom_import/gedcom_text.h"
+#include "tools/gedcom_import/listed_note.h"
 
 namespace torv::gedcom {
 namespace {
@@ -66,6 +67,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 struct RawIndividual {
   std::vector<std::string> spouse_families, child_families;
   bool have_name = false, have_birth = false, have_death = false;
+  int unknown_characters = 0;  // in the name taken
+  PcText title;                // the first TITL, for a person without a name
 };
 struct RawFamily {
   std::string husband, wife;
@@ -91,6 +94,9 @@ class TreeReader {
   }
 
   void Resolve();
+  // Persons whose NAME lines hold no name get their title as given names, else "?" as surname.
+  void NameTheNameless();
+  void NoteUnknownCharacters();
 
  private:
   void StartRecord(const GedcomLine& line) {
@@ -121,8 +127,12 @@ class TreeReader {
     RawIndividual& raw = raw_individuals_.back();
     std::string value(TrimBlanks(line.value));
     if (line.tag == "NAME" && !raw.have_name) {
-      raw.have_name = true;
-      SplitGedcomName(ToPcCharacters(value, character_set_), &person.given_names, &person.surname);
+      PcText name = ToPcCharacters(value, character_set_, transliterator_);
+      SplitGedcomName(name.text, &person.given_names, &person.surname);
+      raw.have_name = !person.given_names.empty() || !person.surname.empty();
+      raw.unknown_characters = name.unknown;
+    } else if (line.tag == "TITL" && raw.title.text.empty()) {
+      raw.title = ToPcCharacters(value, character_set_, transliterator_);
     } else if (line.tag == "SEX") {
       char sex = value.empty() ? ' ' : AsciiUpper(value)[0];
       person.sex = (sex == 'M' || sex == 'F') ? sex : ' ';
@@ -163,6 +173,7 @@ class TreeReader {
   void LinkChild(int person, int family);
 
   FamilyTree* tree_;
+  PcTransliterator transliterator_;
   std::string record_, event_, character_set_;
   std::vector<RawIndividual> raw_individuals_;
   std::vector<RawFamily> raw_families_;
@@ -238,6 +249,48 @@ void TreeReader::Resolve() {
   }
 }
 
+void TreeReader::NameTheNameless() {
+  std::vector<std::string> nameless;
+  for (size_t p = 0; p < tree_->individuals.size(); ++p) {
+    Individual& person = tree_->individuals[p];
+    RawIndividual& raw = raw_individuals_[p];
+    if (raw.have_name) continue;
+    std::string surname;
+    SplitGedcomName(raw.title.text, &person.given_names, &surname);
+    if (!person.given_names.empty()) {
+      raw.unknown_characters = raw.title.unknown;
+    } else {
+      person.surname = "?";
+      raw.unknown_characters = 0;
+    }
+    nameless.push_back(PersonItem(person.xref, person.given_names + person.surname));
+  }
+  if (nameless.empty()) return;
+  tree_->notes.push_back(ListedNote(
+      Counted(nameless.size(), "person without a name is", "persons without a name are") +
+          " indexed under the title, or under \"?\" without one",
+      nameless));
+}
+
+void TreeReader::NoteUnknownCharacters() {
+  size_t characters = 0;
+  std::vector<std::string> persons;
+  for (size_t p = 0; p < tree_->individuals.size(); ++p) {
+    const Individual& person = tree_->individuals[p];
+    int unknown = raw_individuals_[p].unknown_characters;
+    if (unknown == 0) continue;
+    characters += static_cast<size_t>(unknown);
+    std::string name = person.given_names;
+    if (!person.surname.empty()) name += " /" + person.surname + "/";
+    persons.push_back(PersonItem(person.xref, name));
+  }
+  if (persons.empty()) return;
+  tree_->notes.push_back(
+      ListedNote(Counted(characters, "character of a name has", "characters of names have") +
+                     " no likeness in the PC character set and became \"?\"",
+                 persons));
+}
+
 }  // namespace
 
 int FamilyTree::Find(std::string_view xref) const {
@@ -282,6 +335,8 @@ Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
   }
   if (tree->individuals.empty()) return Status::Invalid("no INDI records");
   reader.Resolve();
+  reader.NameTheNameless();
+  reader.NoteUnknownCharacters();
   return Status::Ok();
 }
 

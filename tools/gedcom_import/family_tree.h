@@ -6,6 +6,10 @@
 // a person's families are the FAMS (FAMC) lines in order, then the families that name the person
 // as a spouse (child) without the person's record naming them. Pointers to records that do not
 // exist are left out and told in `notes`.
+//
+// A person's name is the first NAME line that holds one. A person without one is indexed under
+// the title (TITL) as given names, or under the surname "?" without a title, and listed in
+// `notes`, as are the names with characters that the PC character set has no likeness for.
 #pragma once
 
 #include <string>

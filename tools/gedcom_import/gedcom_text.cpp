@@ -21,15 +21,22 @@ std::string CleanNamePart(std::string_view text) {
   return clean;
 }
 
-void AppendPcCharacter(std::string& out, char32_t code_point) {
+// A code point the PC set has (printable), else its likeness, else "?".
+void AppendPcCharacter(PcText& out, char32_t code_point, PcTransliterator& transliterator) {
   if (code_point < 0x20) {
-    out += ' ';
+    out.text += ' ';
     return;
   }
   // The PC set's glyphs at control codes (a form feed among them) would reach the printer as
   // controls.
   std::optional<uint8_t> byte = UnicodeToCp437(code_point);
-  out += (byte && *byte >= 0x20 && *byte != 0x7F) ? static_cast<char>(*byte) : '?';
+  if (byte && *byte >= 0x20 && *byte != 0x7F) {
+    out.text += static_cast<char>(*byte);
+    return;
+  }
+  std::string likeness = transliterator.Likeness(code_point);
+  out.text += likeness.empty() ? "?" : likeness;
+  out.unknown += likeness.empty();
 }
 
 }  // namespace
@@ -67,22 +74,29 @@ void SplitGedcomName(std::string_view name, std::string* given_names, std::strin
   *surname = CleanNamePart(family);
 }
 
-std::string ToPcCharacters(std::string_view text, std::string_view character_set) {
-  std::string out;
+PcText ToPcCharacters(std::string_view text, std::string_view character_set,
+                      PcTransliterator& transliterator) {
+  PcText out;
   bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
   while (!text.empty()) {
     auto byte = static_cast<unsigned char>(text.front());
     char32_t code_point = byte;
     size_t length = 1;
+    bool decoded = true;
     if (byte >= 0x80) {
       if (utf8) {
         length = Utf8Length(text);
-        if (!DecodeOneUtf8(text.substr(0, length), &code_point)) code_point = U'?';
+        decoded = DecodeOneUtf8(text.substr(0, length), &code_point);
       } else if (character_set != "ANSI") {
-        code_point = U'?';  // ANSEL and ASCII: only the ASCII part is read
+        decoded = false;  // ANSEL and ASCII: only the ASCII part is read
       }
     }
-    AppendPcCharacter(out, code_point);
+    if (decoded) {
+      AppendPcCharacter(out, code_point, transliterator);
+    } else {
+      out.text += '?';
+      ++out.unknown;
+    }
     text.remove_prefix(length);
   }
   return out;

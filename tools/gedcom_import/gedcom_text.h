@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/gedcom_import/pc_transliterator.h"
+
 namespace torv::gedcom {
 
 // The blanks of a GEDCOM line: space and tab.
@@ -17,9 +19,17 @@ std::string AsciiUpper(std::string_view text);
 // surname, with "_" turned into blanks and runs of blanks made single.
 void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname);
 
-// Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set; a
-// character the PC set lacks, or has only at a control code, becomes "?"; a control character
+// Text in the PC character set, and how many of its characters had no likeness there.
+struct PcText {
+  std::string text;
+  int unknown = 0;  // characters written as "?"
+};
+
+// Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set: a
+// character the PC set lacks, or has only at a control code, becomes its likeness ("Ł" becomes
+// "L"), else "?", as does a byte that is no character of the file's set; a control character
 // becomes a blank.
-std::string ToPcCharacters(std::string_view text, std::string_view character_set);
+PcText ToPcCharacters(std::string_view text, std::string_view character_set,
+                      PcTransliterator& transliterator);
 
 }  // namespace torv::gedcom

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -12,14 +13,15 @@
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr torv::tools::Tool kTool = {
+    "torvgedcom",
     "usage: torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
     "Reads the persons and families of the GEDCOM 5.5 file and writes SAMPLE.NAM, SAMPLE.MSC,\n"
     "SAMPLE.NDX (every person, by surname and given names, wives under their husbands'\n"
     "surnames), SAMPLE.REF (the REFERENCE file of the report about the subject: an Ancestor\n"
     "Report, a Descendant Report or Ancestor CHARTs; ancestor by default) and SAMPLE.REL (the\n"
     "subject's RELATIVE file) into DIR, creating DIR if needed. XREF is the subject's record\n"
-    "name, such as @I1@ or I1. What does not fit the files is left out and said on stderr.\n";
+    "name, such as @I1@ or I1. What does not fit the files is left out and said on stderr.\n"};
 
 struct Arguments {
   std::string gedcom, folder;
@@ -29,7 +31,7 @@ struct Arguments {
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
 std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_subject = false;
-  const torv::tools::ValueOption options[] = {
+  const torv::tools::ToolOption options[] = {
       {"--subject",
        [&](const char* value) -> std::optional<int> {
          arguments->request.subject = value;
@@ -48,12 +50,38 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
        }},
   };
   std::vector<std::string> words;  // GEDCOM DIR
-  auto status = torv::tools::ReadArguments(argc, argv, kUsage, options, 2, &words);
+  auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 2, &words);
   if (status) return status;
-  if (!have_subject || words.size() != 2) return torv::tools::UsageError(kUsage);
+  if (!have_subject) {
+    return torv::tools::UsageError(kTool, "--subject is missing: it names the report's subject");
+  }
+  if (words.size() != 2) return torv::tools::UsageError(kTool);
   arguments->gedcom = words[0];
   arguments->folder = words[1];
   return std::nullopt;
+}
+
+// The output folder, created when missing. False with the reason on standard error when it is
+// no folder or cannot be created.
+bool PrepareFolder(const std::string& folder) {
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    std::fprintf(stderr, "torvgedcom: %s is not a folder\n", folder.c_str());
+    return false;
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::fprintf(stderr, "torvgedcom: cannot create the folder %s: %s\n", folder.c_str(),
+                 error.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+// The system's reason at the end of a file's message "PATH: reason".
+std::string_view ReasonOf(std::string_view message) {
+  size_t colon = message.rfind(": ");
+  return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
 }  // namespace
@@ -63,9 +91,10 @@ int main(int argc, char** argv) {
   if (auto status = Parse(argc, argv, &arguments)) return *status;
 
   std::string text;
+  // The file system's message names the file.
   torv::Status read = torv::RealFileSystem().ReadWholeFile(arguments.gedcom, &text);
   if (!read.ok()) {
-    std::fprintf(stderr, "torvgedcom: %s: %s\n", arguments.gedcom.c_str(), read.message().c_str());
+    std::fprintf(stderr, "torvgedcom: %s\n", read.message().c_str());
     return 1;
   }
   torv::gedcom::ImportResult result;
@@ -75,11 +104,12 @@ int main(int argc, char** argv) {
                  imported.message().c_str());
     return 1;
   }
-  std::error_code error;
-  std::filesystem::create_directories(arguments.folder, error);
+  if (!PrepareFolder(arguments.folder)) return 1;
   torv::Status written = torv::dbwriter::WriteToFolder(arguments.folder, result.bytes);
   if (!written.ok()) {
-    std::fprintf(stderr, "torvgedcom: %s\n", written.message().c_str());
+    std::string_view reason = ReasonOf(written.message());
+    std::fprintf(stderr, "torvgedcom: cannot write into the folder %s: %.*s\n",
+                 arguments.folder.c_str(), static_cast<int>(reason.size()), reason.data());
     return 1;
   }
   for (const std::string& note : result.notes) {

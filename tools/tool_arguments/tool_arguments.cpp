@@ -2,25 +2,41 @@
 
 #include <cstdio>
 
-namespace torv::tools {
+#include "program_version.h"
 
-std::optional<int> ReadArguments(int argc, char** argv, const char* usage,
-                                 std::span<const ValueOption> options, std::size_t most_words,
+namespace torv::tools {
+namespace {
+
+const ToolOption* FindOption(std::span<const ToolOption> options, std::string_view name) {
+  for (const ToolOption& option : options) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<int> ReadArguments(int argc, char** argv, const Tool& tool,
+                                 std::span<const ToolOption> options, std::size_t most_words,
                                  std::vector<std::string>* words) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help") {
-      std::fputs(usage, stdout);
+      std::fputs(tool.usage, stdout);
       return 0;
     }
-    const ValueOption* option = nullptr;
-    for (const ValueOption& candidate : options) {
-      if (arg == candidate.name && i + 1 < argc) option = &candidate;
+    if (arg == "--version") {
+      std::printf("%.*s %s\n", static_cast<int>(tool.name.size()), tool.name.data(),
+                  kProgramVersion);
+      return 0;
     }
-    if (option != nullptr) {
+    const ToolOption* option = FindOption(options, arg);
+    if (option != nullptr && option->takes_value && i + 1 < argc) {
       if (auto status = option->take(argv[++i])) return status;
+    } else if (option != nullptr && !option->takes_value) {
+      if (auto status = option->take(nullptr)) return status;
     } else if (arg.empty() || arg[0] == '-' || words->size() == most_words) {
-      return UsageError(usage);
+      return UsageError(tool);
     } else {
       words->emplace_back(arg);
     }
@@ -28,9 +44,15 @@ std::optional<int> ReadArguments(int argc, char** argv, const char* usage,
   return std::nullopt;
 }
 
-int UsageError(const char* usage) {
-  std::fputs(usage, stderr);
+int UsageError(const Tool& tool) {
+  std::fputs(tool.usage, stderr);
   return 2;
+}
+
+int UsageError(const Tool& tool, std::string_view reason) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tool.name.size()), tool.name.data(),
+               static_cast<int>(reason.size()), reason.data());
+  return UsageError(tool);
 }
 
 }  // namespace torv::tools

@@ -1,8 +1,9 @@
 // torvinit: the suite's initialisation stand-in. Writes the default settings block to the state
 // file, the default printer setup table when the folder has none, and starts the menu program.
-#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -10,27 +11,31 @@
 #include "session/text_fields.h"
 #include "session/suite_state.h"
 #include "tools/stand_ins/default_state.h"
+#include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr torv::tools::Tool kTool = {
+    "torvinit",
     "usage: torvinit [--no-menu]\n"
     "Writes the suite's default settings block to the state file (TORVANE_STATE, else\n"
     "TORVANE.STA in the current folder), writes the default printer setup table TORVPRN.TBL\n"
     "into the current folder when there is none, and starts torvmenu. With --no-menu it ends\n"
-    "after writing them (to prepare a folder for torvridx-headless).\n";
+    "after writing them (to prepare a folder for torvridx-headless).\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kUsage;
-    return 0;
-  }
-  bool start_menu = argc == 1;
-  if (argc > 2 || (argc == 2 && std::strcmp(argv[1], "--no-menu") != 0)) {
-    std::cerr << kUsage;
-    return 2;
+  bool start_menu = true;
+  const torv::tools::ToolOption options[] = {{"--no-menu",
+                                              [&](const char*) -> std::optional<int> {
+                                                start_menu = false;
+                                                return std::nullopt;
+                                              },
+                                              false}};
+  std::vector<std::string> words;
+  if (auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 0, &words)) {
+    return *status;
   }
   torv::FileSystem& files = torv::RealFileSystem();
   torv::SuiteState suite = torv::DefaultSuiteState();

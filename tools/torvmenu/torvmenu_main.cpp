@@ -1,21 +1,21 @@
 // torvmenu: the stand-in for the suite's menu program. One screen: F1 starts the report-index
 // program with the settings block, F10 leaves the suite; every other key beeps.
-#include <cstring>
-#include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/terminal_program.h"
 #include "platform/sibling_launcher.h"
 #include "session/session.h"
+#include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
-constexpr const char* kProgram = "torvmenu";
-constexpr const char* kUsage =
+constexpr torv::tools::Tool kTool = {
+    "torvmenu",
     "usage: torvmenu\n"
     "The suite's menu stand-in, on the terminal: F1 starts torvridx with the settings block of\n"
-    "the state file (TORVANE_STATE, else TORVANE.STA in the current folder), F10 leaves.\n";
+    "the state file (TORVANE_STATE, else TORVANE.STA in the current folder), F10 leaves.\n"};
 
 struct MenuLine {
   int row;
@@ -86,13 +86,7 @@ int RunMenu(const torv::TerminalProgram& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (argc > 1) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  return torv::RunOnTerminal(kProgram, RunMenu);
+  std::vector<std::string> words;
+  if (auto status = torv::tools::ReadArguments(argc, argv, kTool, {}, 0, &words)) return *status;
+  return torv::RunOnTerminal(kTool.name, RunMenu);
 }

@@ -1,6 +1,6 @@
 // torvsample: writes the sample database and printer setup table into a folder.
-//   torvsample DIR
-//   torvsample --persons N --references M DIR
+//   torvsample [--option-file] DIR
+//   torvsample [--option-file] --persons N --references M DIR
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -10,26 +10,32 @@
 #include <system_error>
 #include <vector>
 
+#include "settings/option_file.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/tool_arguments/tool_arguments.h"
 #include "tools/torvsample/family_sample.h"
 #include "tools/torvsample/large_sample.h"
 #include "tools/torvsample/printer_setups.h"
+#include "tools/torvsample/sample_options.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: torvsample DIR\n"
-    "       torvsample --persons N --references M DIR\n"
+constexpr torv::tools::Tool kTool = {
+    "torvsample",
+    "usage: torvsample [--option-file] DIR\n"
+    "       torvsample [--option-file] --persons N --references M DIR\n"
     "Writes a sample database (SAMPLE.NAM, SAMPLE.MSC, SAMPLE.NDX, SAMPLE.REF, SAMPLE.REL) and\n"
     "the printer setup table TORVPRN.TBL into DIR, creating DIR if needed. The first form writes\n"
     "a family of about 60 persons over six generations with an Ancestor Report; the second a\n"
-    "large database of N persons (1 to 32767) and M references (0 to 32767) for benchmarks.\n";
+    "large database of N persons (1 to 32767) and M references (0 to 32767) for benchmarks.\n"
+    "--option-file also writes TORVRIDX.OPT: the default index options with a name column of\n"
+    "33, so that the family's index fits an 80-column page and screen.\n"};
 
 struct Arguments {
   std::string folder;
   int persons = 0;  // 0: the family sample
   int references = 0;
+  bool option_file = false;
 };
 
 bool ParseCount(std::string_view text, int lowest, int* value) {
@@ -53,7 +59,7 @@ std::optional<int> TakeCount(const char* option, const char* value, int lowest, 
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
 std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_persons = false, have_references = false;
-  const torv::tools::ValueOption options[] = {
+  const torv::tools::ToolOption options[] = {
       {"--persons",
        [&](const char* value) {
          return TakeCount("--persons", value, 1, &arguments->persons, &have_persons);
@@ -62,13 +68,19 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
        [&](const char* value) {
          return TakeCount("--references", value, 0, &arguments->references, &have_references);
        }},
+      {"--option-file",
+       [&](const char*) -> std::optional<int> {
+         arguments->option_file = true;
+         return std::nullopt;
+       },
+       false},
   };
   std::vector<std::string> words;  // DIR
-  auto status = torv::tools::ReadArguments(argc, argv, kUsage, options, 1, &words);
+  auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 1, &words);
   if (status) return status;
   bool large = have_persons || have_references;
   if (words.empty() || (large && !(have_persons && have_references))) {
-    return torv::tools::UsageError(kUsage);
+    return torv::tools::UsageError(kTool);
   }
   arguments->folder = words[0];
   return std::nullopt;
@@ -93,9 +105,14 @@ int main(int argc, char** argv) {
   torv::dbwriter::DatabaseFileNames names;
   torv::Status written =
       torv::dbwriter::WriteToFolder(arguments.folder, torv::dbwriter::Encode(db), names);
+  torv::FileSystem& files = torv::RealFileSystem();
   if (written.ok()) {
-    written = torv::RealFileSystem().ReplaceFile(arguments.folder + "/" + names.printer_setup,
-                                                 torv::sample::PrinterSetupTableBytes());
+    written = files.ReplaceFile(arguments.folder + "/" + names.printer_setup,
+                                torv::sample::PrinterSetupTableBytes());
+  }
+  if (written.ok() && arguments.option_file) {
+    written = files.ReplaceFile(arguments.folder + "/" + torv::kOptionFileName,
+                                torv::sample::SampleOptionFileBytes());
   }
   if (!written.ok()) {
     std::fprintf(stderr, "torvsample: %s\n", written.message().c_str());

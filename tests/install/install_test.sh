@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR PROGRAM...: installs BUILD into a temporary
+# prefix and checks that BINDIR holds exactly the programs, that each answers --version with
+# "NAME VERSION", and that MANDIR/man1 holds its page, which renders without warnings.
+set -euo pipefail
+cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5
+shift 5
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+expected=$(printf '%s\n' "$@" | sort)
+installed=$(ls "$prefix/$bindir" | sort)
+[ "$installed" = "$expected" ] || fail "$prefix/$bindir holds: $(echo $installed), not: $(echo $expected)"
+
+for program in "$@"; do
+  answer=$("$prefix/$bindir/$program" --version 2>&1) || fail "$program --version ended with status $?"
+  [ "$answer" = "$program $version" ] || fail "$program --version printed: $answer"
+  page=$prefix/$mandir/man1/$program.1
+  if [ ! -f "$page" ]; then
+    fail "no manual page $page"
+    continue
+  fi
+  warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww "$page" 2>&1 >/dev/null) ||
+    fail "groff could not render $page"
+  [ -z "$warnings" ] || fail "$page: $warnings"
+  LC_ALL=C.UTF-8 groff -man -Tutf8 "$page" 2>/dev/null | grep -q "torvridx $version" ||
+    fail "$page does not carry the version $version"
+done
+echo "$# programs installed into $prefix, each with --version and its manual page"
+exit $((failures > 0))
