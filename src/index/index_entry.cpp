@@ -142,6 +142,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     int n = 0;
     DataStatus read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
+    ++run.references_printed;
     // A line that holds no reference yet gains nothing from a break.
     if (q > kContinuationStart && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
@@ -177,6 +178,8 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   int16_t chain = 0;
   read = ReferenceText(run, FirstReference(run.files, person), record.RID, &n, &chain);
   if (!read.ok()) return read;
+  ++run.persons_printed;
+  ++run.references_printed;
   line.PutLabel();
   line.PutFirstReference();
   PrintJob& job = run.job;

@@ -31,6 +31,10 @@ struct IndexRun {
   // Built by ComposeHeading for the run.
   ColumnLayout columns;
   int RelationColumn = 0;
+  // Counted as entries are printed.
+  int persons_printed = 0;
+  int references_printed = 0;
+  bool completed = false;
 };
 
 }  // namespace torv

@@ -86,7 +86,10 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks) {
   if (screen) job.session.screen().SetCursor(1, 1);
   job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
-  checks.Shown(IndexLoop(run));
+  DataStatus printed = IndexLoop(run);
+  if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
+  checks.Shown(printed);
+  run.completed = printed.ok() && !job.abandoned;
   if (!screen) return EntryPoint::kMainKeyLoop;
   ClearScreen(job.session);
   return EntryPoint::kDrawMainScreen;
@@ -99,18 +102,23 @@ PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& opti
   session.SetRole(role::kPlain);
   DatabaseFiles files(session.files, session.suite);
   Checks checks{dialog};
-  if (!CheckFiles(checks, files, report)) return {EntryPoint::kMainKeyLoop, checks.last_ok};
+  PrintTaskEnd end;
   // The REFERENCE check refuses a type without a row.
-  const ReportType* type = FindReportType(report.ReportType);
-  if (type == nullptr) return {EntryPoint::kMainKeyLoop, checks.last_ok};
+  const ReportType* type = nullptr;
+  if (CheckFiles(checks, files, report)) type = FindReportType(report.ReportType);
+  end.last_check_ok = checks.last_ok;
+  if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(session, dialog, options.decoded, *type);
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
   IndexRun run(files, report, *type, job);
-  EntryPoint next = RunPrint(run, checks);
+  end.next = RunPrint(run, checks);
   files.CloseAll();
   job.CloseOutput();
-  return {next, checks.last_ok};
+  end.last_check_ok = checks.last_ok;
+  end.completed = run.completed;
+  end.summary = {run.persons_printed, run.references_printed, job.pages_written};
+  return end;
 }
 
 }  // namespace torv

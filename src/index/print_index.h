@@ -13,11 +13,21 @@
 
 namespace torv {
 
+// What a print run printed.
+struct PrintSummary {
+  int persons = 0;     // entries printed
+  int references = 0;  // references in them
+  int pages = 0;       // pages written
+};
+
 struct PrintTaskEnd {
   EntryPoint next = EntryPoint::kMainKeyLoop;
   // The outcome of the task's last file check, relationship table or destination choice, which
   // the main screen reads when it next writes the first page number.
   bool last_check_ok = false;
+  // The index loop ran to its end (an entry, a read or a write given up on is no completion).
+  bool completed = false;
+  PrintSummary summary;
 };
 
 PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,

@@ -124,6 +124,7 @@ void PrintJob::Eject(std::string_view eject) {
 }
 
 void PrintJob::PageEnd() {
+  ++pages_written;
   output.writer->PageEnd(output.channel.pending());
   if (output.kind->sends_each_page) {
     FlushWithRetry();

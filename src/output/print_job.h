@@ -68,6 +68,7 @@ class PrintJob : public PageSink, public WaitWatcher {
   // The user gave up: nothing more is written and the index loop stops. It holds from a
   // question's Esc (or "N"), a pause's Esc or a write error given up on.
   bool abandoned = false;
+  int pages_written = 0;
 
   bool ToScreen() const { return output.kind != nullptr && output.kind->screen; }
   // PrinterParams[index], empty when the block holds no such element.

@@ -90,6 +90,19 @@ TEST_F(WorkedExample, HeadingEntryAndContinuationStandAtTheirPositions) {
   ExpectGolden("worked_entry.txt", report);
 }
 
+// The task tells what it printed: the entries, their references and the pages written.
+TEST_F(WorkedExample, TheTaskCountsWhatItPrinted) {
+  AnswerForFileRun("23");
+  dbwriter::AddToMemory(files, dbwriter::Encode(db));
+  PrintTaskEnd end = PrintIndex(session, dialog, options, report_info);
+  EXPECT_TRUE(end.completed);
+  EXPECT_TRUE(end.last_check_ok);
+  EXPECT_EQ(end.summary.persons, 1);
+  EXPECT_EQ(end.summary.references, 4);
+  EXPECT_EQ(end.summary.pages, 1);
+  EXPECT_EQ(Count(Written("INDEX.TXT"), "\f"), 1);
+}
+
 TEST_F(WorkedExample, OwnSurnameWhenNoMarriedNameApplies) {
   struct {
     const char* why;
