@@ -25,6 +25,9 @@ class PageWriter {
   virtual void PageEnd(std::string& out) = 0;
   // The report is complete: the rest of the document. Fails when the document cannot be made.
   virtual Status Finish(std::string& out) = 0;
+  // Whether a report that stopped before its end keeps what was printed of it, as a printer's
+  // paper does; a document that is not finished is dropped instead.
+  virtual bool KeepsAnUnfinishedReport() const { return true; }
 };
 
 }  // namespace torv

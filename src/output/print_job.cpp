@@ -204,6 +204,10 @@ void PrintJob::FinishChannel() {
     return;
   }
   bool given_up = page.WriteAbandoned || abandoned;
+  if (given_up && !output.writer->KeepsAnUnfinishedReport()) {
+    DiscardChannel();
+    return;
+  }
   if (!given_up) {
     Status finished = output.writer->Finish(output.channel.pending());
     if (finished.ok()) FlushWithRetry();
@@ -227,7 +231,8 @@ void PrintJob::EndReport() {
 }
 
 void PrintJob::CloseOutput() {
-  if (!output.channel.is_open() || !output.lines_sent) {
+  if (!output.channel.is_open() || !output.lines_sent ||
+      !output.writer->KeepsAnUnfinishedReport()) {
     DiscardChannel();
     return;
   }

@@ -69,6 +69,10 @@ class FileSystem {
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
   // Creates or empties path (a file or a device) for sequential output.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
+  // Output that replaces path as a whole when it is closed: the bytes go to a new file beside it,
+  // renamed over it by Close; a stream cancelled (or dropped) before that leaves path as it was
+  // and no new file. For documents that must never be found half written.
+  virtual Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
 };
 
 // The machine's file system, relative paths from the current directory.
@@ -83,6 +87,7 @@ class MemoryFileSystem : public FileSystem {
   Status ReadWholeFile(const std::string& path, std::string* bytes) override;
   Status ReplaceFile(const std::string& path, std::string_view bytes) override;
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override;
+  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) override;
 
   std::map<std::string, std::string>& files() { return files_; }
   // Paths that fail every open and write, to test the error paths.

@@ -39,6 +39,31 @@ class MemoryOutput : public OutputStream {
   const bool* failing_;
 };
 
+// Collects the bytes and stores them under the name only when closed.
+class MemoryReplacement : public OutputStream {
+ public:
+  MemoryReplacement(std::string* target, const bool* failing)
+      : target_(target), failing_(failing) {}
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
+    if (*failing_) return Status::IoError("write failed");
+    bytes_.append(bytes);
+    *written = bytes.size();
+    return Status::Ok();
+  }
+  Status Close() override {
+    if (*failing_) return Status::IoError("cannot replace the file");
+    *target_ = std::move(bytes_);
+    return Status::Ok();
+  }
+  void Cancel() override { bytes_.clear(); }
+
+ private:
+  std::string* target_;
+  const bool* failing_;
+  std::string bytes_;
+};
+
 }  // namespace
 
 bool MemoryFileSystem::Exists(const std::string& path) { return files_.count(path) != 0; }
@@ -71,6 +96,13 @@ Status MemoryFileSystem::CreateOutput(const std::string& path,
   if (failing_[path]) return Status::IoError(path + ": cannot create");
   files_[path].clear();
   *out = std::make_unique<MemoryOutput>(&files_[path], &failing_[path]);
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::CreateReplacement(const std::string& path,
+                                           std::unique_ptr<OutputStream>* out) {
+  if (failing_[path]) return Status::IoError(path + ": cannot create");
+  *out = std::make_unique<MemoryReplacement>(&files_[path], &failing_[path]);
   return Status::Ok();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/file_system.h"
 
@@ -64,6 +65,7 @@ class PosixOutput : public OutputStream {
     }
     return Status::Ok();
   }
+  int fd() const { return fd_; }
   Status Close() override {
     int fd = fd_;
     fd_ = -1;
@@ -150,6 +152,46 @@ void SyncFolder(const std::string& path) {
   ::close(fd);
 }
 
+// A new file beside the target, renamed over it when closed, removed when cancelled.
+class PosixReplacement : public OutputStream {
+ public:
+  PosixReplacement(std::string path, std::string temporary, int fd, std::optional<struct stat> old)
+      : path_(std::move(path)), temporary_(std::move(temporary)), out_(path_, fd), old_(old) {}
+  ~PosixReplacement() override { Cancel(); }
+
+  Status Write(std::string_view bytes, size_t* written) override {
+    return out_.Write(bytes, written);
+  }
+  Status Close() override {
+    if (done_) return Status::Ok();
+    done_ = true;
+    Status s = old_ ? KeepModeAndOwner(path_, out_.fd(), *old_) : Status::Ok();
+    if (s.ok() && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
+    Status closed = out_.Close();
+    if (s.ok()) s = closed;
+    if (s.ok() && ::rename(temporary_.c_str(), path_.c_str()) != 0) s = ErrnoStatus(path_, errno);
+    if (!s.ok()) {
+      ::unlink(temporary_.c_str());
+      return s;
+    }
+    SyncFolder(path_);
+    return Status::Ok();
+  }
+  void Cancel() override {
+    if (done_) return;
+    done_ = true;
+    out_.Close();
+    ::unlink(temporary_.c_str());
+  }
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  PosixOutput out_;
+  std::optional<struct stat> old_;
+  bool done_ = false;
+};
+
 class PosixFileSystem : public FileSystem {
  public:
   bool Exists(const std::string& path) override {
@@ -210,6 +252,22 @@ class PosixFileSystem : public FileSystem {
       return s;
     }
     SyncFolder(path);
+    return Status::Ok();
+  }
+
+  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) override {
+    struct stat old;
+    std::optional<struct stat> replaced;
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      Status writable = CheckWritable(path, old);
+      if (!writable.ok()) return writable;
+      replaced = old;
+    }
+    std::string temporary;
+    int fd = -1;
+    Status s = CreateTemporary(path, &temporary, &fd);
+    if (!s.ok()) return s;
+    *out = std::make_unique<PosixReplacement>(path, temporary, fd, replaced);
     return Status::Ok();
   }
 

@@ -14,11 +14,17 @@
 
 namespace torv {
 
+// How a port's path target is written: as a stream, or replaced whole when the output is closed
+// (a document that must never be found half written; a spooler is a stream either way).
+enum class PortOutput { kStream, kReplacement };
+
 class PrinterPorts {
  public:
   virtual ~PrinterPorts() = default;
+  // Where the port leads: "|" and a spooler command, or a path.
+  virtual std::string Target(const Device& port) = 0;
   // Opens the target of a printer port: a spooler (failing when it cannot be started) or a path.
-  virtual Status Open(const Device& port, std::unique_ptr<OutputStream>* out) = 0;
+  virtual Status Open(const Device& port, PortOutput how, std::unique_ptr<OutputStream>* out) = 0;
 };
 
 // The machine's ports: spoolers are started without a shell, paths go through the real files.
@@ -28,6 +34,8 @@ class MemoryPrinterPorts : public PrinterPorts {
  public:
   enum class End { kOpen, kClosed, kCancelled };
   struct Port {
+    std::string target;  // where it leads; empty unless a test says
+    PortOutput opened_as = PortOutput::kStream;
     std::string bytes;
     bool refuses_open = false;
     std::set<int> failing_writes;  // write calls that fail and keep nothing, counted from 1
@@ -37,7 +45,8 @@ class MemoryPrinterPorts : public PrinterPorts {
     End end = End::kOpen;
   };
 
-  Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override;
+  std::string Target(const Device& port) override { return this->port(port.name).target; }
+  Status Open(const Device& port, PortOutput how, std::unique_ptr<OutputStream>* out) override;
   // The state of a port by its name ("LPT1:"); made on first use.
   Port& port(std::string_view name) { return ports_[std::string(name)]; }
 

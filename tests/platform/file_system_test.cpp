@@ -59,6 +59,38 @@ mode_t Mode(const std::string& path) {
   return st.st_mode & 07777;
 }
 
+// A replacement is found whole or not at all: the old file stays until the close renames the new
+// one over it, and a cancelled or dropped one leaves the old file and no other behind.
+TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
+  for (std::string end : {"close", "cancel", "drop"}) {
+    SCOPED_TRACE(end);
+    TemporaryFolder folder;
+    std::string path = folder.File("INDEX.PDF");
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0640);
+    std::unique_ptr<OutputStream> out;
+    ASSERT_TRUE(RealFileSystem().CreateReplacement(path, &out).ok());
+    ASSERT_TRUE(out->Write("new document").ok());
+    EXPECT_EQ(Contents(path), "old");
+    if (end == "close") {
+      EXPECT_TRUE(out->Close().ok());
+    } else if (end == "cancel") {
+      out->Cancel();
+    }
+    out.reset();
+    EXPECT_EQ(Contents(path), end == "close" ? "new document" : "old");
+    EXPECT_EQ(Mode(path), 0640u);
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"INDEX.PDF"});
+  }
+  TemporaryFolder folder;
+  std::string path = folder.File("READONLY.PDF");
+  std::ofstream(path) << "kept";
+  ::chmod(path.c_str(), 0444);
+  std::unique_ptr<OutputStream> out;
+  EXPECT_FALSE(RealFileSystem().CreateReplacement(path, &out).ok());
+  EXPECT_EQ(Contents(path), "kept");
+}
+
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   TemporaryFolder folder;
   std::string path = folder.File("TORVANE.STA");
