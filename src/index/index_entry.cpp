@@ -125,6 +125,20 @@ class EntryLine {
   int columns_end_ = 0;
 };
 
+constexpr int kOtherReferencesEnd =
+    kOtherReferencesPosition + static_cast<int>(kOtherReferences.size()) - 1;
+// A continuation line keeps a blank at its start, so that it never reads as an entry's name.
+constexpr int kEarliestContinuation = 2;
+
+// Where a reference starts on a continuation line that holds none yet: at position 17, or, when it
+// does not fit from there, as far left as it must to stand whole, but not over "Other REF:" and
+// the blank after it. Only a text wider than the whole line is cut (keeping its last characters).
+int FreshLineStart(int text_length, int last, bool other_references_line) {
+  if (kContinuationStart + text_length - 1 <= last) return kContinuationStart;
+  int earliest = other_references_line ? kOtherReferencesEnd + 2 : kEarliestContinuation;
+  return std::max(earliest, last + 1 - text_length);
+}
+
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
 // comma after each but the last; a reference that does not fit starts a new line. Fails when a
 // reader refused a record.
@@ -132,10 +146,17 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
   PrintJob& job = run.job;
   int width = std::min(job.page.TextWidth, kLineTextLength);
   PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
+  bool other_references_line = true;
+  bool line_holds_one = false;
   int q = kContinuationStart;
+  auto next_line = [&] {
+    job.PrintIndexLine();
+    other_references_line = line_holds_one = false;
+    q = kContinuationStart;
+  };
   while (chain < 0) {
     int32_t record = -int32_t{chain};
-    if (q > kContinuationStart) {
+    if (line_holds_one) {
       PutWithin(job, q, ",", width);
       q += 2;
     }
@@ -143,19 +164,27 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     DataStatus read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
-    // A line that holds no reference yet gains nothing from a break.
-    if (q > kContinuationStart && q + n + 1 > width) {
+    if (line_holds_one && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
-      job.PrintIndexLine();
+      next_line();
       if (job.abandoned) return DataStatus::Ok();
-      q = kContinuationStart;
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
-    // position before it; a longer text keeps its last characters.
+    // position before it.
     int last = chain < 0 ? width - 2 : width - 1;
-    int shown = std::clamp(last - q + 1, 0, n);
-    PutWithin(job, q, Tail(run.reference_text, shown), last);
-    q += shown;
+    int start = line_holds_one ? q : FreshLineStart(n, last, other_references_line);
+    if (!line_holds_one && other_references_line && start + n - 1 > last &&
+        kEarliestContinuation + n - 1 <= last) {
+      // Too long even after "Other REF:", but not for a line of its own.
+      job.page.LineLength = std::min(kOtherReferencesEnd, width);
+      next_line();
+      if (job.abandoned) return DataStatus::Ok();
+      start = FreshLineStart(n, last, false);
+    }
+    int shown = std::clamp(last - start + 1, 0, n);
+    PutWithin(job, start, Tail(run.reference_text, shown), last);
+    q = start + shown;
+    line_holds_one = true;
     job.page.LineLength = std::min(q, width);
   }
   job.PrintIndexLine();

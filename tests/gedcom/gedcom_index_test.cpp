@@ -115,14 +115,15 @@ ParsedIndex ParseIndex(const std::string& text, const std::string& title, int fi
     for (size_t i = body + 2; i < lines.size() - 2; ++i) {
       const std::string& line = lines[i];
       if (Trimmed(line).empty()) continue;
-      bool continued =
-          line.rfind("    Other REF:  ", 0) == 0 ||
-          (line.rfind(std::string(16, ' '), 0) == 0 && line.size() > 16 && line[16] != ' ');
+      // Continuation lines begin with "Other REF:" or with a blank; a reference too long for
+      // position 17 on may start further left.
+      bool other_references = line.rfind("    Other REF:", 0) == 0;
+      bool continued = other_references || line[0] == ' ';
       if (continued) {
         EXPECT_LE(line.size(), text_width) << line;
         EXPECT_FALSE(index.entries.empty());
         if (index.entries.empty()) continue;
-        for (const std::string& reference : SplitOn(line.substr(16), ",")) {
+        for (const std::string& reference : SplitOn(line.substr(other_references ? 14 : 0), ",")) {
           if (!Trimmed(reference).empty())
             index.entries.back().references.push_back(Trimmed(reference));
         }

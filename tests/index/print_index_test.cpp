@@ -90,6 +90,39 @@ TEST_F(WorkedExample, HeadingEntryAndContinuationStandAtTheirPositions) {
   ExpectGolden("worked_entry.txt", report);
 }
 
+// On a page too narrow for a reference from position 17, the reference moves left as far as it
+// must to stand whole: after "Other REF:" on the first continuation line, else with one blank
+// before it on a line of its own; nothing of it is cut.
+TEST_F(WorkedExample, NarrowPageKeepsEveryReferenceWhole) {
+  struct Case {
+    int text_width;
+    size_t references_before;  // of the four: the spouse reference comes after them
+    std::vector<std::string> continuation;
+  } cases[] = {
+      {24, 3, {"    Other REF:  4-07,  ", "                 12,  ", "             (sp)896-06 "}},
+      {22, 1, {"    Other REF:", "           (sp)896-06 "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text_width);
+    for (int flag : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL}) Flag(flag, false);
+    Byte(pos::kNW, c.text_width - 15);  // the name, the reference column and its tail fill it
+    Int16(pos::kPW, c.text_width);
+    db.reference.references.resize(c.references_before);
+    db.reference.references.push_back({.person = anna, .first_number = -896, .second_number = 6});
+    NewConsole();
+    console.Type("3");
+    console.Press({kEnterKey});
+    console.Type("Y");
+    console.Press({kEnterKey});
+    EXPECT_EQ(Print(), EntryPoint::kMainKeyLoop);
+    std::vector<std::string> lines = Lines(Written("INDEX.TXT"));
+    ASSERT_GE(lines.size(), 8u + c.continuation.size());
+    for (size_t i = 0; i < c.continuation.size(); ++i) {
+      EXPECT_EQ(lines[8 + i], c.continuation[i]) << i;
+    }
+  }
+}
+
 // The task tells what it printed: the entries, their references and the pages written.
 TEST_F(WorkedExample, TheTaskCountsWhatItPrinted) {
   AnswerForFileRun("23");
