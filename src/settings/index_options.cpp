@@ -12,37 +12,6 @@
 namespace torv {
 namespace {
 
-namespace pos = option_position;
-
-struct FlagOption {
-  int position;
-  bool DecodedOptions::*setting;
-};
-constexpr FlagOption kFlagOptions[] = {
-    {pos::kID, &DecodedOptions::ID}, {pos::kSX, &DecodedOptions::SX},
-    {pos::kBD, &DecodedOptions::BD}, {pos::kDD, &DecodedOptions::DD},
-    {pos::kRL, &DecodedOptions::RL}, {pos::kPN, &DecodedOptions::PN},
-    {pos::kSF, &DecodedOptions::SF}, {pos::kSC, &DecodedOptions::SC},
-    {pos::kOY, &DecodedOptions::OY},
-};
-
-// Byte values (NW, IMG, OMG) and digit characters (the blank-line counts).
-struct CountOption {
-  int position;
-  int DecodedOptions::*setting;
-};
-constexpr CountOption kByteOptions[] = {
-    {pos::kNW, &DecodedOptions::NW},
-    {pos::kIMG, &DecodedOptions::IMG},
-    {pos::kOMG, &DecodedOptions::OMG},
-};
-constexpr CountOption kDigitOptions[] = {
-    {pos::kBT, &DecodedOptions::BT},
-    {pos::kBH, &DecodedOptions::BH},
-    {pos::kBF, &DecodedOptions::BF},
-    {pos::kBB, &DecodedOptions::BB},
-};
-
 uint8_t At(const OptionRecord& record, int position) { return record[position - 1]; }
 
 bool HoldsInt16(int position) { return position >= 1 && position + 1 <= kOptionRecordLength; }
@@ -71,15 +40,14 @@ void StoreRecordInt16(OptionRecord& record, int position, int64_t value) {
 
 OptionRecord DefaultOptionRecord(int forms_width) {
   OptionRecord record{};
-  record[pos::kNW - 1] = 40;
-  std::string_view flags = "NNYYYYYNY1";  // ID SX BD DD RL PN SF SC OY, then RR
-  std::copy(flags.begin(), flags.end(), record.begin() + (pos::kID - 1));
-  StoreRecordInt16(record, pos::kFP, 0);
-  StoreRecordInt16(record, pos::kPW, forms_width);
-  record[pos::kIMG - 1] = 8;
-  record[pos::kOMG - 1] = 0;
-  std::string_view blank_lines = "2113";  // BT BH BF BB
-  std::copy(blank_lines.begin(), blank_lines.end(), record.begin() + (pos::kBT - 1));
+  for (const OptionSpec& option : OptionTable()) {
+    int value = option.default_value == kFormsWidthDefault ? forms_width : option.default_value;
+    if (option.encoding == OptionEncoding::kInt16) {
+      StoreRecordInt16(record, option.position, value);
+    } else {
+      record[option.position - 1] = static_cast<uint8_t>(value);
+    }
+  }
   return record;
 }
 
@@ -99,18 +67,29 @@ void InitIndexOptions(Session& session, OptionState& options) {
 void ApplyIndexOptions(OptionState& options) {
   const OptionRecord& record = options.working;
   DecodedOptions& decoded = options.decoded;
-  for (const FlagOption& flag : kFlagOptions) {
-    decoded.*flag.setting = At(record, flag.position) == 'Y';
-  }
-  decoded.RR = At(record, pos::kRR) == '2';
-  decoded.FP = RecordInt16(record, pos::kFP);
-  decoded.PW = RecordInt16(record, pos::kPW);
-  for (const CountOption& byte : kByteOptions) {
-    decoded.*byte.setting = At(record, byte.position);
-  }
-  for (const CountOption& digit : kDigitOptions) {
-    char c = static_cast<char>(At(record, digit.position));
-    decoded.*digit.setting = static_cast<int>(RoundHalfEven(NumberValue(std::string_view(&c, 1))));
+  for (const OptionSpec& option : OptionTable()) {
+    uint8_t stored = At(record, option.position);
+    switch (option.meaning) {
+      case OptionMeaning::kYes:
+        decoded.*option.flag = stored == 'Y';
+        break;
+      case OptionMeaning::kCivil:
+        decoded.*option.flag = stored == '2';
+        break;
+      case OptionMeaning::kValue:
+        if (option.encoding == OptionEncoding::kInt16) {
+          decoded.*option.int16 = RecordInt16(record, option.position);
+        } else {
+          decoded.*option.number = stored;
+        }
+        break;
+      case OptionMeaning::kDigit: {
+        char c = static_cast<char>(stored);
+        decoded.*option.number =
+            static_cast<int>(RoundHalfEven(NumberValue(std::string_view(&c, 1))));
+        break;
+      }
+    }
   }
 }
 

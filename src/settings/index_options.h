@@ -1,55 +1,19 @@
 // The index options: the packed 21-byte option record (working copy here, shared copy in
 // ProgramOptions slot 4 of the SuiteState), its defaults, and its decoding into typed settings
-// that the printing code reads.
-//
-// Record layout, position: content
-//   1 NW byte; 2-10 ID SX BD DD RL PN SF SC OY ("Y" = yes); 11 RR ("2" = civil rules);
-//   12-13 FP i16 LE; 14-15 PW i16 LE; 16 IMG byte; 17 OMG byte; 18-21 BT BH BF BB digits.
+// that the printing code reads. The options themselves are the table of option_table.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "session/session.h"
+#include "settings/option_table.h"
 
 namespace torv {
 
 inline constexpr int kOptionRecordLength = 21;
 using OptionRecord = std::array<uint8_t, kOptionRecordLength>;
 
-// Record positions (1-based) of the options.
-namespace option_position {
-inline constexpr int kNW = 1;
-inline constexpr int kID = 2;
-inline constexpr int kSX = 3;
-inline constexpr int kBD = 4;
-inline constexpr int kDD = 5;
-inline constexpr int kRL = 6;
-inline constexpr int kPN = 7;
-inline constexpr int kSF = 8;
-inline constexpr int kSC = 9;
-inline constexpr int kOY = 10;
-inline constexpr int kRR = 11;
-inline constexpr int kFP = 12;  // and 13
-inline constexpr int kPW = 14;  // and 15
-inline constexpr int kIMG = 16;
-inline constexpr int kOMG = 17;
-inline constexpr int kBT = 18;
-inline constexpr int kBH = 19;
-inline constexpr int kBF = 20;
-inline constexpr int kBB = 21;
-}  // namespace option_position
-
-struct DecodedOptions {
-  int NW = 0;
-  bool ID = false, SX = false, BD = false, DD = false, RL = false, PN = false;
-  bool SF = false, SC = false, OY = false;
-  bool RR = false;  // true for civil rules
-  int16_t FP = 0;
-  int16_t PW = 0;
-  int IMG = 0, OMG = 0;
-  int BT = 0, BH = 0, BF = 0, BB = 0;
-};
 
 struct OptionState {
   OptionRecord working{};

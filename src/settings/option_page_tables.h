@@ -1,21 +1,16 @@
-// The three option pages as data: each page's label form, the editor's area, its field items
-// (never drawn: they place the values and bound the editing) and the record position that each
-// field shows, with how that position is encoded.
+// The three option pages, made from the option table: each page's label form, the editor's area,
+// its field items (never drawn: they place the values and bound the editing) and the record
+// position that each field shows, with how that position is encoded.
 #pragma once
 
 #include <span>
 
 #include "forms/form_table.h"
+#include "settings/option_table.h"
 
 namespace torv {
 
 inline constexpr int kOptionPageCount = 3;
-
-enum class OptionEncoding {
-  kByte,       // a byte value, right-aligned
-  kInt16,      // a 2-byte little-endian integer over two positions, right-aligned
-  kCharacter,  // the character itself
-};
 
 struct OptionBinding {
   int position;  // 1-based record position
