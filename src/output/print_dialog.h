@@ -62,11 +62,13 @@ class PrintDialog {
   virtual std::optional<std::string> AskFirstPage(std::string_view shown) = 0;
 
   // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
-  // write-error prompt (true to try the write again). `printing` is the status that the message
-  // line shows again when printing goes on.
+  // write-error prompt (true to try the write again), with what the destination itself said of
+  // the failure when it said anything (a spooler's own error text). `printing` is the status that
+  // the message line shows again when printing goes on.
   virtual bool KeyPressed() = 0;
   virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
-  virtual bool RetryAfterWriteError(std::string_view output_name, const LineMessage& printing) = 0;
+  virtual bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,
+                                    const LineMessage& printing) = 0;
   // The printer has not taken the output for `waited_ms`: true to go on waiting.
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
   // The page now being printed, under the printing status.

@@ -180,7 +180,7 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog.RetryAfterWriteError(output.OutputName, PrintingStatus())) {
+        !dialog.RetryAfterWriteError(output.OutputName, flushed.cause(), PrintingStatus())) {
       GiveUpWriting();
       return false;
     }
@@ -215,7 +215,7 @@ void PrintJob::FinishChannel() {
   Status closed = output.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog.RetryAfterWriteError(output.OutputName, PrintingStatus())) {
+      !dialog.RetryAfterWriteError(output.OutputName, closed.cause(), PrintingStatus())) {
     page.WriteAbandoned = true;
     abandoned = true;
   }

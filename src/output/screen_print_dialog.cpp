@@ -81,9 +81,9 @@ PauseAnswer ScreenPrintDialog::Pause(const PausePoint& where, const LineMessage&
   return AskWhereWaiting(session_, where, printing);
 }
 
-bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name,
+bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view cause,
                                              const LineMessage& printing) {
-  return AskAfterWriteError(session_, output_name, printing);
+  return AskAfterWriteError(session_, output_name, cause, printing);
 }
 
 bool ScreenPrintDialog::KeepWaitingForPrinter(int waited_ms) {

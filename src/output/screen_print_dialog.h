@@ -32,7 +32,8 @@ class ScreenPrintDialog : public PrintDialog {
   std::optional<std::string> AskFirstPage(std::string_view shown) override;
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
-  bool RetryAfterWriteError(std::string_view output_name, const LineMessage& printing) override;
+  bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,
+                            const LineMessage& printing) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage& printing, int16_t page) override;
   void EndOfReport() override;

@@ -85,7 +85,8 @@ class SpoolerPipe : public OutputStream {
       *written = BytesSent(bytes, sent);
       Reap(WNOHANG);
       return Status::IoError(command_ + ": " + (reaped_ ? ExitText(status_) : std::strerror(error)) +
-                             ErrorText());
+                             Colon(ErrorText()))
+          .WithCause(ErrorText());
     }
     *written = bytes.size();
     return Status::Ok();
@@ -103,10 +104,12 @@ class SpoolerPipe : public OutputStream {
     }
     if (ended_early) {
       return Status::IoError(command_ + ": ended before its input (" + ExitText(status_) + ")" +
-                             ErrorText());
+                             Colon(ErrorText()))
+          .WithCause(ErrorText());
     }
     if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) {
-      return Status::IoError(command_ + ": " + ExitText(status_) + ErrorText());
+      return Status::IoError(command_ + ": " + ExitText(status_) + Colon(ErrorText()))
+          .WithCause(ErrorText());
     }
     return Status::Ok();
   }
@@ -157,7 +160,9 @@ class SpoolerPipe : public OutputStream {
     Reap(0);
   }
 
-  // The last line the spooler wrote on its standard error, as ": " + the line; empty for none.
+  static std::string Colon(const std::string& text) { return text.empty() ? text : ": " + text; }
+
+  // The last line the spooler wrote on its standard error; empty for none.
   std::string ErrorText() const {
     if (errors_fd_ < 0) return {};
     char buffer[kErrorTextBytes];
@@ -168,7 +173,7 @@ class SpoolerPipe : public OutputStream {
     if (end == std::string_view::npos) return {};
     text = text.substr(0, end + 1);
     size_t start = text.find_last_of('\n');
-    return ": " + std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
+    return std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
   }
 
   std::string command_;

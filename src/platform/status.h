@@ -21,15 +21,24 @@ class Status {
     return Status(Code::kCancelled, std::move(message));
   }
 
+  // The same failure with what the failing party itself said about it (a command's own error
+  // text), for the user to read beside the program's message.
+  Status WithCause(std::string cause) && {
+    cause_ = std::move(cause);
+    return std::move(*this);
+  }
+
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }
   const std::string& message() const { return message_; }
+  const std::string& cause() const { return cause_; }
 
  private:
   Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
 
   Code code_ = Code::kOk;
   std::string message_;
+  std::string cause_;
 };
 
 }  // namespace torv

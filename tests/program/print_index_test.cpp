@@ -146,6 +146,19 @@ TEST_F(PrintIndexProgram, WriteErrorIsRetriedThenAbandoned) {
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
 
+// A "|command" is run without a shell: "> file" are two more words for cat, which fails. The
+// write-error prompt is followed by cat's own error text.
+TEST_F(PrintIndexProgram, SpoolerFailureShowsTheCommandsOwnErrorText) {
+  Start(3, "LPT1:", FittingOptions());
+  box.SetEnv("TORVANE_LPT1", "|cat > out.txt");
+  RunResult run = Run("F5 2 2 1 Y screen Esc screen Enter screen Enter F9");
+  ASSERT_GE(run.screens.size(), 3u);
+  EXPECT_TRUE(run.screens[0].Find("Error writing to LPT1:"));
+  EXPECT_TRUE(run.screens[1].Find("cat: out.txt: No such file or directory"));
+  EXPECT_TRUE(run.screens[2].Find("END of REPORT..."));
+  EXPECT_FALSE(box.Exists("out.txt"));
+}
+
 TEST_F(PrintIndexProgram, PrinterOutputGoesToTheSpoolerAsUtf8) {
   Start(3, "LPT1:", FittingOptions());
   box.UnsetEnv("TORVANE_LPT1");  // the default: "|lp -s"
