@@ -276,6 +276,21 @@ TEST(PdfPageWriter, RefusesFontsThatCannotServe) {
   }
 }
 
+TEST(PdfPageWriter, FormsOfAnySizeMakeADocument) {
+  for (auto [width, length] : {std::pair{1, 1}, std::pair{255, 32767}, std::pair{32767, 1}}) {
+    PdfPageSetup setup = ReportSetup(length);
+    setup.forms_width = width;
+    std::unique_ptr<PageWriter> writer;
+    ASSERT_TRUE(MakePdfPageWriter(setup, &writer).ok()) << width << "x" << length;
+    std::string out;
+    writer->Begin(out);
+    writer->Line(std::string(255, 'W'), out);
+    writer->Line("  Smith", out);
+    Status finished = writer->Finish(out);
+    EXPECT_TRUE(finished.ok()) << width << "x" << length << ": " << finished.message();
+  }
+}
+
 TEST(PdfPageWriter, RefusesFormsWithoutColumnsOrLines) {
   for (auto [width, length] : {std::pair{0, 66}, std::pair{80, 0}, std::pair{80, -1}}) {
     PdfPageSetup setup = ReportSetup(length);
