@@ -31,3 +31,6 @@ install_missing -- g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev t
 # colour-management daemons, which those tests do not use.
 install_missing --no-install-recommends -- cups cups-client cups-filters printer-driver-cups-pdf \
   ghostscript poppler-utils
+# Typeset PDF reports: cairo's PDF surface, the font lookup and the font file it embeds; the
+# PDF tools read the documents back in the tests (poppler-utils, above).
+install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
