@@ -28,6 +28,9 @@ class PageWriter {
   // Whether a report that stopped before its end keeps what was printed of it, as a printer's
   // paper does; a document that is not finished is dropped instead.
   virtual bool KeepsAnUnfinishedReport() const { return true; }
+  // Before the first page: the widest line the pages can hold, margin included. A writer that
+  // sets its own pages (a PDF) makes them take that many columns when the forms are narrower.
+  virtual void FitColumns(int columns) { (void)columns; }
 };
 
 }  // namespace torv

@@ -22,6 +22,9 @@ class PdfPageWriter : public PageWriter {
   void Eject(std::string_view, std::string&) override {}
   void PageEnd(std::string& out) override;
   Status Finish(std::string& out) override;
+  // A document that is not finished is no document.
+  bool KeepsAnUnfinishedReport() const override { return false; }
+  void FitColumns(int columns) override;
 
   // Ok while cairo has met no failure.
   Status DocumentStatus() const;
@@ -32,6 +35,7 @@ class PdfPageWriter : public PageWriter {
   void TakeBytes(std::string& out);
 
   PdfFont font_;
+  PdfPageSetup setup_;
   PdfPageGeometry page_;
   std::string bytes_;  // what cairo has written and `out` has not received yet
   cairo_surface_t* surface_;
@@ -60,6 +64,7 @@ void UseUnhintedText(cairo_t* cr) {
 
 PdfPageWriter::PdfPageWriter(PdfFont font, const PdfPageGeometry& page, const PdfPageSetup& setup)
     : font_(std::move(font)),
+      setup_(setup),
       page_(page),
       surface_(cairo_pdf_surface_create_for_stream(&PdfPageWriter::Append, &bytes_,
                                                    page.paper_width, page.paper_height)),
@@ -122,6 +127,14 @@ void PdfPageWriter::DrawLine(std::string_view page_line, int line) {
                          clusters, cluster_count, flags);
   cairo_glyph_free(glyphs);
   cairo_text_cluster_free(clusters);
+}
+
+// Report lines wider than the forms (a file's, up to 255 characters) get a smaller pitch on the
+// same paper instead of running off its edge.
+void PdfPageWriter::FitColumns(int columns) {
+  if (columns <= setup_.forms_width) return;
+  page_ = PdfGeometryFor(columns, setup_.forms_length, font_.advance_per_em());
+  cairo_set_font_size(cr_, page_.font_size);
 }
 
 void PdfPageWriter::PageEnd(std::string& out) {

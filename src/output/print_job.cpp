@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "output/open_output.h"
+#include "output/pdf_page_writer.h"
 #include "output/text_page_writer.h"
+#include "program_version.h"
 #include "session/number_text.h"
 
 namespace torv {
@@ -65,6 +67,10 @@ Paginator& PrintJob::Pages() {
 
 void PrintJob::BeginIndexPages() {
   pages_.emplace(Layout(), page.range, first_page_number, *this);
+  if (output.writer) {
+    int widest = std::max(options.IMG, options.OMG) + page.TextWidth;
+    output.writer->FitColumns(std::min({widest, output.MaxLineWidth, kLineTextLength}));
+  }
   page.line.Blank();
   if (ToScreen()) session.screen().SetCursor(1, 1);
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
@@ -80,7 +86,15 @@ void PrintJob::PrintIndexLine() {
   page.LineLength = page.TextWidth;
 }
 
-std::unique_ptr<PageWriter> PrintJob::MakeWriter() const {
+Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
+  if (!ToScreen() && NamesPdfDocument(session, output.OutputName)) {
+    PdfPageSetup setup;
+    setup.forms_width = session.fwidth;
+    setup.forms_length = session.flength;
+    setup.title = std::string(type.index_title);
+    setup.creator = std::string("torvridx ") + kProgramVersion;
+    return MakePdfPageWriter(setup, writer);
+  }
   TextLayout layout;
   if (ToScreen()) {
     layout.start = "\r";
@@ -91,14 +105,19 @@ std::unique_ptr<PageWriter> PrintJob::MakeWriter() const {
     layout.max_line_width = output.MaxLineWidth;
     layout.line_end = std::string(PrinterParam(3)) + output.ExtraLineFeed;
   }
-  return std::make_unique<TextPageWriter>(std::move(layout));
+  *writer = std::make_unique<TextPageWriter>(std::move(layout));
+  return Status::Ok();
 }
 
 bool PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
   output.channel = OutputChannel(std::move(stream));
   output.channel.WatchWaits(this);
-  output.writer = MakeWriter();
   output.lines_sent = false;
+  // A PDF without its font cannot be made: the destination does not open.
+  if (!MakeWriter(&output.writer).ok()) {
+    DiscardChannel();
+    return false;
+  }
   output.writer->Begin(output.channel.pending());
   // A printer off line shows here.
   if (output.channel.Flush().ok()) return true;

@@ -117,7 +117,8 @@ class PrintJob : public PageSink, public WaitWatcher {
   PageLayout Layout() const;
   // The pages of the run, laid out with the settings as they stand when the first line comes.
   Paginator& Pages();
-  std::unique_ptr<PageWriter> MakeWriter() const;
+  // The text writer, or a PDF's for a name ending in ".pdf".
+  Status MakeWriter(std::unique_ptr<PageWriter>* writer) const;
   // Sends what the writer made: at once for the screen, else when the buffer is full.
   void Send();
   void GiveUpWriting();
