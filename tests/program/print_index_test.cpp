@@ -146,11 +146,11 @@ TEST_F(PrintIndexProgram, WriteErrorIsRetriedThenAbandoned) {
   EXPECT_EQ(run.other_lines, std::vector<std::string>{"started: torvmenu"});
 }
 
-// A "|command" is run without a shell: "> file" are two more words for cat, which fails. The
-// write-error prompt is followed by cat's own error text.
+// A "|command" is run without a shell: "> file" are two more words for cat, which reads the
+// index ("-") and then fails on them. The write-error prompt is followed by cat's own error text.
 TEST_F(PrintIndexProgram, SpoolerFailureShowsTheCommandsOwnErrorText) {
   Start(3, "LPT1:", FittingOptions());
-  box.SetEnv("TORVANE_LPT1", "|cat > out.txt");
+  box.SetEnv("TORVANE_LPT1", "|cat - > out.txt");
   RunResult run = Run("F5 2 2 1 Y screen Esc screen Enter screen Enter F9");
   ASSERT_GE(run.screens.size(), 3u);
   EXPECT_TRUE(run.screens[0].Find("Error writing to LPT1:"));
