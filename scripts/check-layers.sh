@@ -10,7 +10,7 @@ layers=(
   "settings"
   "output"
   "index"
-  "shell"
+  "shell batch"
   "app"
 )
 declare -A rank

@@ -1,11 +1,15 @@
 // torvridx: the report-index program on the terminal. Run without arguments it takes everything
 // from the handed-over state block and the option file; the words it knows after its name are
-// the commands of kCommands.
+// the commands of kCommands, `print` among them, which prints the index without the terminal.
 #include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/terminal_program.h"
+#include "batch/print_arguments.h"
+#include "batch/print_command.h"
 #include "platform/process.h"
 #include "program_version.h"
 #include "shell/startup.h"
@@ -13,13 +17,19 @@
 namespace {
 
 constexpr const char* kProgram = "torvridx";
-constexpr const char* kUsage =
-    "usage: torvridx\n"
-    "       torvridx --help | --version\n"
-    "Runs the report-index program on the terminal with the settings block of the state file\n"
-    "(TORVANE_STATE, else TORVANE.STA in the current folder) and the index options of\n"
-    "TORVRIDX.OPT in the current folder. F1 changes the file names, F2 the printer, F4 the index\n"
-    "options, F5 prints the index, F9 hands the settings to torvmenu.\n";
+
+std::string Usage() {
+  return "usage: torvridx\n"
+         "       " +
+         std::string(torv::kPrintSynopsis) +
+         "       torvridx --help | --version\n"
+         "Runs the report-index program on the terminal with the settings block of the state\n"
+         "file (TORVANE_STATE, else TORVANE.STA in the current folder) and the index options of\n"
+         "TORVRIDX.OPT in the current folder. F1 changes the file names, F2 the printer, F4 the\n"
+         "index options, F5 prints the index, F9 hands the settings to torvmenu.\n"
+         "torvridx print prints the index as F5 does, without the screens, for a script;\n"
+         "torvridx print --help tells its options.\n";
+}
 
 int RunOnTheTerminal() {
   torv::IgnoreWriteFailureSignals();
@@ -31,8 +41,12 @@ int RunOnTheTerminal() {
 }
 
 int ShowUsage(std::span<char*>) {
-  std::cout << kUsage;
+  std::cout << Usage();
   return 0;
+}
+
+int PrintFromAScript(std::span<char*> arguments) {
+  return torv::RunPrintCommand(std::vector<std::string>(arguments.begin(), arguments.end()));
 }
 
 int ShowVersion(std::span<char*>) {
@@ -48,6 +62,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"--help", ShowUsage},
     {"--version", ShowVersion},
+    {"print", PrintFromAScript},
 };
 
 }  // namespace
@@ -57,6 +72,6 @@ int main(int argc, char** argv) {
   for (const Command& command : kCommands) {
     if (argv[1] == command.word) return command.run(std::span<char*>(argv + 2, argv + argc));
   }
-  std::cerr << kUsage;
+  std::cerr << Usage();
   return 2;
 }

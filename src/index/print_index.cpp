@@ -98,7 +98,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks) {
 }  // namespace
 
 PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report) {
+                        ReportInfo& report, const ChannelOpener& open_channel) {
   session.SetRole(role::kPlain);
   DatabaseFiles files(session.files, session.suite);
   Checks checks{dialog};
@@ -110,6 +110,7 @@ PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& opti
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(session, dialog, options.decoded, *type);
+  if (open_channel) job.open_channel = open_channel;
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks);

@@ -7,6 +7,7 @@
 
 #include "datafiles/database_files.h"
 #include "output/print_dialog.h"
+#include "output/print_job.h"
 #include "session/entry_point.h"
 #include "session/session.h"
 #include "settings/index_options.h"
@@ -30,7 +31,9 @@ struct PrintTaskEnd {
   PrintSummary summary;
 };
 
+// `open_channel`, when given, opens the run's channel in place of the program's own channels
+// (a run from a script sends "SCRN:" to standard output).
 PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report);
+                        ReportInfo& report, const ChannelOpener& open_channel = nullptr);
 
 }  // namespace torv

@@ -131,7 +131,11 @@ void PrintJob::Send() {
   if (ToScreen() || page.WriteAbandoned || output.channel.full()) FlushWithRetry();
 }
 
+// A page counts as written from its first line on, so that the screen's last page, which gets
+// no foot, counts too.
 void PrintJob::Line(std::string_view page_line) {
+  if (!page_begun_) ++pages_written;
+  page_begun_ = true;
   output.writer->Line(page_line, output.channel.pending());
   output.lines_sent = true;
   Send();
@@ -143,7 +147,7 @@ void PrintJob::Eject(std::string_view eject) {
 }
 
 void PrintJob::PageEnd() {
-  ++pages_written;
+  page_begun_ = false;
   output.writer->PageEnd(output.channel.pending());
   if (output.kind->sends_each_page) {
     FlushWithRetry();

@@ -68,7 +68,7 @@ class PrintJob : public PageSink, public WaitWatcher {
   // The user gave up: nothing more is written and the index loop stops. It holds from a
   // question's Esc (or "N"), a pause's Esc or a write error given up on.
   bool abandoned = false;
-  int pages_written = 0;
+  int pages_written = 0;  // pages of which a line was written
 
   bool ToScreen() const { return output.kind != nullptr && output.kind->screen; }
   // PrinterParams[index], empty when the block holds no such element.
@@ -126,6 +126,7 @@ class PrintJob : public PageSink, public WaitWatcher {
 
   std::optional<Paginator> pages_;
   bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
+  bool page_begun_ = false;      // a line of the page being laid out has been written
 };
 
 }  // namespace torv

@@ -78,6 +78,10 @@ class FileSystem {
 // The machine's file system, relative paths from the current directory.
 FileSystem& RealFileSystem();
 
+// The process's standard output as a stream, written straight through like a file; ending the
+// stream leaves the descriptor open. Its failures name "standard output".
+std::unique_ptr<OutputStream> StandardOutputStream();
+
 // Files held in memory, for tests. Paths are plain keys; there are no directories.
 class MemoryFileSystem : public FileSystem {
  public:

@@ -48,11 +48,13 @@ class PosixFile : public RandomAccessFile {
   uint64_t size_;
 };
 
+// A descriptor the stream does not own (standard output) stays open when the stream ends.
 class PosixOutput : public OutputStream {
  public:
-  PosixOutput(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  PosixOutput(std::string path, int fd, bool owns_fd = true)
+      : path_(std::move(path)), fd_(fd), owns_fd_(owns_fd) {}
   ~PosixOutput() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owns_fd_) ::close(fd_);
   }
   using OutputStream::Write;
   Status Write(std::string_view bytes, size_t* written) override {
@@ -69,13 +71,14 @@ class PosixOutput : public OutputStream {
   Status Close() override {
     int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) return ErrnoStatus(path_, errno);
+    if (fd >= 0 && owns_fd_ && ::close(fd) != 0) return ErrnoStatus(path_, errno);
     return Status::Ok();
   }
 
  private:
   std::string path_;
   int fd_;
+  bool owns_fd_;
 };
 
 // A save refuses a file the user may not write. The kernel lets the superuser write any file, so a
@@ -292,6 +295,10 @@ class PosixFileSystem : public FileSystem {
 FileSystem& RealFileSystem() {
   static PosixFileSystem file_system;
   return file_system;
+}
+
+std::unique_ptr<OutputStream> StandardOutputStream() {
+  return std::make_unique<PosixOutput>("standard output", STDOUT_FILENO, /*owns_fd=*/false);
 }
 
 }  // namespace torv

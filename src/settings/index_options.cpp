@@ -38,6 +38,11 @@ void StoreRecordInt16(OptionRecord& record, int position, int64_t value) {
   record[position] = static_cast<uint8_t>(bits >> 8);
 }
 
+void FollowReportLastPage(OptionState& options, int last_page) {
+  if (options.decoded.FP != 0) return;
+  StoreRecordInt16(options.working, option_position::kFP, int64_t{last_page} + 1);
+}
+
 OptionRecord DefaultOptionRecord(int forms_width) {
   OptionRecord record{};
   for (const OptionSpec& option : OptionTable()) {

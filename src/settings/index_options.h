@@ -30,6 +30,11 @@ int16_t RecordInt16(const OptionRecord& record, int position);
 // (option_position::kFP).
 void StoreRecordInt16(OptionRecord& record, int position, int64_t value);
 
+// The first page number follows the REFERENCE file while the decoded FP is 0 (before the options
+// are first decoded, and after F1 named another REFERENCE file): the report's last page + 1 goes
+// into the working record. Only for a report whose checks passed.
+void FollowReportLastPage(OptionState& options, int last_page);
+
 OptionRecord DefaultOptionRecord(int forms_width);
 // Start-up: the shared copy when it is 21 bytes, else the defaults and the option file (silently).
 // Gives ProgramOptions a slot 4 when the array is shorter.

@@ -154,11 +154,7 @@ EntryPoint ShowMainValues(ProgramState& state) {
   session.screen().ShowCursor(false);
   WriteMainFields(state);
   if (session.LastFunctionKey < keys::kF2) CheckReportFiles(state);  // at start-up and after F1
-  // The first page number follows the REFERENCE file until the options name another.
-  if (state.options.decoded.FP == 0 && state.last_check_ok) {
-    StoreRecordInt16(state.options.working, option_position::kFP,
-                     int64_t{state.report.last_page} + 1);
-  }
+  if (state.last_check_ok) FollowReportLastPage(state.options, state.report.last_page);
   WriteReportType(state);
   ShowOptionValues(session, state.options);
   return EntryPoint::kMainKeyLoop;

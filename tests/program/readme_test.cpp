@@ -107,6 +107,19 @@ const ReadmeBlock kBlocks[] = {
        EXPECT_NE(index.find("Ancestor Report Index"), std::string::npos);
        EXPECT_NE(index.find("Page "), std::string::npos);
      }},
+    {"build/bin/torvsample --option-file sample", "",
+     [](const ReadmeFolder& folder) {
+       fs::path sample = folder.dir() / "sample";
+       EXPECT_NE(ReadText(sample / "index.txt").find("Ancestor Report Index"), std::string::npos);
+       EXPECT_NE(ReadText(sample / "screen.txt").find("Ancestor Report Index"),
+                 std::string::npos);
+       EXPECT_NE(ReadText(sample / "LPT1.TXT").find("Page 38"), std::string::npos);
+       EXPECT_EQ(ReadText(sample / "page38.pdf").substr(0, 5), "%PDF-");
+       EXPECT_NE(folder.output.find("torvridx: 58 persons, 86 references, 1 page written to "
+                                    "page38.pdf\n"),
+                 std::string::npos)
+           << folder.output;
+     }},
     {"build/bin/reference_table_bench", "the benchmarks are built by the test script's build",
      nullptr},
 };

@@ -1,0 +1,99 @@
+#include "batch/batch_print.h"
+
+#include <string>
+
+#include "batch/batch_destination.h"
+#include "batch/batch_print_dialog.h"
+#include "batch/batch_streams.h"
+#include "batch/unseen_console.h"
+#include "datafiles/database_files.h"
+#include "index/print_index.h"
+#include "output/open_output.h"
+#include "platform/devices.h"
+#include "session/report_types.h"
+#include "session/session.h"
+#include "session/text_fields.h"
+#include "settings/start_values.h"
+
+namespace torv {
+namespace {
+
+// The checks that the main screen runs at the start; the print task runs its own and tells
+// their failures.
+bool StartChecksPass(Session& session, ReportInfo* report) {
+  DatabaseFiles files(session.files, session.suite);
+  bool passed = CheckNameFile(files).ok() && CheckReferenceFile(files, report).ok();
+  files.CloseAll();
+  return passed;
+}
+
+// The relationship question is asked when the options show labels, unless the report is a
+// family group report, whose labels always come from the RELATIVE file.
+bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
+  OptionState decoded = options;
+  ApplyIndexOptions(decoded);
+  const ReportType* type = FindReportType(report.ReportType);
+  return decoded.decoded.RL && type != nullptr &&
+         type->reference_form != ReferenceForm::kFamilyGroup;
+}
+
+// The program's own channels, with "SCRN:" on standard output; every stream notes its failures.
+ChannelOpener BatchChannels(Session& session, const BatchMachine& machine, OutputFailure& failure) {
+  return [&session, &machine, &failure](std::string_view name, std::unique_ptr<OutputStream>* out) {
+    std::unique_ptr<OutputStream> stream;
+    Status opened = Status::Ok();
+    if (TrimmedName(name) == kScreenDevice) {
+      stream = std::make_unique<ScreenLinesStream>(machine.standard_output());
+    } else {
+      opened = OpenOutputChannel(session, name, &stream);
+    }
+    if (!opened.ok()) {
+      failure.reason = opened.message();
+      return opened;
+    }
+    *out = std::make_unique<NotedStream>(std::move(stream), failure);
+    return opened;
+  };
+}
+
+std::string Counted(int count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine) {
+  UnseenConsole console;
+  Session session(console, machine.files, suite, machine.ports);
+  OptionState options;
+  PrepareStartValues(session, options);
+  ReportInfo report;
+  if (StartChecksPass(session, &report)) {
+    FollowReportLastPage(options, report.last_page);
+    if (!arguments.labels && AsksForLabels(options, report)) {
+      machine.err << "torvridx: the index shows relationship labels: give --labels relative "
+                     "or --labels reference\n"
+                  << PrintUsage();
+      return kExitBadArguments;
+    }
+  }
+  BatchDestination destination = DestinationNamed(
+      arguments.to ? *arguments.to : TrimmedName(session.FileName(slot::kPrinterDestination)));
+  PutIntoSlots(destination, suite);
+
+  OutputFailure failure;
+  BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
+  PrintTaskEnd end =
+      PrintIndex(session, dialog, options, report, BatchChannels(session, machine, failure));
+  if (!end.completed || dialog.failed()) {
+    if (!dialog.failed()) machine.err << "torvridx: the index was not printed\n";
+    return kExitNotPrinted;
+  }
+  const PrintSummary& printed = end.summary;
+  machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
+              << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
+              << " written to " << DestinationText(destination) << "\n";
+  return kExitPrinted;
+}
+
+}  // namespace torv

@@ -1,0 +1,77 @@
+#include "batch/batch_print_dialog.h"
+
+#include "platform/devices.h"
+#include "session/text_fields.h"
+
+namespace torv {
+
+// Asked only when the labels are shown and the report is no family group report, which the run
+// made sure of before it began.
+bool BatchPrintDialog::LabelsFromRelativeFile() {
+  return arguments_.labels == LabelSource::kRelativeFile;
+}
+
+void BatchPrintDialog::ShowDataFailure(DataMessage message) {
+  Tell(DataMessageText(suite_, message));
+}
+
+// After a failed open the question is asked again; a run from a script gives up instead.
+std::optional<OutputKind> BatchPrintDialog::AskDestination() {
+  if (failed()) return std::nullopt;
+  return destination_.kind;
+}
+
+std::optional<std::string> BatchPrintDialog::AskReportFileName(std::string_view) {
+  return destination_.name;
+}
+
+void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
+  Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +
+                  std::string(message::kEllipsis)));
+}
+
+bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
+  if (!arguments_.fit) return true;
+  Tell(question.text + " No (--fit)");
+  return false;
+}
+
+void BatchPrintDialog::ShowRefusal(const LineMessage& refusal) { Tell(refusal.text); }
+
+// The field's text is read as a number, so the page's digits serve as typed.
+std::optional<std::string> BatchPrintDialog::AskFirstPage(std::string_view) {
+  return std::to_string(arguments_.from.value_or(0));
+}
+
+bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view,
+                                            const LineMessage&) {
+  Tell(WithReason(std::string(message::kErrorWriting.text) + OutputText(output_name) +
+                  std::string(message::kEllipsis)));
+  return false;
+}
+
+bool BatchPrintDialog::KeepWaitingForPrinter(int waited_ms) {
+  if (waited_ms < kPrinterGiveUpMs) return true;
+  Tell(std::string(message::kErrorWriting.text) + DestinationText(destination_) +
+       std::string(message::kEllipsis) + " (it has taken nothing for " +
+       std::to_string(kPrinterGiveUpMs / 1000) + " s)");
+  return false;
+}
+
+void BatchPrintDialog::Tell(const std::string& text) {
+  if (text == told_) return;
+  told_ = text;
+  err_ << "torvridx: " << text << "\n";
+}
+
+std::string BatchPrintDialog::WithReason(std::string text) const {
+  if (!failure_.reason.empty()) text += " (" + failure_.reason + ")";
+  return text;
+}
+
+std::string BatchPrintDialog::OutputText(std::string_view output_name) const {
+  std::string name = TrimmedName(output_name);
+  return name == kScreenDevice ? DestinationText(destination_) : name;
+}
+
+}  // namespace torv

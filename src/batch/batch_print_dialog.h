@@ -1,0 +1,79 @@
+// The print run's dialog for a run from a script: every question is answered from the command's
+// arguments, nothing waits, and every failure is told on standard error as the program's own
+// message text, after "torvridx: " and without the screen's columns. The same text is told once.
+//
+//   relationship source      --labels
+//   destination, file name   the kind and the name of --to (or of the settings)
+//   page width, forms width  continue; with --fit "N", and the question is the reason told
+//   odd or even pages        --pages
+//   start at the beginning   yes; with --from "N", and its page as the first page
+//   a key while printing     none, so no pause; a wait for hand-fed sheets goes on at once
+//   a write error            given up at once, told with the reason
+//   a printer that stalls    waited for up to kPrinterGiveUpMs, then given up and told
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "batch/batch_destination.h"
+#include "batch/batch_streams.h"
+#include "batch/print_arguments.h"
+#include "output/print_dialog.h"
+#include "session/suite_state.h"
+
+namespace torv {
+
+// How long a printer may take no output before a run from a script gives it up; a cron job must
+// not hang on a stalled spooler, a slow one is waited for as long as it takes some output.
+inline constexpr int kPrinterGiveUpMs = 60000;
+
+class BatchPrintDialog : public PrintDialog {
+ public:
+  // `failure` is where the run's streams note their last failure, for the reason in a message.
+  BatchPrintDialog(const PrintArguments& arguments, const BatchDestination& destination,
+                   const SuiteState& suite, const OutputFailure& failure, std::ostream& err)
+      : arguments_(arguments),
+        destination_(destination),
+        suite_(suite),
+        failure_(failure),
+        err_(err) {}
+
+  // A failure has been told: the index was not printed whole.
+  bool failed() const { return !told_.empty(); }
+
+  bool LabelsFromRelativeFile() override;
+  void ShowProgress(const LineMessage&) override {}
+  void ShowDataFailure(DataMessage message) override;
+  std::optional<OutputKind> AskDestination() override;
+  std::optional<std::string> AskReportFileName(std::string_view) override;
+  void ShowOpenFailure(std::string_view output_name) override;
+  bool AskToContinue(const LineMessage& question) override;
+  void ShowRefusal(const LineMessage& refusal) override;
+  std::optional<PageChoice> AskWhichPages() override { return arguments_.pages; }
+  std::optional<bool> AskStartAtBeginning() override { return !arguments_.from.has_value(); }
+  std::optional<std::string> AskFirstPage(std::string_view) override;
+  bool KeyPressed() override { return false; }
+  PauseAnswer Pause(const PausePoint&, const LineMessage&) override { return PauseAnswer::kGoOn; }
+  // The reason told is the failure as the stream gave it, which holds a spooler's own text.
+  bool RetryAfterWriteError(std::string_view output_name, std::string_view,
+                            const LineMessage&) override;
+  bool KeepWaitingForPrinter(int waited_ms) override;
+  void ShowPagePrinted(const LineMessage&, int16_t) override {}
+  void EndOfReport() override {}
+
+ private:
+  void Tell(const std::string& text);
+  // The text with the reason of the streams' last failure after it, in brackets.
+  std::string WithReason(std::string text) const;
+  // The output's name as the messages give it: standard output for the screen.
+  std::string OutputText(std::string_view output_name) const;
+
+  const PrintArguments& arguments_;
+  const BatchDestination& destination_;
+  const SuiteState& suite_;
+  const OutputFailure& failure_;
+  std::ostream& err_;
+  std::string told_;  // the last text told
+};
+
+}  // namespace torv

@@ -1,0 +1,39 @@
+#include "batch/print_command.h"
+
+#include <iostream>
+
+#include "batch/batch_print.h"
+#include "platform/process.h"
+#include "session/hand_over.h"
+
+namespace torv {
+
+int RunPrintCommand(const std::vector<std::string>& words) {
+  std::string fault;
+  std::optional<PrintArguments> arguments = ParsePrintArguments(words, &fault);
+  if (!arguments) {
+    std::cerr << "torvridx print: " << fault << "\n" << PrintUsage();
+    return kExitBadArguments;
+  }
+  if (arguments->help) {
+    std::cout << PrintUsage();
+    return kExitPrinted;
+  }
+  IgnoreWriteFailureSignals();
+  FileSystem& files = RealFileSystem();
+  std::string state_path = ResolveStateFilePath();
+  SuiteState suite;
+  Status read = ReadStateFile(files, state_path, &suite);
+  if (!read.ok()) {
+    std::cerr << "torvridx: " << read.message() << "\n";
+    return kExitStateRefused;
+  }
+  if (suite.BeepFrequency == 0) {
+    std::cerr << "torvridx: no settings block in " << state_path << ": run torvinit first\n";
+    return kExitNotPrinted;
+  }
+  return RunBatchPrint(*arguments, suite,
+                       {files, MachinePrinterPorts(), StandardOutputStream, std::cerr});
+}
+
+}  // namespace torv

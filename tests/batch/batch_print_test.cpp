@@ -1,0 +1,218 @@
+#include "batch/batch_print.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_print_dialog.h"
+#include "settings/index_options.h"
+#include "tests/index/print_fixture.h"
+#include "tests/support/test_suite_state.h"
+#include "tools/dbwriter/database_writer.h"
+
+namespace torv::testing {
+namespace {
+
+namespace pos = option_position;
+
+constexpr const char* kStandardOutput = "standard output";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// A run from a script on memory files and printer ports, with the block and the options of the
+// F5 task's tests; standard output is the memory file "standard output". Two persons in an
+// ancestor report whose last page is 4, and the options of the F5 test that wrote the golden
+// order_name_birth.txt, whose first page 5 the main screen makes from that last page.
+class BatchPrint : public ::testing::Test {
+ protected:
+  BatchPrint() {
+    suite = TestSuiteState();
+    suite.PrinterParams[4] = "\f";
+    dbwriter::SetFileNames(suite);
+    suite.FileNames[slot::kPrinterDestination] = "PRINTER.OUT   ";
+    int16_t ann = db.AddPerson({.given_names = "Ann",
+                                .surname = "Lee",
+                                .sex = 'F',
+                                .birth_year = 1901,
+                                .birth_month_day = 1205,
+                                .death_year = 1980,
+                                .date_marks = dbwriter::kDeathMarkHigh});
+    int16_t tom = db.AddPerson(
+        {.given_names = "Tom", .surname = "Lee", .sex = 'M', .birth_year = 1930, .RID = 4711});
+    db.index = {.raw_key_codes = {1, 2, 3}, .persons = {tom, ann}};
+    db.reference.references = {{.person = ann, .offset2 = -1, .offset4 = -1, .second_number = 2},
+                               {.person = tom, .second_number = 1}};
+    db.reference.last_page = 4;
+    options = DefaultOptionRecord(80);
+    Byte(pos::kNW, 20);
+    Flag(pos::kSX, true);
+    Byte(pos::kIMG, 0);
+  }
+
+  void Flag(int position, bool on) { options[position - 1] = on ? 'Y' : 'N'; }
+  void Byte(int position, int value) { options[position - 1] = static_cast<uint8_t>(value); }
+
+  // The database's files, kept as they are by the runs that follow, for a test that damages them.
+  void WriteDatabase() {
+    dbwriter::AddToMemory(files, dbwriter::Encode(db));
+    keep_files_ = true;
+  }
+  // Writes the database's files (unless WriteDatabase kept them), puts the options into the
+  // block's shared copy and runs the command on a copy of the block.
+  int Run(const std::vector<std::string>& words) {
+    if (!keep_files_) dbwriter::AddToMemory(files, dbwriter::Encode(db));
+    suite.ProgramOptions[kIndexOptionsSlot] = std::string(options.begin(), options.end());
+    std::string fault;
+    std::optional<PrintArguments> arguments = ParsePrintArguments(words, &fault);
+    EXPECT_TRUE(arguments) << fault;
+    if (!arguments) return -1;
+    err.str("");
+    SuiteState block = suite;
+    auto standard_output = [this] {
+      std::unique_ptr<OutputStream> stream;
+      EXPECT_TRUE(files.CreateOutput(kStandardOutput, &stream).ok());
+      return stream;
+    };
+    return RunBatchPrint(*arguments, block, {files, ports, standard_output, err});
+  }
+  bool Written(const std::string& name) { return files.files().count(name) != 0; }
+  std::string File(const std::string& name) { return Written(name) ? files.files()[name] : ""; }
+
+  MemoryFileSystem files;
+  MemoryPrinterPorts ports;
+  SuiteState suite;
+  OptionRecord options;
+  dbwriter::Database db;
+  std::ostringstream err;
+
+ private:
+  bool keep_files_ = false;
+};
+
+// The report file's name goes whole into the run's block, however long it is.
+TEST_F(BatchPrint, WritesWhatF5WritesForTheSameAnswersAndSaysWhatItPrinted) {
+  const std::string name = "reports/index-of-the-ancestor-report.txt";
+  EXPECT_EQ(Run({"--labels", "reference", "--to", name}), kExitPrinted);
+  ExpectGolden("order_name_birth.txt", File(name));
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 1 page written to " + name + "\n");
+  EXPECT_FALSE(Written("INDEX.TXT"));
+}
+
+// The screen's lines are the report's lines cut to 79 columns, each ended by a blank and a line
+// feed, without the carriage return that places the cursor and without the last page's foot.
+TEST_F(BatchPrint, TheScreenGoesToStandardOutputAsItsLines) {
+  ASSERT_EQ(Run({"--labels", "reference", "--to", "INDEX.TXT"}), kExitPrinted);
+  std::vector<std::string> report = Lines(File("INDEX.TXT"));
+  ASSERT_EQ(Run({"--labels", "reference", "--to", "SCRN:"}), kExitPrinted);
+  std::string out = File(kStandardOutput);
+  std::vector<std::string> screen = Lines(out);
+  ASSERT_GE(screen.size(), 9u);
+  ASSERT_LT(screen.size(), report.size());
+  for (size_t i = 0; i < screen.size(); ++i) {
+    EXPECT_EQ(screen[i], report[i].substr(0, 79) + " ") << "line " << i + 1;
+  }
+  EXPECT_EQ(out.size(), out.rfind('\n') + 1);
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 1 page written to standard output\n");
+}
+
+// On forms of 12 lines each person has a page; the screen's last page gets no foot.
+TEST_F(BatchPrint, TheScreensLastPageCountsAsWritten) {
+  suite.PrinterParams[0][3] = 12;
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "INDEX.TXT"}), kExitPrinted);
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 2 pages written to INDEX.TXT\n");
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "SCRN:"}), kExitPrinted);
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 2 pages written to standard output\n");
+}
+
+TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
+  struct {
+    const char* why;
+    std::function<void(MemoryFileSystem&)> damage;
+    DataMessage message;
+  } cases[] = {
+      {"no NAME file", [](MemoryFileSystem& fs) { fs.files().erase("SAMPLE.NAM"); },
+       DataMessage::kNameUnableToOpen},
+      {"an INDEX file of another kind",
+       [](MemoryFileSystem& fs) { dbwriter::PutByte(fs.files()["SAMPLE.NDX"], 0, 'Q'); },
+       DataMessage::kIndexInvalid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    files.files().clear();
+    WriteDatabase();
+    c.damage(files);
+    EXPECT_EQ(Run({"--labels", "reference"}), kExitNotPrinted);
+    EXPECT_EQ(err.str(), "torvridx: " + DataMessageText(suite, c.message) + "\n");
+    EXPECT_FALSE(Written("PRINTER.OUT"));
+  }
+}
+
+// The page width question: "continue" widens the page; --fit answers "N" and tells why.
+TEST_F(BatchPrint, APageTooNarrowIsWidenedUnlessFitIsGiven) {
+  StoreRecordInt16(options, pos::kPW, 60);
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "INDEX.TXT"}), kExitPrinted);
+  std::vector<std::string> lines = Lines(File("INDEX.TXT"));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_GT(lines[7].size(), 60u) << lines[7];
+
+  files.files().erase("INDEX.TXT");
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "INDEX.TXT", "--fit"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: Page Width is 60 but 64 is required...Continue? No (--fit)\n");
+  EXPECT_EQ(File("INDEX.TXT"), "");
+}
+
+// The relationship question is asked when the options show labels, unless the report is a
+// family group report: only then is --labels needed, and before anything is opened.
+TEST_F(BatchPrint, LabelsAreNeededOnlyWhereF5AsksForThem) {
+  EXPECT_EQ(Run({"--to", "INDEX.TXT"}), kExitBadArguments);
+  EXPECT_EQ(err.str().substr(0, 49), "torvridx: the index shows relationship labels: gi");
+  EXPECT_NE(err.str().find("usage: torvridx print"), std::string::npos);
+  EXPECT_FALSE(Written("INDEX.TXT"));
+
+  Flag(pos::kRL, false);
+  EXPECT_EQ(Run({"--to", "INDEX.TXT"}), kExitPrinted) << err.str();
+
+  Flag(pos::kRL, true);
+  db.reference.report_type = 5;
+  db.relative.lines = {{.groups = {{.generation = -1, .member_RIDs = {1}}}}};
+  EXPECT_EQ(Run({"--to", "INDEX.TXT"}), kExitPrinted) << err.str();
+  EXPECT_NE(File("INDEX.TXT").find("Mother"), std::string::npos);
+}
+
+// A destination that cannot be opened is told with the machine's reason, and not asked again.
+TEST_F(BatchPrint, ADestinationThatCannotBeOpenedIsToldOnce) {
+  files.failing()["nodir/x.txt"] = true;
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "nodir/x.txt"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: Unable to open file nodir/x.txt... (nodir/x.txt: cannot create)\n");
+  ports.port("LPT2:").refuses_open = true;
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT2:"}), kExitNotPrinted);
+  EXPECT_EQ(err.str().substr(0, 41), "torvridx: Unable to open file LPT2:... (L");
+}
+
+TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
+  PrintArguments arguments;
+  BatchDestination destination = DestinationNamed("LPT1:");
+  SuiteState suite;
+  OutputFailure failure;
+  std::ostringstream err;
+  BatchPrintDialog dialog(arguments, destination, suite, failure, err);
+  EXPECT_TRUE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs - 100));
+  EXPECT_EQ(err.str(), "");
+  EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));
+  EXPECT_EQ(err.str(), "torvridx: Error writing to LPT1:... (it has taken nothing for 60 s)\n");
+  EXPECT_TRUE(dialog.failed());
+}
+
+}  // namespace
+}  // namespace torv::testing

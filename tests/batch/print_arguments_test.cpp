@@ -1,0 +1,59 @@
+#include "batch/print_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace torv {
+namespace {
+
+TEST(PrintArguments, EachOptionAnswersItsQuestion) {
+  std::string error;
+  std::optional<PrintArguments> parsed = ParsePrintArguments(
+      {"--labels", "relative", "--pages=even", "--from", "-3", "--to", "LPT2:", "--fit"}, &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->labels, LabelSource::kRelativeFile);
+  EXPECT_EQ(parsed->pages, PageChoice::kEvenOnly);
+  EXPECT_EQ(parsed->from, int16_t{-3});
+  EXPECT_EQ(parsed->to, "LPT2:");
+  EXPECT_TRUE(parsed->fit);
+
+  std::optional<PrintArguments> none = ParsePrintArguments({}, &error);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->labels || none->from || none->to || none->fit || none->help);
+  EXPECT_EQ(none->pages, PageChoice::kAll);
+  // The last of an option given twice counts; a value may look like an option.
+  std::optional<PrintArguments> twice =
+      ParsePrintArguments({"--labels=relative", "--labels", "reference", "--to", "--fit"}, &error);
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(twice->labels, LabelSource::kReferenceFile);
+  EXPECT_EQ(twice->to, "--fit");
+  EXPECT_FALSE(twice->fit);
+}
+
+TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
+  struct {
+    std::vector<std::string> words;
+    const char* fault;
+  } cases[] = {
+      {{"--labels", "both"}, "bad value for --labels: \"both\""},
+      {{"--pages", "ODD"}, "bad value for --pages: \"ODD\""},
+      {{"--from", "2x"}, "bad value for --from: \"2x\""},
+      {{"--from", "32768"}, "bad value for --from: \"32768\""},
+      {{"--from="}, "bad value for --from: \"\""},
+      {{"--to", ""}, "bad value for --to: \"\""},
+      {{"--to"}, "--to needs a value"},
+      {{"--fit=yes"}, "unknown argument --fit=yes"},
+      {{"INDEX.TXT"}, "unknown argument INDEX.TXT"},
+      {{"-l"}, "unknown argument -l"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParsePrintArguments(c.words, &error)) << c.fault;
+    EXPECT_EQ(error, c.fault);
+  }
+}
+
+}  // namespace
+}  // namespace torv
