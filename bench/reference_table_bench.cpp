@@ -74,7 +74,7 @@ void RunBuild(benchmark::State& state, Shape shape, Build build) {
   std::vector<int32_t> table;
   for (auto _ : state) {
     std::unique_ptr<RecordFile> file;
-    RecordFile::Open(files, "REF", 10, &file);
+    RecordFile::Open(files, "REF", 10, kLastReferenceRecord, &file);
     Status status = build(*file, report.record_count, report.person_count, &table);
     if (!status.ok()) state.SkipWithError(status.message().c_str());
     benchmark::DoNotOptimize(table.data());

@@ -17,6 +17,9 @@
 
 namespace torv {
 
+// The last record a reference can be: the header's two records, then references 1 to 32767.
+inline constexpr int64_t kLastReferenceRecord = kLargestRecordNumber + 2;
+
 Status BuildFirstReferenceTable(RecordFile& file, int record_count, int person_count,
                                 std::vector<int32_t>* table);
 

@@ -16,6 +16,8 @@ constexpr int kEntryLength = 2;
 constexpr int kFixedHeaderBytes = 14;
 constexpr int kLargestHeaderBytes = 28;
 constexpr int kCodeRid = 8;
+// The largest header and entries 1 to 32767.
+constexpr int64_t kAddressableRecords = kLargestHeaderBytes / kEntryLength + kLargestRecordNumber;
 
 // The key codes after decoding: files whose last key is not the RID shift every code above 4 up
 // by one, and sex (7) and RID (8) count as sort keys only in first position.
@@ -38,7 +40,7 @@ bool HeaderSizeValid(int size) {
 
 DataStatus CheckIndexFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
-  Status status = OpenDataFile(files, slot::kIndexFile, kEntryLength, &file);
+  Status status = OpenDataFile(files, slot::kIndexFile, kEntryLength, kAddressableRecords, &file);
   if (!status.ok()) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
   uint8_t header[kLargestHeaderBytes];
   status = file->ReadBytes(0, kFixedHeaderBytes, header);

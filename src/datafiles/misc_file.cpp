@@ -8,14 +8,17 @@ namespace torv {
 namespace {
 
 constexpr int kMiscRecordLength = 50;
+// The header and marriages 1 to 32767.
+constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
 
 }  // namespace
 
 DataStatus CheckMiscFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kMiscRecordLength];
-  DataStatus opened = OpenWithHeader(files, slot::kMiscFile, kMiscRecordLength, DataMessage::kMiscUnableToOpen,
-                      DataMessage::kMiscInvalid, &file, header);
+  DataStatus opened =
+      OpenWithHeader(files, slot::kMiscFile, kMiscRecordLength, kAddressableRecords,
+                     DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'M') return DataStatus::Fail(DataMessage::kMiscInvalid);
   if (StampAt(header, 5) != files.stamp) return DataStatus::Fail(DataMessage::kMiscUnmatched);

@@ -12,14 +12,17 @@ namespace torv {
 namespace {
 
 constexpr int kNameRecordLength = 100;
+// The header and persons 1 to 32767.
+constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
 
 }  // namespace
 
 DataStatus CheckNameFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kNameRecordLength];
-  DataStatus opened = OpenWithHeader(files, slot::kNameFile, kNameRecordLength, DataMessage::kNameUnableToOpen,
-                      DataMessage::kNameInvalid, &file, header);
+  DataStatus opened =
+      OpenWithHeader(files, slot::kNameFile, kNameRecordLength, kAddressableRecords,
+                     DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid, &file, header);
   if (!opened.ok()) return opened;
   // A negative count leaves no table to build: the header cannot be a database's.
   int16_t person_count = I16At(header, 3);

@@ -5,21 +5,21 @@
 namespace torv {
 
 Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
-                    std::unique_ptr<RecordFile>* out) {
+                    int64_t addressable_records, std::unique_ptr<RecordFile>* out) {
   bool stored = slot >= 0 && static_cast<size_t>(slot) < files.suite.FileNames.size();
   std::string path = stored ? TrimmedName(files.suite.FileNames[slot]) : std::string();
   if (path.empty() || !files.file_system.Exists(path)) {
     return Status::NotFound("file " + path + " does not exist");
   }
-  return RecordFile::Open(files.file_system, path, record_length, out);
+  return RecordFile::Open(files.file_system, path, record_length, addressable_records, out);
 }
 
 DataStatus OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
-                          DataMessage unable_to_open, DataMessage invalid,
-                          std::unique_ptr<RecordFile>* file, uint8_t* header) {
-  Status status = OpenDataFile(files, slot, record_length, file);
+                          int64_t addressable_records, DataMessage unable_to_open,
+                          DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header) {
+  Status status = OpenDataFile(files, slot, record_length, addressable_records, file);
   if (!status.ok()) return DataStatus::Fail(unable_to_open);
-  status = (*file)->Read(1, header);
+  status = (*file)->ReadBytes(0, static_cast<size_t>(record_length), header);
   if (!status.ok()) return DataStatus::FailOn(status, unable_to_open, invalid);
   return DataStatus::Ok();
 }

@@ -11,15 +11,17 @@
 
 namespace torv {
 
-// NotFound for a file that does not exist, IoError when it cannot be opened.
+// Opens the file in records of `record_length` bytes, of which the first `addressable_records`
+// can be read (see RecordFile). NotFound for a file that does not exist, IoError when it cannot
+// be opened.
 Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
-                    std::unique_ptr<RecordFile>* out);
+                    int64_t addressable_records, std::unique_ptr<RecordFile>* out);
 
-// The start of a file's check: opens the file of `slot` in records of `record_length` bytes and
-// reads record 1, its header, into `header` (record_length bytes). `unable_to_open` when either
-// fails, `invalid` for a file too short to hold the header.
+// The start of a file's check: opens the file of `slot` as OpenDataFile does and reads its first
+// record_length bytes, its header, into `header`. `unable_to_open` when either fails, `invalid`
+// for a file too short to hold the header.
 DataStatus OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
-                          DataMessage unable_to_open, DataMessage invalid,
-                          std::unique_ptr<RecordFile>* file, uint8_t* header);
+                          int64_t addressable_records, DataMessage unable_to_open,
+                          DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header);
 
 }  // namespace torv

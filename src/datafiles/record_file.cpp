@@ -5,18 +5,19 @@
 
 namespace torv {
 
-RecordFile::RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length)
+RecordFile::RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length,
+                       int64_t addressable_records)
     : file_(std::move(file)),
       record_length_(std::max(1, record_length)),
       size_(file_->Size()),
-      block_(std::max(kBlockBytes, static_cast<size_t>(record_length_))) {}
+      readable_records_(std::clamp<int64_t>(addressable_records, 0, RecordCount())) {}
 
 Status RecordFile::Open(FileSystem& files, const std::string& path, int record_length,
-                        std::unique_ptr<RecordFile>* out) {
+                        int64_t addressable_records, std::unique_ptr<RecordFile>* out) {
   std::unique_ptr<RandomAccessFile> file;
   Status status = files.OpenForReading(path, &file);
   if (!status.ok()) return status;
-  *out = std::make_unique<RecordFile>(std::move(file), record_length);
+  *out = std::make_unique<RecordFile>(std::move(file), record_length, addressable_records);
   return Status::Ok();
 }
 
@@ -25,11 +26,16 @@ int64_t RecordFile::RecordCount() const {
 }
 
 Status RecordFile::Read(int64_t number, uint8_t* record) {
-  if (number < 1 || number > RecordCount()) {
+  if (number < 1 || number > readable_records_) {
     return Status::Invalid("record " + std::to_string(number) + " is not in the file");
   }
-  return ReadBytes(static_cast<uint64_t>(number - 1) * static_cast<uint64_t>(record_length_),
-                   static_cast<size_t>(record_length_), record);
+  if (records_.empty()) {
+    Status status = LoadRecords();
+    if (!status.ok()) return status;
+  }
+  size_t length = static_cast<size_t>(record_length_);
+  std::memcpy(record, records_.data() + static_cast<size_t>(number - 1) * length, length);
+  return Status::Ok();
 }
 
 Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
@@ -37,35 +43,19 @@ Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
     return Status::Invalid("bytes " + std::to_string(offset) + " to " + std::to_string(offset + n) +
                            " are not in the file");
   }
-  bool backward = offset + n == last_offset_;
-  neighbouring_reads_ = (offset == last_end_ || backward) ? neighbouring_reads_ + 1 : 0;
-  bool cached = offset >= block_start_ && offset + n <= block_start_ + block_filled_;
-  if (!cached) {
-    // A run of neighbouring reads fills the whole block; a read elsewhere, or a lone pair such
-    // as a wife's record and her husband's next to it, takes only its bytes.
-    bool run = neighbouring_reads_ >= 2;
-    Status status = Load(offset, n, run ? block_.size() : n, run && backward);
-    if (!status.ok()) return status;
-  }
-  last_offset_ = offset;
-  last_end_ = offset + n;
-  if (n > 0) std::memcpy(dst, block_.data() + (offset - block_start_), n);
+  size_t got = 0;
+  Status status = n > 0 ? file_->Read(offset, n, dst, &got) : Status::Ok();
+  if (!status.ok()) return Status::IoError(status.message());
+  if (got < n) return Status::IoError("the file ended early");
   return Status::Ok();
 }
 
-Status RecordFile::Load(uint64_t offset, size_t n, size_t room, bool backward) {
-  if (n > block_.size()) block_.resize(n);
-  room = std::max(room, n);
-  uint64_t start = backward ? offset + n - room : offset;
-  if (backward && offset + n < room) start = 0;
-  size_t wanted = static_cast<size_t>(std::min<uint64_t>(room, size_ - start));
-  block_filled_ = 0;
-  size_t got = 0;
-  Status status = file_->Read(start, wanted, block_.data(), &got);
-  if (!status.ok()) return Status::IoError(status.message());
-  if (got < offset + n - start) return Status::IoError("the file ended early");
-  block_start_ = start;
-  block_filled_ = got;
+Status RecordFile::LoadRecords() {
+  std::vector<uint8_t> bytes(static_cast<size_t>(readable_records_) *
+                             static_cast<size_t>(record_length_));
+  Status status = ReadBytes(0, bytes.size(), bytes.data());
+  if (!status.ok()) return status;
+  records_ = std::move(bytes);
   return Status::Ok();
 }
 

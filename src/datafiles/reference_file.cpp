@@ -28,9 +28,10 @@ int EffectiveReportType(uint8_t stored_type, uint8_t flags) {
 DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kHeaderLength];
-  DataStatus opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength,
-                      DataMessage::kReferenceUnableToOpen, DataMessage::kReferenceInvalid, &file,
-                      header);
+  // The check reads the header only.
+  DataStatus opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength, 0,
+                                     DataMessage::kReferenceUnableToOpen,
+                                     DataMessage::kReferenceInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || !KindNumberValid(header[1])) {
     return DataStatus::Fail(DataMessage::kReferenceInvalid);
@@ -53,7 +54,8 @@ DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
 }
 
 DataStatus OpenReferenceFile(DatabaseFiles& files) {
-  Status status = OpenDataFile(files, slot::kReferenceFile, kReferenceRecordLength, &files.reference);
+  Status status = OpenDataFile(files, slot::kReferenceFile, kReferenceRecordLength,
+                               kLastReferenceRecord, &files.reference);
   if (!status.ok()) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
   return DataStatus::Ok();
 }

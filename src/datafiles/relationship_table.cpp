@@ -13,8 +13,6 @@ namespace {
 constexpr int kRelativeRecordLength = 12;
 constexpr int kFirstLineRecord = 3;
 constexpr int kLargestGeneration = 127;
-// The highest record a line, group or member can name: a group number of 32767 and its members.
-constexpr int64_t kLastAddressable = 2 * 32767;
 
 using Record = uint8_t[kRelativeRecordLength];
 
@@ -27,7 +25,7 @@ struct Builder {
       : file(file_in),
         person_count(person_count_in),
         table(table_in),
-        read_before(static_cast<size_t>(std::min(file.RecordCount(), kLastAddressable) + 1)) {
+        read_before(static_cast<size_t>(std::min(file.RecordCount(), kLastRelativeRecord) + 1)) {
     for (int64_t header = 1; header < kFirstLineRecord && header <= file.RecordCount(); ++header) {
       read_before[header] = true;
     }

@@ -22,6 +22,9 @@
 
 namespace torv {
 
+// The highest record a line, group or member can name: a group number of 32767 and its members.
+inline constexpr int64_t kLastRelativeRecord = 2 * kLargestRecordNumber;
+
 Status FillRelationshipTable(RecordFile& file, int last_line, int person_count,
                              std::vector<int16_t>* table);
 

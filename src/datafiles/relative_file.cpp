@@ -4,6 +4,7 @@
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
+#include "datafiles/relationship_table.h"
 
 namespace torv {
 namespace {
@@ -17,15 +18,15 @@ DataStatus CheckRelativeFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kRelativeRecordLength];
   DataStatus opened = OpenWithHeader(files, slot::kRelativeFile, kRelativeRecordLength,
-                      DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid, &file,
-                      header);
+                                     kLastRelativeRecord, DataMessage::kRelativeUnableToOpen,
+                                     DataMessage::kRelativeInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
     return DataStatus::Fail(DataMessage::kRelativeInvalid);
   }
   if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kRelativeUnmatched);
   uint8_t control[kRelativeRecordLength];
-  Status status = file->Read(2, control);
+  Status status = file->ReadBytes(kRelativeRecordLength, kRelativeRecordLength, control);
   if (!status.ok()) {
     return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
                   DataMessage::kRelativeInvalid);

@@ -1,7 +1,9 @@
 // The test bench of the data-file tests: a file system over memory whose files can be told to
-// fail their reads, and a block whose FileNames point at the sample names.
+// fail their reads or be padded with a tail of zeros, and a block whose FileNames point at the
+// sample names.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -12,18 +14,22 @@
 
 namespace torv::testing {
 
-// Reads of a file fail from a byte offset on, once the file has been opened.
-class ReadFailingFileSystem : public FileSystem {
+// The files of a MemoryFileSystem as seen through three test knobs, each by path: reads that fail
+// from a byte offset on, a tail of zeros up to a size (never stored, like a sparse file), and a
+// count of the bytes that reads asked for.
+class TestFileSystem : public FileSystem {
  public:
-  explicit ReadFailingFileSystem(MemoryFileSystem& inner) : inner_(inner) {}
+  explicit TestFileSystem(MemoryFileSystem& inner) : inner_(inner) {}
 
   bool Exists(const std::string& path) override { return inner_.Exists(path); }
   Status OpenForReading(const std::string& path, std::unique_ptr<RandomAccessFile>* file) override {
     Status status = inner_.OpenForReading(path, file);
+    if (!status.ok()) return status;
     auto failing = fail_from.find(path);
-    if (status.ok() && failing != fail_from.end()) {
-      *file = std::make_unique<FailingFile>(std::move(*file), failing->second);
-    }
+    auto padded = padded_to.find(path);
+    *file = std::make_unique<TestFile>(
+        std::move(*file), failing == fail_from.end() ? UINT64_MAX : failing->second,
+        padded == padded_to.end() ? 0 : padded->second, &bytes_asked[path]);
     return status;
   }
   Status ReadWholeFile(const std::string& path, std::string* bytes) override {
@@ -40,21 +46,37 @@ class ReadFailingFileSystem : public FileSystem {
   }
 
   std::map<std::string, uint64_t> fail_from;
+  std::map<std::string, uint64_t> padded_to;
+  std::map<std::string, uint64_t> bytes_asked;  // by all reads of all opens of the file
 
  private:
-  class FailingFile : public RandomAccessFile {
+  class TestFile : public RandomAccessFile {
    public:
-    FailingFile(std::unique_ptr<RandomAccessFile> inner, uint64_t fail_from)
-        : inner_(std::move(inner)), fail_from_(fail_from) {}
+    TestFile(std::unique_ptr<RandomAccessFile> inner, uint64_t fail_from, uint64_t padded_to,
+             uint64_t* bytes_asked)
+        : inner_(std::move(inner)),
+          fail_from_(fail_from),
+          size_(std::max(inner_->Size(), padded_to)),
+          bytes_asked_(bytes_asked) {}
     Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
+      *bytes_asked_ += n;
+      *got = 0;
       if (offset + n > fail_from_) return Status::IoError("read failed");
-      return inner_->Read(offset, n, dst, got);
+      if (offset >= size_) return Status::Ok();
+      size_t wanted = static_cast<size_t>(std::min<uint64_t>(n, size_ - offset));
+      Status status = inner_->Read(offset, wanted, dst, got);
+      if (!status.ok()) return status;
+      std::fill(dst + *got, dst + wanted, 0);
+      *got = wanted;
+      return Status::Ok();
     }
-    uint64_t Size() const override { return inner_->Size(); }
+    uint64_t Size() const override { return size_; }
 
    private:
     std::unique_ptr<RandomAccessFile> inner_;
     uint64_t fail_from_;
+    uint64_t size_;
+    uint64_t* bytes_asked_;
   };
 
   MemoryFileSystem& inner_;
@@ -85,7 +107,7 @@ struct DataFixture {
   }
 
   MemoryFileSystem memory;
-  ReadFailingFileSystem file_system{memory};
+  TestFileSystem file_system{memory};
   SuiteState suite;
   DatabaseFiles files{file_system, suite};
   ReportInfo report;

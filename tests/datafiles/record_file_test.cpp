@@ -1,5 +1,5 @@
-// RecordFile: records by number, only whole records inside the file, and the block cache giving
-// the file's own bytes in any order of reading.
+// RecordFile: records by number, only whole records inside the file, all of them read from memory
+// after one read of the addressable records, and never a byte past those.
 #include "datafiles/record_file.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,10 @@ std::string Numbered(size_t bytes) {
   return content;
 }
 
-std::unique_ptr<RecordFile> OpenOver(FileSystem& files, int length) {
+std::unique_ptr<RecordFile> OpenOver(FileSystem& files, int length,
+                                     int64_t addressable = kLargestRecordNumber) {
   std::unique_ptr<RecordFile> file;
-  EXPECT_TRUE(RecordFile::Open(files, "F", length, &file).ok());
+  EXPECT_TRUE(RecordFile::Open(files, "F", length, addressable, &file).ok());
   return file;
 }
 
@@ -36,29 +37,53 @@ TEST(RecordFile, OnlyWholeRecordsInsideTheFileAreRead) {
   }
   uint8_t bytes[6];
   EXPECT_TRUE(file->ReadBytes(19, 6, bytes).ok());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 6), Numbered(25).substr(19, 6));
   EXPECT_EQ(file->ReadBytes(20, 6, bytes).code(), Status::Code::kInvalid);
 }
 
 TEST(RecordFile, MissingFileIsNotFoundAndFailingReadIsIoError) {
   MemoryFileSystem memory;
   std::unique_ptr<RecordFile> file;
-  EXPECT_EQ(RecordFile::Open(memory, "F", 10, &file).code(), Status::Code::kNotFound);
+  EXPECT_EQ(RecordFile::Open(memory, "F", 10, kLargestRecordNumber, &file).code(),
+            Status::Code::kNotFound);
   memory.files()["F"] = Numbered(100);
-  ReadFailingFileSystem failing(memory);
+  TestFileSystem failing(memory);
   failing.fail_from["F"] = 50;
   file = OpenOver(failing, 10);
   uint8_t record[10];
-  EXPECT_TRUE(file->Read(1, record).ok());
+  EXPECT_TRUE(file->ReadBytes(0, 10, record).ok()) << "a header before the failing bytes";
+  EXPECT_EQ(file->ReadBytes(45, 10, record).code(), Status::Code::kIoError);
+  // The records are read together, so a failure anywhere in them fails every record.
+  EXPECT_EQ(file->Read(1, record).code(), Status::Code::kIoError);
   EXPECT_EQ(file->Read(6, record).code(), Status::Code::kIoError);
 }
 
-TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
+// A file that is shorter when read than when it was opened (another program cut it).
+TEST(RecordFile, FileEndingBeforeItsSizeIsIoError) {
+  class ShrunkFile : public RandomAccessFile {
+   public:
+    Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
+      *got = offset >= 15 ? 0 : std::min<size_t>(n, 15 - offset);
+      std::fill_n(dst, *got, 0);
+      return Status::Ok();
+    }
+    uint64_t Size() const override { return 30; }
+  };
+  RecordFile file(std::make_unique<ShrunkFile>(), 10, kLargestRecordNumber);
+  uint8_t record[10];
+  EXPECT_EQ(file.Read(1, record).code(), Status::Code::kIoError);
+  EXPECT_EQ(file.ReadBytes(10, 10, record).code(), Status::Code::kIoError);
+}
+
+TEST(RecordFile, ReadsInAnyOrderGiveTheFileBytesFromOneRead) {
   MemoryFileSystem memory;
-  const std::string content = Numbered(3 * RecordFile::kBlockBytes + 1234);
+  const std::string content = Numbered(3 * 4096 + 1234);
   memory.files()["F"] = content;
+  TestFileSystem counting(memory);
   for (int length : {2, 10, 12, 100, 5000}) {
     SCOPED_TRACE(length);
-    std::unique_ptr<RecordFile> file = OpenOver(memory, length);
+    counting.bytes_asked["F"] = 0;
+    std::unique_ptr<RecordFile> file = OpenOver(counting, length);
     std::vector<int64_t> order;
     for (int64_t r = 1; r <= file->RecordCount(); ++r) order.push_back(r);
     for (int64_t r = file->RecordCount(); r >= 1; --r) order.push_back(r);
@@ -73,55 +98,25 @@ TEST(RecordFile, CachedReadsInAnyOrderGiveTheFileBytes) {
                 content.substr(static_cast<size_t>((r - 1) * length), static_cast<size_t>(length)))
           << "record " << r;
     }
+    EXPECT_EQ(counting.bytes_asked["F"], static_cast<uint64_t>(file->RecordCount() * length))
+        << "the whole records once, the partial one at the end never";
   }
 }
 
-class CountingFile : public RandomAccessFile {
- public:
-  CountingFile(std::string bytes, int* reads, size_t* bytes_read = nullptr)
-      : bytes_(std::move(bytes)), reads_(reads), bytes_read_(bytes_read) {}
-  Status Read(uint64_t offset, size_t n, uint8_t* dst, size_t* got) override {
-    ++*reads_;
-    if (bytes_read_ != nullptr) *bytes_read_ += n;
-    *got = offset >= bytes_.size() ? 0 : std::min(n, static_cast<size_t>(bytes_.size() - offset));
-    std::copy_n(bytes_.data() + offset, *got, dst);
-    return Status::Ok();
-  }
-  uint64_t Size() const override { return bytes_.size(); }
-
- private:
-  std::string bytes_;
-  int* reads_;
-  size_t* bytes_read_;
-};
-
-TEST(RecordFile, RunOfNeighbouringRecordsReadsTheFileBlockByBlock) {
-  const std::string content = Numbered(10 * RecordFile::kBlockBytes);
-  // The run's first two records are read on their own; the blocks then start at the third.
-  const int blocks_per_run = 10 + 3;
-  int reads = 0;
-  RecordFile file(std::make_unique<CountingFile>(content, &reads), 10);
-  uint8_t record[10];
-  for (int64_t r = 1; r <= file.RecordCount(); ++r) ASSERT_TRUE(file.Read(r, record).ok());
-  EXPECT_LE(reads, blocks_per_run);
-  reads = 0;
-  for (int64_t r = file.RecordCount(); r >= 1; --r) ASSERT_TRUE(file.Read(r, record).ok());
-  EXPECT_LE(reads, blocks_per_run + 1);
-  reads = 0;
-  for (int64_t r : {500, 3000, 17, 4000}) ASSERT_TRUE(file.Read(r, record).ok());
-  EXPECT_EQ(reads, 4) << "a read elsewhere reads its own record";
-}
-
-TEST(RecordFile, ALonePairOfNeighboursReadsJustTheirRecords) {
-  int reads = 0;
-  size_t bytes_read = 0;
-  RecordFile file(
-      std::make_unique<CountingFile>(Numbered(4 * RecordFile::kBlockBytes), &reads, &bytes_read),
-      100);
+TEST(RecordFile, NothingPastTheAddressableRecordsIsRead) {
+  MemoryFileSystem memory;
+  memory.files()["F"] = Numbered(1000);
+  TestFileSystem padded(memory);
+  padded.padded_to["F"] = uint64_t{1} << 30;
+  std::unique_ptr<RecordFile> file = OpenOver(padded, 100, 40);
+  EXPECT_EQ(file->RecordCount(), (int64_t{1} << 30) / 100) << "the size is the file's own";
   uint8_t record[100];
-  for (int64_t r : {40, 41, 90, 91, 20, 19}) ASSERT_TRUE(file.Read(r, record).ok());
-  EXPECT_EQ(bytes_read, 6u * 100u) << "no block is read for a record and its neighbour";
-  EXPECT_EQ(reads, 6);
+  ASSERT_TRUE(file->Read(3, record).ok());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 100), Numbered(1000).substr(200, 100));
+  ASSERT_TRUE(file->Read(40, record).ok());
+  EXPECT_EQ(record[0], 0) << "the padding reads as zeros";
+  EXPECT_EQ(file->Read(41, record).code(), Status::Code::kInvalid);
+  EXPECT_EQ(padded.bytes_asked["F"], 40u * 100u);
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST(FirstReferenceTable, OnePassBuildGivesTheTableOfTheLiteralLoop) {
     MemoryFileSystem memory;
     memory.files()["R"] = dbwriter::EncodeReferenceFile(db);
     std::unique_ptr<RecordFile> one_pass_file, literal_file;
-    ASSERT_TRUE(RecordFile::Open(memory, "R", 10, &one_pass_file).ok());
-    ASSERT_TRUE(RecordFile::Open(memory, "R", 10, &literal_file).ok());
+    ASSERT_TRUE(RecordFile::Open(memory, "R", 10, kLastReferenceRecord, &one_pass_file).ok());
+    ASSERT_TRUE(RecordFile::Open(memory, "R", 10, kLastReferenceRecord, &literal_file).ok());
     std::vector<int32_t> one_pass, literal;
     ASSERT_TRUE(
         BuildFirstReferenceTable(*one_pass_file, record_count, person_count, &one_pass).ok());
@@ -205,7 +205,7 @@ TEST(FirstReferenceTable, RecordCountLargerThanTheFileIsInvalid) {
   MemoryFileSystem memory;
   memory.files()["R"] = dbwriter::EncodeReferenceFile(ChainDatabase());
   std::unique_ptr<RecordFile> file;
-  ASSERT_TRUE(RecordFile::Open(memory, "R", 10, &file).ok());
+  ASSERT_TRUE(RecordFile::Open(memory, "R", 10, kLastReferenceRecord, &file).ok());
   std::vector<int32_t> table;
   EXPECT_EQ(BuildFirstReferenceTable(*file, 11, 5, &table).code(), Status::Code::kInvalid);
   EXPECT_TRUE(BuildFirstReferenceTable(*file, 10, 5, &table).ok());
