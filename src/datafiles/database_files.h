@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafiles/data_messages.h"
@@ -33,9 +34,15 @@ struct NameRecord {
   uint8_t sex = ' ';
   int16_t birth_year = 0, birth_month_day = 0;
   int16_t death_year = 0, death_month_day = 0;
-  std::string surname;      // 20 bytes
-  std::string given_names;  // 30 bytes
+  std::array<char, 20> surname{};
+  std::array<char, 30> given_names{};
 };
+
+// The bytes of a fixed-width text field, such as a NAME record's surname.
+template <size_t N>
+std::string_view FieldText(const std::array<char, N>& field) {
+  return std::string_view(field.data(), N);
+}
 
 // MISC record m + 1 for marriage m (50 bytes).
 struct MiscMarriageRecord {

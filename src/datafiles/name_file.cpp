@@ -2,7 +2,7 @@
 // at 5-10. Record p + 1, person p: RID at 1, marriage number at 15, date marks at 33, flags at 34,
 // sex at 37, birth year and month-day at 38 and 40, death year and month-day at 44 and 46,
 // surname at 50 (20 bytes), given names at 70 (30 bytes).
-#include <string>
+#include <cstring>
 
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
@@ -50,8 +50,8 @@ DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) 
   record->birth_month_day = I16At(bytes, 40);
   record->death_year = I16At(bytes, 44);
   record->death_month_day = I16At(bytes, 46);
-  record->surname.assign(reinterpret_cast<const char*>(bytes + 50), 20);
-  record->given_names.assign(reinterpret_cast<const char*>(bytes + 70), 30);
+  std::memcpy(record->surname.data(), bytes + 50, record->surname.size());
+  std::memcpy(record->given_names.data(), bytes + 70, record->given_names.size());
   return DataStatus::Ok();
 }
 

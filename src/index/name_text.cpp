@@ -52,8 +52,9 @@ std::string Padded(std::string_view text, size_t width) {
 
 std::string ComposeNameText(const NameRecord& person, const std::optional<std::string>& married,
                             NameForm form) {
-  std::string own_surname = Padded(person.surname, kSurnameAreaWidth);
-  std::string shown_surname = Padded(married ? *married : person.surname, kSurnameAreaWidth);
+  std::string own_surname = Padded(FieldText(person.surname), kSurnameAreaWidth);
+  std::string shown_surname =
+      Padded(married ? std::string_view(*married) : FieldText(person.surname), kSurnameAreaWidth);
   NameArea area;
   if (form.surname_first) {
     area.Write(1, shown_surname);
@@ -64,10 +65,10 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
       area.Write(end, ",");
       w = end + 2;
     }
-    area.Write(w, Padded(person.given_names, kGivenNamesWidth));
+    area.Write(w, Padded(FieldText(person.given_names), kGivenNamesWidth));
     if (married) area.Write(area.After(w), own_surname);
   } else {
-    area.Write(1, Padded(person.given_names, kGivenNamesWidth));
+    area.Write(1, Padded(FieldText(person.given_names), kGivenNamesWidth));
     int w = area.After(1);
     if (married) {
       area.Write(w, own_surname);
@@ -94,7 +95,7 @@ DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& pe
   NameRecord husband_record;
   read = ReadNameRecord(run.files, husband, &husband_record);
   if (!read.ok()) return read;
-  *surname = husband_record.surname;
+  surname->emplace(FieldText(husband_record.surname));
   return DataStatus::Ok();
 }
 

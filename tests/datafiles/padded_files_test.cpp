@@ -25,8 +25,8 @@ std::string ReadEverything(DataFixture& f) {
     if (!ReadIndexEntry(f.files, entry, &person).ok()) return "entry failed";
     NameRecord name;
     if (!ReadNameRecord(f.files, person, &name).ok()) return "name failed";
-    out << person << " " << name.surname << name.given_names << name.RID << " " << name.marriage
-        << ";";
+    out << person << " " << FieldText(name.surname) << FieldText(name.given_names) << name.RID
+        << " " << name.marriage << ";";
     MiscMarriageRecord marriage;
     if (name.marriage > 0 && !ReadMarriageRecord(f.files, name.marriage, &marriage).ok()) {
       return "marriage failed";

@@ -34,8 +34,8 @@ TEST(Readers, NameRecordFieldsAreDecodedByOffset) {
   EXPECT_EQ(mary.birth_month_day, -1);
   EXPECT_EQ(mary.death_year, 1920);
   EXPECT_EQ(mary.death_month_day, 1225);
-  EXPECT_EQ(mary.surname, "Brown" + std::string(15, ' '));
-  EXPECT_EQ(mary.given_names, "Mary" + std::string(26, ' '));
+  EXPECT_EQ(FieldText(mary.surname), "Brown" + std::string(15, ' '));
+  EXPECT_EQ(FieldText(mary.given_names), "Mary" + std::string(26, ' '));
   NameRecord ann;
   ASSERT_TRUE(ReadNameRecord(f.files, 3, &ann).ok());
   EXPECT_EQ(ann.flags, dbwriter::kNoMarriedName);

@@ -42,8 +42,8 @@ struct SampleFolder {
   ReportInfo report;
 };
 
-std::string Trimmed(const std::string& text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+std::string Trimmed(std::string_view text) {
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
@@ -70,7 +70,7 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
     ASSERT_TRUE(ReadIndexEntry(files, entry, &person).ok());
     NameRecord name;
     ASSERT_TRUE(ReadNameRecord(files, person, &name).ok());
-    std::string surname = Trimmed(name.surname);
+    std::string surname = Trimmed(FieldText(name.surname));
     if (name.sex == 'F' && name.marriage > 0) {
       MiscMarriageRecord marriage;
       ASSERT_TRUE(ReadMarriageRecord(files, name.marriage, &marriage).ok());
@@ -79,8 +79,8 @@ TEST(SampleDatabase, FamilySamplePassesEveryCheckAndHoldsWhatItPromises) {
       if (name.flags & dbwriter::kNoMarriedName) {
         ++own_names;
       } else {
-        surname = Trimmed(husband.surname);
-        married_names += surname != Trimmed(name.surname);
+        surname = Trimmed(FieldText(husband.surname));
+        married_names += surname != Trimmed(FieldText(name.surname));
       }
     }
     EXPECT_LE(previous, surname) << "entry " << entry;

@@ -42,8 +42,8 @@ std::string Trimmed(const std::string& text) {
 
 NameRecord Person(std::string given, std::string surname) {
   NameRecord record;
-  record.given_names = given + std::string(30 - given.size(), ' ');
-  record.surname = surname + std::string(20 - surname.size(), ' ');
+  (given + std::string(30 - given.size(), ' ')).copy(record.given_names.data(), 30);
+  (surname + std::string(20 - surname.size(), ' ')).copy(record.surname.data(), 20);
   record.sex = 'F';
   return record;
 }
