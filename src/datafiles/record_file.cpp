@@ -29,12 +29,12 @@ Status RecordFile::Read(int64_t number, uint8_t* record) {
   if (number < 1 || number > readable_records_) {
     return Status::Invalid("record " + std::to_string(number) + " is not in the file");
   }
-  if (records_.empty()) {
+  if (!records_) {
     Status status = LoadRecords();
     if (!status.ok()) return status;
   }
   size_t length = static_cast<size_t>(record_length_);
-  std::memcpy(record, records_.data() + static_cast<size_t>(number - 1) * length, length);
+  std::memcpy(record, records_.get() + static_cast<size_t>(number - 1) * length, length);
   return Status::Ok();
 }
 
@@ -51,9 +51,10 @@ Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
 }
 
 Status RecordFile::LoadRecords() {
-  std::vector<uint8_t> bytes(static_cast<size_t>(readable_records_) *
-                             static_cast<size_t>(record_length_));
-  Status status = ReadBytes(0, bytes.size(), bytes.data());
+  size_t size = static_cast<size_t>(readable_records_) * static_cast<size_t>(record_length_);
+  // Not zeroed first: the read fills every byte, or the records are not kept.
+  auto bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
+  Status status = ReadBytes(0, size, bytes.get());
   if (!status.ok()) return status;
   records_ = std::move(bytes);
   return Status::Ok();

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/file_system.h"
 
@@ -50,8 +49,8 @@ class RecordFile {
   std::unique_ptr<RandomAccessFile> file_;
   int record_length_;
   uint64_t size_;
-  int64_t readable_records_;      // the addressable records wholly inside the file
-  std::vector<uint8_t> records_;  // their bytes once loaded; empty before
+  int64_t readable_records_;            // the addressable records wholly inside the file
+  std::unique_ptr<uint8_t[]> records_;  // their bytes once loaded; null before
 };
 
 // Little-endian fields of a record.
