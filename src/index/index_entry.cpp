@@ -52,7 +52,7 @@ class EntryLine {
     columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
   }
 
-  void PlaceColumns(const std::string& name) {
+  void PlaceColumns(const NameText& name) {
     for (IndexColumn column : run_.columns.order) Place(column, name);
   }
 
@@ -84,11 +84,11 @@ class EntryLine {
  private:
   // The column's text from position p + 1, then p moves past its width and, for an optional
   // column, its gap.
-  void Place(IndexColumn column, const std::string& name) {
+  void Place(IndexColumn column, const NameText& name) {
     int width = EntryWidthOf(column, options_);
     switch (column) {
       case IndexColumn::kName:
-        Put(p_ + 1, std::string_view(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
+        Put(p_ + 1, FieldText(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
         p_ += width;
         return;
       case IndexColumn::kBirthDate:
@@ -197,7 +197,7 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
   DataStatus read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
-  std::string name;
+  NameText name;
   read = ComposeName(run, person, record, &name);
   if (!read.ok()) return read;
   EntryLine line(run, record);

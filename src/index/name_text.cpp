@@ -9,22 +9,23 @@
 namespace torv {
 namespace {
 
-constexpr int kGivenNamesWidth = 30;
-
 // Positions are 1-based, as in the name area.
 class NameArea {
  public:
-  NameArea() : text_(kNameAreaWidth, ' ') {}
-  // Writes text from position w; nothing past the end of the area.
+  NameArea() { text_.fill(' '); }
+  // Writes text from position w; nothing past the end of the area. The record's fields are
+  // written whole, blanks included, so a shorter text before them leaves nothing behind.
   void Write(int w, std::string_view text) {
     if (w < 1 || w > kNameAreaWidth) return;
     size_t count = std::min<size_t>(text.size(), kNameAreaWidth - w + 1);
-    text_.replace(w - 1, count, text.substr(0, count));
+    std::copy_n(text.begin(), count, text_.begin() + (w - 1));
   }
   // The first pair of blanks at or after w; one past the area when there is none.
   int BlankPair(int w) const {
-    size_t found = text_.find("  ", static_cast<size_t>(std::max(w, 1) - 1));
-    return found == std::string::npos ? kNameAreaWidth + 1 : static_cast<int>(found) + 1;
+    for (int i = std::max(w, 1); i < kNameAreaWidth; ++i) {
+      if (text_[i - 1] == ' ' && text_[i] == ' ') return i;
+    }
+    return kNameAreaWidth + 1;
   }
   // Where a text that follows the one ending before the pair at or after w begins.
   int After(int w) const {
@@ -36,25 +37,19 @@ class NameArea {
       text_[i - 1] = UpperChar(text_[i - 1]);
     }
   }
-  const std::string& text() const { return text_; }
+  const NameText& text() const { return text_; }
 
  private:
-  std::string text_;
+  NameText text_;
 };
-
-std::string Padded(std::string_view text, size_t width) {
-  std::string padded(text.substr(0, std::min(text.size(), width)));
-  padded.resize(width, ' ');
-  return padded;
-}
 
 }  // namespace
 
-std::string ComposeNameText(const NameRecord& person, const std::optional<std::string>& married,
-                            NameForm form) {
-  std::string own_surname = Padded(FieldText(person.surname), kSurnameAreaWidth);
-  std::string shown_surname =
-      Padded(married ? std::string_view(*married) : FieldText(person.surname), kSurnameAreaWidth);
+NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameField>& married,
+                         NameForm form) {
+  std::string_view own_surname = FieldText(person.surname);
+  std::string_view shown_surname = FieldText(married ? *married : person.surname);
+  std::string_view given_names = FieldText(person.given_names);
   NameArea area;
   if (form.surname_first) {
     area.Write(1, shown_surname);
@@ -65,10 +60,10 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
       area.Write(end, ",");
       w = end + 2;
     }
-    area.Write(w, Padded(FieldText(person.given_names), kGivenNamesWidth));
+    area.Write(w, given_names);
     if (married) area.Write(area.After(w), own_surname);
   } else {
-    area.Write(1, Padded(FieldText(person.given_names), kGivenNamesWidth));
+    area.Write(1, given_names);
     int w = area.After(1);
     if (married) {
       area.Write(w, own_surname);
@@ -81,7 +76,7 @@ std::string ComposeNameText(const NameRecord& person, const std::optional<std::s
 }
 
 DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<std::string>* surname) {
+                          std::optional<SurnameField>* surname) {
   surname->reset();
   bool wife_under_married_name = person.sex == 'F' && person.marriage > 0 &&
                                  (person.flags & 0x80) == 0 && run.files.MarriedNameFlag;
@@ -95,13 +90,12 @@ DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& pe
   NameRecord husband_record;
   read = ReadNameRecord(run.files, husband, &husband_record);
   if (!read.ok()) return read;
-  surname->emplace(FieldText(husband_record.surname));
+  surname->emplace(husband_record.surname);
   return DataStatus::Ok();
 }
 
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person,
-                       std::string* name) {
-  std::optional<std::string> married;
+DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name) {
+  std::optional<SurnameField> married;
   DataStatus read = MarriedSurname(run, person_number, person, &married);
   if (!read.ok()) return read;
   *name = ComposeNameText(

@@ -3,8 +3,8 @@
 // under her husband's surname with her own after her given names ("BAKER, Anna Maria Miller").
 #pragma once
 
+#include <array>
 #include <optional>
-#include <string>
 
 #include "datafiles/database_files.h"
 
@@ -15,6 +15,11 @@ struct IndexRun;
 inline constexpr int kNameAreaWidth = 65;
 inline constexpr int kSurnameAreaWidth = 20;
 
+// A NAME record's surname field, as the husband's surname a wife is shown under.
+using SurnameField = std::array<char, kSurnameAreaWidth>;
+// The name area of an entry; FieldText gives its characters.
+using NameText = std::array<char, kNameAreaWidth>;
+
 struct NameForm {
   bool surname_first = false;     // SF
   bool surname_capitals = false;  // SC
@@ -22,16 +27,15 @@ struct NameForm {
 
 // The name text of `person`; with a married surname the person's own surname follows the given
 // names.
-std::string ComposeNameText(const NameRecord& person, const std::optional<std::string>& married,
-                            NameForm form);
+NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameField>& married,
+                         NameForm form);
 
 // The husband's surname for a wife shown under her married name, read through her MISC marriage
 // record and his NAME record; nullopt when none applies. Fails when a reader refused a record.
 DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<std::string>* surname);
+                          std::optional<SurnameField>* surname);
 
 // MarriedSurname, then ComposeNameText with the run's options.
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person,
-                       std::string* name);
+DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name);
 
 }  // namespace torv

@@ -35,9 +35,17 @@ TEST(DateMark, BirthAndDeathBitsGiveTheirCharacters) {
   }
 }
 
-std::string Trimmed(const std::string& text) {
+std::string Trimmed(const NameText& name) {
+  std::string_view text = FieldText(name);
   size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+SurnameField Surname(const std::string& surname) {
+  SurnameField field;
+  field.fill(' ');
+  surname.copy(field.data(), field.size());
+  return field;
 }
 
 NameRecord Person(std::string given, std::string surname) {
@@ -50,7 +58,7 @@ NameRecord Person(std::string given, std::string surname) {
 
 TEST(ComposeNameText, FormsOfAWifeUnderHerOwnAndHerMarriedSurname) {
   NameRecord anna = Person("Anna Maria", "Miller");
-  std::optional<std::string> baker = "Baker               ";
+  std::optional<SurnameField> baker = Surname("Baker");
   struct {
     bool sf, sc;
     bool married;
@@ -63,9 +71,8 @@ TEST(ComposeNameText, FormsOfAWifeUnderHerOwnAndHerMarriedSurname) {
                {false, true, false, "Anna Maria MILLER"},
                {false, true, true, "Anna Maria Miller BAKER"}};
   for (const auto& c : cases) {
-    std::string text = ComposeNameText(anna, c.married ? baker : std::nullopt,
-                                       {.surname_first = c.sf, .surname_capitals = c.sc});
-    EXPECT_EQ(text.size(), 65u);
+    NameText text = ComposeNameText(anna, c.married ? baker : std::nullopt,
+                                    {.surname_first = c.sf, .surname_capitals = c.sc});
     EXPECT_EQ(Trimmed(text), c.text) << c.sf << c.sc << c.married;
   }
 }
@@ -78,17 +85,15 @@ TEST(ComposeNameText, MissingPartsLeaveNoCommaOrGap) {
   EXPECT_EQ(Trimmed(ComposeNameText(Person("", "Miller"), std::nullopt, first)), "MILLER,");
 }
 
-TEST(ComposeNameText, FullFieldsStayInsideTheNameArea) {
+TEST(ComposeNameText, FullFieldsAreCutAtTheNameAreasEnd) {
   NameRecord full = Person(std::string(30, 'g'), std::string(20, 's'));
-  std::optional<std::string> married = std::string(20, 'h');
-  for (bool sf : {false, true}) {
-    std::string text =
-        ComposeNameText(full, married, {.surname_first = sf, .surname_capitals = true});
-    EXPECT_EQ(text.size(), 65u);
-  }
+  std::optional<SurnameField> married = Surname(std::string(20, 'h'));
   // Without a surname first the married surname is the last and is cut at the area's end.
-  std::string text = ComposeNameText(full, married, {.surname_first = false});
-  EXPECT_EQ(text, std::string(30, 'g') + " " + std::string(20, 's') + " " + std::string(13, 'h'));
+  EXPECT_EQ(FieldText(ComposeNameText(full, married, {.surname_first = false})),
+            std::string(30, 'g') + " " + std::string(20, 's') + " " + std::string(13, 'h'));
+  // With it first, the own surname comes last and is cut.
+  EXPECT_EQ(FieldText(ComposeNameText(full, married, {.surname_first = true})),
+            std::string(20, 'h') + ", " + std::string(30, 'g') + " " + std::string(12, 's'));
 }
 
 }  // namespace
