@@ -97,9 +97,11 @@ class EntryLine {
       case IndexColumn::kDeathDate:
         PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
         break;
-      case IndexColumn::kSex:
-        Put(p_ + 2, std::string(1, static_cast<char>(person_.sex)));
+      case IndexColumn::kSex: {
+        char sex = static_cast<char>(person_.sex);
+        Put(p_ + 2, std::string_view(&sex, 1));
         break;
+      }
       case IndexColumn::kRID:
         Put(p_ + 1, RidText(person_.RID));
         break;
@@ -110,8 +112,10 @@ class EntryLine {
   // The date (or its year alone) and its mark in the column's last position.
   void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
     std::string date = FormatDate(year, month_day);
-    Put(p_ + 1, options_.OY ? date.substr(kDateWidth - 4) : date);
-    Put(p_ + width - 1, std::string(1, DateMark(person_.date_marks, bits)));
+    std::string_view shown(date);
+    Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
+    char mark = DateMark(person_.date_marks, bits);
+    Put(p_ + width - 1, std::string_view(&mark, 1));
   }
 
   void Put(int position, std::string_view text) { PutWithin(job_, position, text, columns_end_); }

@@ -1,7 +1,10 @@
 #include "index/reference_text.h"
 
 #include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "datafiles/relationship_table.h"
@@ -16,23 +19,30 @@ namespace {
 constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
                                                           "S", "SF", "SM", "CS"};
 
-std::string Digits(int64_t n) { return std::to_string(n < 0 ? -n : n); }
-
-// The second number with at least two digits: 5 gives 05.
-std::string TwoDigits(int64_t n) {
-  std::string digits = Digits(n);
-  return digits.size() == 1 ? "0" + digits : digits;
+// Appends the decimal digits of |n|, at least min_digits of them (5 with 2 gives 05).
+void AppendDigits(std::string& text, int64_t n, std::ptrdiff_t min_digits = 1) {
+  uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  char digits[20];
+  char* end = std::to_chars(std::begin(digits), std::end(digits), magnitude).ptr;
+  if (end - digits < min_digits) text.append(static_cast<size_t>(min_digits - (end - digits)), '0');
+  text.append(digits, end);
 }
 
 std::string NumberedText(const ReferenceRecord& record, bool descendant_chart) {
   int64_t first = record.first_number;
   if (descendant_chart) first = record.first_number < 0 ? -int64_t{record.offset4} : record.offset4;
   int64_t second = record.second_number;
+  std::string text;
   if (first == 0 && !descendant_chart) {
-    return second >= -9 ? " " + TwoDigits(second) : "-" + Digits(second);
+    text += second >= -9 ? ' ' : '-';
+    AppendDigits(text, second, second >= -9 ? 2 : 1);
+    return text;
   }
-  std::string numbers = Digits(first) + "-" + TwoDigits(second);
-  return first < 0 ? "(sp)" + numbers : numbers;
+  if (first < 0) text += "(sp)";
+  AppendDigits(text, first);
+  text += '-';
+  AppendDigits(text, second, 2);
+  return text;
 }
 
 std::string FamilyGroupText(const ReferenceRecord& record) {
@@ -42,10 +52,14 @@ std::string FamilyGroupText(const ReferenceRecord& record) {
     second = first;
     first = 0;
   }
-  std::string text = first != 0 ? Digits(first) + "-" : std::string();
-  text += Digits(second);
+  std::string text;
+  if (first != 0) {
+    AppendDigits(text, first);
+    text += '-';
+  }
+  AppendDigits(text, second);
   if (record.offset2 >= 0 && record.offset2 < static_cast<int>(kRoleLetters.size())) {
-    text += " ";
+    text += ' ';
     text += kRoleLetters[record.offset2];
   }
   return text;
@@ -89,7 +103,7 @@ DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, in
   if (!status.ok()) return status;
   ReferenceForm form = run.type.reference_form;
   run.reference_text = ReferenceTextOf(read, form);
-  run.ReferenceColumn = RightAligned(run.reference_text, run.ReferenceColumn.size());
+  RightAlignInto(run.ReferenceColumn, run.reference_text);
   bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
   run.relationship =
       from_table ? TableRelationship(run.files.RelationshipTable, rid) : RecordRelationship(read, form);

@@ -19,8 +19,20 @@ void LeftJustifyInto(std::string& stored, std::string_view text) {
 }
 
 std::string RightAligned(std::string_view text, size_t width) {
-  if (text.size() >= width) return std::string(text.substr(text.size() - width));
-  return std::string(width - text.size(), ' ') + std::string(text);
+  std::string column(width, ' ');
+  RightAlignInto(column, text);
+  return column;
+}
+
+void RightAlignInto(std::string& column, std::string_view text) {
+  size_t width = column.size();
+  if (text.size() >= width) {
+    column.replace(0, width, text.substr(text.size() - width));
+    return;
+  }
+  size_t blanks = width - text.size();
+  std::fill_n(column.begin(), blanks, ' ');
+  std::copy(text.begin(), text.end(), column.begin() + static_cast<std::ptrdiff_t>(blanks));
 }
 
 }  // namespace torv

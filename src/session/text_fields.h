@@ -16,5 +16,7 @@ std::string TrimmedName(std::string_view stored);
 void LeftJustifyInto(std::string& stored, std::string_view text);
 // Right-aligns text in width columns (blanks in front); a longer text keeps its last width bytes.
 std::string RightAligned(std::string_view text, size_t width);
+// RightAligned into `column`, in place: its length is the width.
+void RightAlignInto(std::string& column, std::string_view text);
 
 }  // namespace torv
