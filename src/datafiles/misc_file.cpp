@@ -1,5 +1,7 @@
 // MISC file, 50-byte records. Record 1, the header: kind "M" at 0, the stamp at 5-10. Record
 // m + 1, marriage m: first spouse at 4, second spouse at 22.
+#include <array>
+
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr int kMiscRecordLength = 50;
 // The header and marriages 1 to 32767.
 constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
+// The spouses, the only bytes of a marriage record that ReadMarriageRecord uses.
+constexpr std::array<ByteRange, 2> kMarriageBytes = {{{4, 2}, {22, 2}}};
 
 }  // namespace
 
@@ -22,6 +26,7 @@ DataStatus CheckMiscFile(DatabaseFiles& files) {
   if (!opened.ok()) return opened;
   if (header[0] != 'M') return DataStatus::Fail(DataMessage::kMiscInvalid);
   if (StampAt(header, 5) != files.stamp) return DataStatus::Fail(DataMessage::kMiscUnmatched);
+  file->KeepOnly(kMarriageBytes);
   files.misc = std::move(file);
   return DataStatus::Ok();
 }

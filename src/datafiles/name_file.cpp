@@ -2,6 +2,7 @@
 // at 5-10. Record p + 1, person p: RID at 1, marriage number at 15, date marks at 33, flags at 34,
 // sex at 37, birth year and month-day at 38 and 40, death year and month-day at 44 and 46,
 // surname at 50 (20 bytes), given names at 70 (30 bytes).
+#include <array>
 #include <cstring>
 
 #include "datafiles/data_messages.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kNameRecordLength = 100;
 // The header and persons 1 to 32767.
 constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
+// The bytes of a person's record that ReadNameRecord uses: RID; marriage; date marks and flags;
+// sex and the dates; surname and given names.
+constexpr std::array<ByteRange, 5> kPersonBytes = {{{1, 2}, {15, 2}, {33, 2}, {37, 11}, {50, 50}}};
 
 }  // namespace
 
@@ -29,6 +33,7 @@ DataStatus CheckNameFile(DatabaseFiles& files) {
   if (header[0] != 'N' || person_count < 0) return DataStatus::Fail(DataMessage::kNameInvalid);
   files.person_count = person_count;
   files.stamp = StampAt(header, 5);
+  file->KeepOnly(kPersonBytes);
   files.name = std::move(file);
   return DataStatus::Ok();
 }

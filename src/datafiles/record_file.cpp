@@ -10,7 +10,21 @@ RecordFile::RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length
     : file_(std::move(file)),
       record_length_(std::max(1, record_length)),
       size_(file_->Size()),
-      readable_records_(std::clamp<int64_t>(addressable_records, 0, RecordCount())) {}
+      readable_records_(std::clamp<int64_t>(addressable_records, 0, RecordCount())),
+      kept_{{0, record_length_}},
+      kept_length_(record_length_) {}
+
+void RecordFile::KeepOnly(std::span<const ByteRange> ranges) {
+  kept_.clear();
+  kept_length_ = 0;
+  for (ByteRange range : ranges) {
+    if (range.offset < 0 || range.length < 1 || range.offset > record_length_ - range.length) {
+      continue;
+    }
+    kept_.push_back(range);
+    kept_length_ += range.length;
+  }
+}
 
 Status RecordFile::Open(FileSystem& files, const std::string& path, int record_length,
                         int64_t addressable_records, std::unique_ptr<RecordFile>* out) {
@@ -33,8 +47,13 @@ Status RecordFile::Read(int64_t number, uint8_t* record) {
     Status status = LoadRecords();
     if (!status.ok()) return status;
   }
-  size_t length = static_cast<size_t>(record_length_);
-  std::memcpy(record, records_.get() + static_cast<size_t>(number - 1) * length, length);
+  const uint8_t* kept =
+      records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  if (!KeepsWholeRecords()) std::memset(record, 0, static_cast<size_t>(record_length_));
+  for (ByteRange range : kept_) {
+    std::memcpy(record + range.offset, kept, static_cast<size_t>(range.length));
+    kept += range.length;
+  }
   return Status::Ok();
 }
 
@@ -51,12 +70,34 @@ Status RecordFile::ReadBytes(uint64_t offset, size_t n, uint8_t* dst) {
 }
 
 Status RecordFile::LoadRecords() {
-  size_t size = static_cast<size_t>(readable_records_) * static_cast<size_t>(record_length_);
-  // Not zeroed first: the read fills every byte, or the records are not kept.
-  auto bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
-  Status status = ReadBytes(0, size, bytes.get());
-  if (!status.ok()) return status;
-  records_ = std::move(bytes);
+  size_t length = static_cast<size_t>(record_length_);
+  size_t records = static_cast<size_t>(readable_records_);
+  // Not zeroed first: the reads fill every byte, or the records are not kept.
+  auto image =
+      std::make_unique_for_overwrite<uint8_t[]>(records * static_cast<size_t>(kept_length_));
+  if (KeepsWholeRecords()) {
+    Status status = ReadBytes(0, records * length, image.get());
+    if (!status.ok()) return status;
+    records_ = std::move(image);
+    return Status::Ok();
+  }
+  // Read in pieces of whole records, so that the bytes not kept never take memory together.
+  constexpr size_t kPieceBytes = 128 * 1024;
+  size_t piece_records = std::max<size_t>(1, kPieceBytes / length);
+  auto piece = std::make_unique_for_overwrite<uint8_t[]>(piece_records * length);
+  uint8_t* to = image.get();
+  for (size_t first = 0; first < records; first += piece_records) {
+    size_t count = std::min(piece_records, records - first);
+    Status status = ReadBytes(first * length, count * length, piece.get());
+    if (!status.ok()) return status;
+    for (size_t r = 0; r < count; ++r) {
+      for (ByteRange range : kept_) {
+        to = std::copy_n(piece.get() + r * length + static_cast<size_t>(range.offset), range.length,
+                         to);
+      }
+    }
+  }
+  records_ = std::move(image);
   return Status::Ok();
 }
 

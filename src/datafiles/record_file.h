@@ -6,12 +6,15 @@
 // them that the file holds into memory in one read, and every record is then copied from there:
 // a file of any size costs at most its addressable records in memory, and a tail past them is
 // never read. Headers, which a check reads before any record is needed, are read straight from
-// the file by ReadBytes.
+// the file by ReadBytes. A reader that uses only some bytes of each record can say which, and
+// only those are kept in memory.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -19,6 +22,12 @@ namespace torv {
 
 // The largest record number or count a 16-bit field can hold.
 inline constexpr int64_t kLargestRecordNumber = 32767;
+
+// Bytes offset to offset + length - 1 of a record.
+struct ByteRange {
+  int offset = 0;
+  int length = 0;
+};
 
 class RecordFile {
  public:
@@ -34,22 +43,28 @@ class RecordFile {
   uint64_t SizeInBytes() const { return size_; }
   // Whole records in the file.
   int64_t RecordCount() const;
-  // Copies record `number` into `record` (record_length bytes). Invalid when the record is not
-  // wholly inside the file or is past the addressable records, IoError when the read of the
-  // records fails.
+  // Keeps only these bytes of each record in memory (called before the first Read); a range
+  // not inside the record is ignored. The whole record is kept when this is never called.
+  void KeepOnly(std::span<const ByteRange> ranges);
+  // Copies record `number` into `record` (record_length bytes; the bytes that are not kept
+  // read as zeros). Invalid when the record is not wholly inside the file or is past the
+  // addressable records, IoError when the read of the records fails.
   Status Read(int64_t number, uint8_t* record);
   // Reads n bytes from byte offset straight from the file (for the headers); Invalid when they
   // are not all inside the file, IoError when the read fails.
   Status ReadBytes(uint64_t offset, size_t n, uint8_t* dst);
 
  private:
-  // Reads the addressable records that the file holds into records_.
+  // Reads the addressable records that the file holds into records_, their kept bytes only.
   Status LoadRecords();
+  bool KeepsWholeRecords() const { return kept_length_ == record_length_; }
 
   std::unique_ptr<RandomAccessFile> file_;
   int record_length_;
   uint64_t size_;
   int64_t readable_records_;            // the addressable records wholly inside the file
+  std::vector<ByteRange> kept_;         // the bytes of each record held in records_
+  int kept_length_;                     // their count
   std::unique_ptr<uint8_t[]> records_;  // their bytes once loaded; null before
 };
 

@@ -1,5 +1,6 @@
 // RecordFile: records by number, only whole records inside the file, all of them read from memory
-// after one read of the addressable records, and never a byte past those.
+// after one read of the addressable records, never a byte past those, and only the kept bytes
+// held.
 #include "datafiles/record_file.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,32 @@ TEST(RecordFile, NothingPastTheAddressableRecordsIsRead) {
   EXPECT_EQ(record[0], 0) << "the padding reads as zeros";
   EXPECT_EQ(file->Read(41, record).code(), Status::Code::kInvalid);
   EXPECT_EQ(padded.bytes_asked["F"], 40u * 100u);
+}
+
+// More records than one piece of the read holds, so that several pieces are packed.
+TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
+  MemoryFileSystem memory;
+  constexpr int kLength = 100;
+  constexpr int64_t kRecords = 3000;
+  const std::string content = Numbered(kRecords * kLength);
+  memory.files()["F"] = content;
+  TestFileSystem counting(memory);
+  std::unique_ptr<RecordFile> file = OpenOver(counting, kLength);
+  const ByteRange kept[] = {{1, 2}, {37, 11}, {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
+  file->KeepOnly(kept);
+  for (int64_t r : {int64_t{1}, int64_t{1310}, int64_t{1311}, kRecords}) {
+    uint8_t record[kLength];
+    std::fill_n(record, kLength, uint8_t{0xAA});
+    ASSERT_TRUE(file->Read(r, record).ok());
+    std::string expected(kLength, '\0');
+    for (ByteRange range : {ByteRange{1, 2}, ByteRange{37, 11}, ByteRange{50, 50}}) {
+      expected.replace(static_cast<size_t>(range.offset), static_cast<size_t>(range.length),
+                       content.substr(static_cast<size_t>((r - 1) * kLength + range.offset),
+                                      static_cast<size_t>(range.length)));
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(record), kLength), expected) << "record " << r;
+  }
+  EXPECT_EQ(counting.bytes_asked["F"], static_cast<uint64_t>(kRecords * kLength));
 }
 
 }  // namespace
