@@ -1,6 +1,7 @@
 #include "tools/gedcom_import/report_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace torv::gedcom {
@@ -18,12 +19,7 @@ struct Ancestor {
 int16_t PersonNumber(int person) { return static_cast<int16_t>(person + 1); }
 
 int GenerationOf(uint64_t number) {
-  int generation = 0;
-  while (number > 1) {
-    number >>= 1;
-    ++generation;
-  }
-  return generation;
+  return number > 1 ? static_cast<int>(std::bit_width(number)) - 1 : 0;
 }
 
 std::string Text(int number) { return std::to_string(number); }
@@ -93,23 +89,23 @@ std::tuple<int, uint64_t, uint64_t> ChartPlace(uint64_t number) {
 void AncestorCharts(const FamilyTree& tree, int subject, dbwriter::ReferenceFileSpec* reference,
                     std::vector<std::string>* notes) {
   reference->report_type = 4;
-  std::vector<Ancestor> all;
+  // Each ancestor's place is worked out once, not at every comparison of the sort: a collapsed
+  // pedigree gives tens of thousands of places.
+  std::vector<std::pair<std::tuple<int, uint64_t, uint64_t>, int>> places;
   for (const auto& generation :
        AncestorGenerations(tree, subject, kLastChartGeneration, "the Ancestor CHARTs end",
                            "larger ancestor numbers are not exact in double precision", notes)) {
-    all.insert(all.end(), generation.begin(), generation.end());
+    for (const Ancestor& a : generation) places.push_back({ChartPlace(a.number), a.person});
   }
-  std::sort(all.begin(), all.end(), [](const Ancestor& a, const Ancestor& b) {
-    return ChartPlace(a.number) < ChartPlace(b.number);
-  });
+  std::sort(places.begin(), places.end());
   int charts = 0;
   std::tuple<int, uint64_t> last_chart{-1, 0};
-  for (const Ancestor& a : all) {
-    auto [first_generation, root, number] = ChartPlace(a.number);
+  for (const auto& [place, person] : places) {
+    auto [first_generation, root, number] = place;
     if (std::tuple<int, uint64_t>{first_generation, root} != last_chart) ++charts;
     last_chart = {first_generation, root};
     reference->references.push_back(
-        {.person = PersonNumber(a.person), .AncestorNumber = static_cast<double>(number)});
+        {.person = PersonNumber(person), .AncestorNumber = static_cast<double>(number)});
   }
   reference->last_page = static_cast<int16_t>(charts);
 }
