@@ -1,8 +1,11 @@
-// Any bytes after a first INDI record as a GEDCOM file, or (first byte odd) a file of well-formed
-// lines that the bytes choose, so that links run in every direction, loops included: the import
-// is refused with a message or gives files within their limits (person numbers, RIDs 1 to the
-// count, references and RELATIVE records within 16-bit reach), for each kind of report, in
-// bounded time.
+// The first byte chooses the report (its bits 1 and up, modulo 3: Ancestor Report, Descendant
+// Report, Ancestor CHARTs) and the form of the rest: any bytes after a first INDI record as a
+// GEDCOM file (bit 0 clear), or a file of well-formed lines that the bytes choose (bit 0 set), so
+// that links run in every direction, loops included. The import is refused with a message or
+// gives files within their limits (person numbers, RIDs 1 to the count, references and RELATIVE
+// records within 16-bit reach), in bounded time. One report per input: the parse, the NAME, MISC
+// and INDEX files and the RELATIVE file do not depend on the report, so importing one text for
+// every report would spend most of the time on the same work again.
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -50,35 +53,37 @@ std::string StructuredTree(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torv;
-  bool structured = size > 0 && (data[0] & 1);
+  if (size == 0) return 0;
+  constexpr gedcom::ReportKind kReports[] = {gedcom::ReportKind::kAncestorReport,
+                                             gedcom::ReportKind::kDescendantReport,
+                                             gedcom::ReportKind::kAncestorCharts};
+  const gedcom::ReportKind report = kReports[(data[0] >> 1) % std::size(kReports)];
+  bool structured = data[0] & 1;
   std::string rest = structured ? StructuredTree(data + 1, size - 1)
-                                : std::string(reinterpret_cast<const char*>(data), size);
+                                : std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string text = "0 @I1@ INDI\n" + rest;
-  for (auto kind : {gedcom::ReportKind::kAncestorReport, gedcom::ReportKind::kDescendantReport,
-                    gedcom::ReportKind::kAncestorCharts}) {
-    gedcom::ImportResult result;
-    if (!gedcom::ImportGedcom(text, {.subject = "@I1@", .report = kind}, &result).ok()) {
-      if (!result.bytes.name.empty()) std::abort();
-      continue;
-    }
-    const dbwriter::Database& db = result.database;
-    auto count = static_cast<int>(db.persons.size());
-    std::string seen(static_cast<size_t>(count) + 1, '\0');
-    for (const auto& person : db.persons) {
-      if (!person.RID || *person.RID < 1 || *person.RID > count || seen[*person.RID]) std::abort();
-      seen[*person.RID] = 1;
-      if (person.marriage < 0 || person.marriage > static_cast<int>(db.marriages.size())) {
-        std::abort();
-      }
-    }
-    if (db.reference.references.size() > static_cast<size_t>(gedcom::kMostReferences)) {
+  gedcom::ImportResult result;
+  if (!gedcom::ImportGedcom(text, {.subject = "@I1@", .report = report}, &result).ok()) {
+    if (!result.bytes.name.empty()) std::abort();
+    return 0;
+  }
+  const dbwriter::Database& db = result.database;
+  auto count = static_cast<int>(db.persons.size());
+  std::string seen(static_cast<size_t>(count) + 1, '\0');
+  for (const auto& person : db.persons) {
+    if (!person.RID || *person.RID < 1 || *person.RID > count || seen[*person.RID]) std::abort();
+    seen[*person.RID] = 1;
+    if (person.marriage < 0 || person.marriage > static_cast<int>(db.marriages.size())) {
       std::abort();
     }
-    for (const auto& reference : db.reference.references) {
-      if (reference.person < 1 || reference.person > count) std::abort();
-    }
-    if (db.index.persons.size() != db.persons.size()) std::abort();
-    if (result.bytes.relative.size() > 32767u * 12u) std::abort();
   }
+  if (db.reference.references.size() > static_cast<size_t>(gedcom::kMostReferences)) {
+    std::abort();
+  }
+  for (const auto& reference : db.reference.references) {
+    if (reference.person < 1 || reference.person > count) std::abort();
+  }
+  if (db.index.persons.size() != db.persons.size()) std::abort();
+  if (result.bytes.relative.size() > 32767u * 12u) std::abort();
   return 0;
 }
