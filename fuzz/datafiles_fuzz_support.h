@@ -1,6 +1,5 @@
 // What the data-file fuzz targets share: a MemoryFileSystem and a block whose FileNames point at
-// the sample names, and the fuzzer's bytes cut into the files of one database (a NAME header that matches the stamp is written unless the
-// input asks for its own NAME bytes).
+// the sample names, and the two layouts their inputs take, which the seed corpus tool writes too.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +37,38 @@ class Input {
   std::string_view rest_;
 };
 
+inline void PutU16(std::string& bytes, uint16_t value) {
+  bytes.push_back(static_cast<char>(value & 0xFF));
+  bytes.push_back(static_cast<char>(value >> 8));
+}
+
+// The NAME, INDEX and MISC files of one database: a shape byte (bits 0, 1 and 2 put a matching
+// kind byte and the default stamp into the NAME, INDEX and MISC header), the NAME file's length
+// modulo 2048 and its bytes, the INDEX file's likewise, then the MISC file.
+struct DatabaseFilesInput {
+  static constexpr size_t kLongestFile = 2047;
+  uint8_t shape = 0;
+  std::string name, index, misc;
+
+  static DatabaseFilesInput Take(Input& input) {
+    DatabaseFilesInput files;
+    files.shape = input.Byte();
+    files.name = input.Take(input.U16() % (kLongestFile + 1));
+    files.index = input.Take(input.U16() % (kLongestFile + 1));
+    files.misc = input.Rest();
+    return files;
+  }
+  // The bytes that Take reads back; NAME and INDEX files past kLongestFile do not fit.
+  std::string Encode() const {
+    std::string bytes(1, static_cast<char>(shape));
+    for (const std::string* file : {&name, &index}) {
+      PutU16(bytes, static_cast<uint16_t>(file->size()));
+      bytes += *file;
+    }
+    return bytes + misc;
+  }
+};
+
 struct FuzzSession {
   FuzzSession() { dbwriter::SetFileNames(suite); }
   // A valid NAME file of person_count persons (the records blank) with the default stamp.
@@ -56,6 +87,13 @@ struct FuzzSession {
     uint8_t shape = input.Byte();
     StoreNameFile(static_cast<int16_t>(input.U16() % person_limit));
     return {shape, std::string(input.Rest())};
+  }
+  // The bytes that TakeFileBesideNameFile reads back.
+  static std::string FileBesideNameFileInput(uint8_t shape, uint16_t person_count,
+                                             std::string_view bytes) {
+    std::string input(1, static_cast<char>(shape));
+    PutU16(input, person_count);
+    return input.append(bytes);
   }
   // Puts the kind byte at offset 0 of a header and the default stamp at stamp_offset, so the
   // checks get past the kind and stamp tests.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "forms/field_editor.h"
+#include "fuzz/field_editor_input.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/key.h"
@@ -34,16 +35,6 @@ class ByteKeyConsole : public torv::Console {
   torv::Screen screen_;
 };
 
-struct Input {
-  const uint8_t* data;
-  size_t size;
-  uint8_t Next() {
-    if (size == 0) return 0;
-    --size;
-    return *data++;
-  }
-};
-
 // Esc, F1-F9, PgUp, PgDn, and Enter in a one-row area.
 bool EndsEditing(torv::Key key, bool one_row) {
   namespace keys = torv::keys;
@@ -55,7 +46,8 @@ bool EndsEditing(torv::Key key, bool one_row) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Input in{data, size};
+  const torv::fuzzing::FieldEditorInput input = torv::fuzzing::DecodeFieldEditorInput(data, size);
+  const torv::FieldArea& area = input.area;
   ByteKeyConsole console;
   torv::MemoryFileSystem files;
   torv::SuiteState suite;
@@ -64,34 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   torv::Session session(console, files, suite);
   session.PlainAttribute = session.RoleAttribute(torv::role::kPlain);
 
-  // Rows and columns from a little outside the screen to a little past it.
-  auto coordinate = [&in](int limit) { return static_cast<int16_t>(in.Next() % (limit + 4) - 1); };
-  torv::FieldArea area{};
-  area.top = coordinate(25);
-  area.bottom = coordinate(25);
-  area.left = coordinate(80);
-  area.right = coordinate(80);
-  area.start_row = coordinate(25);
-  area.start_column = coordinate(80);
-
-  // Runs of cells in one of four attributes: plain, text field, numeric field, another colour.
+  // The runs' attributes by kind: plain, text field, numeric field, another colour.
   const uint8_t attrs[4] = {session.PlainAttribute, session.RoleAttribute(8),
                             session.RoleAttribute(9), 0x4E};
   torv::Screen& screen = console.screen();
   screen.Clear(session.PlainAttribute);
-  for (int runs = in.Next() % 16; runs > 0; --runs) {
-    int row = in.Next() % 25 + 1;
-    int column = in.Next() % 80 + 1;
-    int length = in.Next() % 12 + 1;
-    uint8_t attr = attrs[in.Next() % 4];
-    screen.Fill(row, column, column + length - 1, 'a', attr);
+  for (const torv::fuzzing::FieldRun& run : input.runs) {
+    screen.Fill(run.row, run.column, run.column + run.length - 1, 'a',
+                attrs[static_cast<int>(run.kind)]);
   }
-
-  while (in.size >= 2) {
-    uint8_t code = in.Next();
-    bool extended = in.Next() % 2 == 1;
-    console.keys_.push_back(torv::Key{code, extended});
-  }
+  console.keys_.assign(input.keys.begin(), input.keys.end());
   const torv::EditResult edit = torv::EditArea(session, area);
 
   if (!EndsEditing(edit.key, area.top == area.bottom)) std::abort();

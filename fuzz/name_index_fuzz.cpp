@@ -6,10 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torv;
   fuzzing::Input input(data, size);
   fuzzing::FuzzSession f;
-  uint8_t shape = input.Byte();
-  std::string name(input.Take(input.U16() % 2048));
-  std::string index(input.Take(input.U16() % 2048));
-  std::string misc(input.Rest());
+  auto [shape, name, index, misc] = fuzzing::DatabaseFilesInput::Take(input);
   if (shape & 1) {
     fuzzing::FuzzSession::PutHeader(name, 'N', 5);
   }
