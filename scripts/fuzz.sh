@@ -66,7 +66,7 @@ fuzz_one() {
   local target=$1 dir=$out/$1
   rm -rf "$dir"
   mkdir -p "$dir/corpus" "$dir/faults"
-  cp -r fuzz/corpus/"$target"/. "$dir/corpus/"
+  if [[ -d fuzz/corpus/$target ]]; then cp -r fuzz/corpus/"$target"/. "$dir/corpus/"; fi
   # Slow inputs (a GEDCOM loop that fills a report with 32,765 references, a long key sequence)
   # are mutated less often than fast ones: several times the inputs per second, the same coverage.
   local options=(-runs="$runs" -max_len="${max_len[$target]:-4096}" -timeout=25
@@ -87,8 +87,10 @@ done
 wait
 
 # A figure of the log: the final statistics line, else the last progress line's.
-final_stat() { sed -n "s/^stat::$2: *//p" "$1" | tail -1; }
-progress() { grep -E '^#[0-9]+' "$1" | tail -1 | sed -n "s/.* $2: \([0-9]*\).*/\1/p"; }
+final_stat() { sed -n "s/^stat::$2: *//p" "$1" 2>/dev/null | tail -1 || true; }
+progress() {
+  grep -E '^#[0-9]+' "$1" 2>/dev/null | tail -1 | sed -n "s/.* $2: \([0-9]*\).*/\1/p" || true
+}
 
 faults=0
 printf '%-26s %10s %8s %6s %7s  %s\n' target inputs exec/s cov ft result
@@ -97,9 +99,10 @@ for target in "${targets[@]}"; do
   inputs=$(final_stat "$log" number_of_executed_units)
   speed=$(final_stat "$log" average_exec_per_sec)
   [[ -n $speed ]] || speed=$(progress "$log" exec/s)
+  [[ $speed != 0 ]] || speed="-"  # libFuzzer's figure for a run shorter than a second
   found=$(find "$out/$target/faults" -type f ! -name 'slow-unit-*' | sort | head -1)
   if [[ -n $found ]]; then
-    result="FAULT $found: $(grep -m1 'SUMMARY: ' "$log" | sed 's/^SUMMARY: //')"
+    result="FAULT $found: $(grep -m1 'SUMMARY: ' "$log" | sed 's/^SUMMARY: //' || true)"
     faults=$((faults + 1))
   elif [[ -z $inputs ]]; then
     result="FAULT: the run stopped early, see $log"
@@ -113,7 +116,7 @@ done
 echo "$((SECONDS - started)) s for ${#targets[@]} targets, $jobs at a time; logs in $out"
 for target in "${targets[@]}"; do
   log=$out/$target.log
-  report=$(grep -n -m1 -E '^==[0-9]+== ?ERROR|runtime error' "$log" | cut -d: -f1)
+  report=$(grep -n -m1 -E '^==[0-9]+== ?ERROR|runtime error' "$log" | cut -d: -f1 || true)
   if [[ -n $(find "$out/$target/faults" -type f ! -name 'slow-unit-*') && -n $report ]]; then
     echo "== $target"
     tail -n +"$report" "$log" | head -60
