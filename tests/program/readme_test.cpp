@@ -122,6 +122,9 @@ const ReadmeBlock kBlocks[] = {
      }},
     {"build/bin/reference_table_bench", "the benchmarks are built by the test script's build",
      nullptr},
+    {"scripts/fuzz.sh  ", "the test script's fuzz step is scripts/fuzz.sh --runs 50000", nullptr},
+    {"build-fuzz/bin/fuzz_seed_corpus .",
+     "scripts/fuzz.sh runs fuzz_seed_corpus --check before every run", nullptr},
 };
 
 TEST(Readme, EveryShellBlockRunsOrIsCoveredByATest) {
