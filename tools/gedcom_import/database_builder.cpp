@@ -71,15 +71,20 @@ const std::string& ShownSurname(const dbwriter::Database& db, int16_t p) {
 }
 
 void SortIndex(dbwriter::Database& db) {
-  std::vector<int16_t> order(db.persons.size());
-  for (size_t p = 0; p < order.size(); ++p) order[p] = static_cast<int16_t>(p + 1);
-  auto key = [&db](int16_t p) {
-    const Person& person = db.persons[p - 1];
-    return std::make_tuple(AsciiUpper(ShownSurname(db, p)), AsciiUpper(person.given_names),
-                           person.birth_year, person.birth_month_day, p);
-  };
-  std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) { return key(a) < key(b); });
-  db.index.persons = std::move(order);
+  // Each person's key is made once, not at every comparison of the sort: it holds two upper-cased
+  // copies of names.
+  using Key = std::tuple<std::string, std::string, int16_t, int16_t, int16_t>;
+  std::vector<Key> keys;
+  keys.reserve(db.persons.size());
+  for (size_t i = 0; i < db.persons.size(); ++i) {
+    const Person& person = db.persons[i];
+    auto p = static_cast<int16_t>(i + 1);
+    keys.emplace_back(AsciiUpper(ShownSurname(db, p)), AsciiUpper(person.given_names),
+                      person.birth_year, person.birth_month_day, p);
+  }
+  std::sort(keys.begin(), keys.end());
+  db.index.persons.clear();
+  for (const Key& key : keys) db.index.persons.push_back(std::get<4>(key));
   db.index.MarriedNameFlag = true;
   db.index.raw_key_codes = {1, 2, 3};  // surname, given names, birth date
 }
