@@ -39,7 +39,7 @@ done
 # costs more per input.
 declare -A max_len=(
   [field_editor_fuzz]=512          # the area, 15 runs of cells and some 220 keys
-  [gedcom_import_fuzz]=4096        # a tree of a few dozen records
+  [gedcom_import_fuzz]=2048        # some 20 records: 4096 reaches the same lines, 15% slower
   [name_index_fuzz]=4096           # NAME and INDEX files of up to 2047 bytes, then MISC
   [option_file_fuzz]=128           # the file is 42 bytes long
   [printer_setup_table_fuzz]=1280  # 13 records of 80 bytes reach setup 11

@@ -228,11 +228,11 @@ struct SampleCut {
 };
 
 constexpr SampleCut kSampleCuts[] = {
-    {"royal92-victoria-descendants", "royal92.ged", "@I1@", Direction::kDescendants, 30,
+    {"royal92-victoria-descendants", "royal92.ged", "@I1@", Direction::kDescendants, 18,
      kDescendantReport},
-    {"royal92-charles-ancestors", "royal92.ged", "@I58@", Direction::kAncestors, 40,
+    {"royal92-charles-ancestors", "royal92.ged", "@I58@", Direction::kAncestors, 20,
      kAncestorReport},
-    {"royal92-charles-ancestor-charts", "royal92.ged", "@I58@", Direction::kAncestors, 40,
+    {"royal92-charles-ancestor-charts", "royal92.ged", "@I58@", Direction::kAncestors, 20,
      kAncestorCharts},
     {"royal92-three-marriages", "royal92.ged", "@I70@", Direction::kDescendants, 20,
      kDescendantReport},

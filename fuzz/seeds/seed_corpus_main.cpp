@@ -22,8 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using torv::fuzzing::Seeds;
 
-// No seed is longer than the longest input a target is fuzzed with.
-constexpr size_t kLongestSeed = 4096;
+// No seed is longer than the longest input the fuzz script gives the GEDCOM and data-file targets
+// (the fuzzer would cut it).
+constexpr size_t kLongestSeed = 2048;
 
 struct TargetSeeds {
   std::string target;
