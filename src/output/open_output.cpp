@@ -31,18 +31,13 @@ bool NamesPdfDocument(Session& session, std::string_view name) {
 Status OpenOutputChannel(Session& session, std::string_view name,
                          std::unique_ptr<OutputStream>* out) {
   std::string opened = TrimmedName(name);
-  bool document = NamesPdfDocument(session, opened);
   const Device* device = FindDevice(opened);
-  if (device == nullptr) {
-    return document ? session.files.CreateReplacement(opened, out)
-                    : session.files.CreateOutput(opened, out);
-  }
+  if (device == nullptr) return session.files.CreateOutput(opened, out);
   if (device->kind == DeviceKind::kScreen) {
     *out = std::make_unique<ScreenStream>(session);
     return Status::Ok();
   }
-  return session.ports.Open(*device, document ? PortOutput::kReplacement : PortOutput::kStream,
-                            out);
+  return session.ports.Open(*device, out);
 }
 
 }  // namespace torv

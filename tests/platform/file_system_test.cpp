@@ -61,7 +61,7 @@ mode_t Mode(const std::string& path) {
 
 // A replacement is found whole or not at all: the old file stays until the close renames the new
 // one over it, and a cancelled or dropped one leaves the old file and no other behind.
-TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
+TEST(PosixCreateOutput, TheFileIsReplacedAtTheCloseOrNotAtAll) {
   for (std::string end : {"close", "cancel", "drop"}) {
     SCOPED_TRACE(end);
     TemporaryFolder folder;
@@ -69,7 +69,7 @@ TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
     std::ofstream(path) << "old";
     ::chmod(path.c_str(), 0640);
     std::unique_ptr<OutputStream> out;
-    ASSERT_TRUE(RealFileSystem().CreateReplacement(path, &out).ok());
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &out).ok());
     ASSERT_TRUE(out->Write("new document").ok());
     EXPECT_EQ(Contents(path), "old");
     if (end == "close") {
@@ -87,7 +87,7 @@ TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
   std::ofstream(path) << "kept";
   ::chmod(path.c_str(), 0444);
   std::unique_ptr<OutputStream> out;
-  EXPECT_FALSE(RealFileSystem().CreateReplacement(path, &out).ok());
+  EXPECT_FALSE(RealFileSystem().CreateOutput(path, &out).ok());
   EXPECT_EQ(Contents(path), "kept");
 }
 
@@ -301,11 +301,22 @@ TEST(MemoryFileSystem, FilesReadersOutputsAndFailures) {
   ASSERT_TRUE(reader->Read(6, 8, buffer, &got).ok());
   EXPECT_EQ(got, 0u);
 
+  // Output is a replacement: the name holds nothing new until the close, and a cancelled or
+  // failing one leaves it as it was.
   std::unique_ptr<OutputStream> out;
   ASSERT_TRUE(files.CreateOutput("B", &out).ok());
   ASSERT_TRUE(out->Write("line\r\n").ok());
+  EXPECT_FALSE(files.Exists("B"));
+  ASSERT_TRUE(out->Close().ok());
+  EXPECT_EQ(files.files()["B"], "line\r\n");
+  ASSERT_TRUE(files.CreateOutput("B", &out).ok());
+  ASSERT_TRUE(out->Write("dropped").ok());
+  out->Cancel();
+  EXPECT_EQ(files.files()["B"], "line\r\n");
+  ASSERT_TRUE(files.CreateOutput("B", &out).ok());
   files.failing()["B"] = true;
   EXPECT_FALSE(out->Write("lost").ok());
+  EXPECT_FALSE(out->Close().ok());
   EXPECT_EQ(files.files()["B"], "line\r\n");
 
   files.failing()["A"] = true;

@@ -50,7 +50,7 @@ class MachinePortsTest : public ::testing::Test {
   std::unique_ptr<OutputStream> Open(const std::string& target) {
     setenv("TORVANE_LPT1", target.c_str(), 1);
     std::unique_ptr<OutputStream> out;
-    status = MachinePrinterPorts().Open(*FindDevice("LPT1:"), PortOutput::kStream, &out);
+    status = MachinePrinterPorts().Open(*FindDevice("LPT1:"), &out);
     return out;
   }
   Status status;
@@ -182,7 +182,7 @@ TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
   MemoryPrinterPorts ports;
   ports.port("LPT2:").failing_writes = {2};
   std::unique_ptr<OutputStream> out;
-  ASSERT_TRUE(ports.Open(*FindDevice("LPT2:"), PortOutput::kStream, &out).ok());
+  ASSERT_TRUE(ports.Open(*FindDevice("LPT2:"), &out).ok());
   EXPECT_TRUE(out->Write("a").ok());
   EXPECT_FALSE(out->Write("b").ok());
   EXPECT_TRUE(out->Write("c").ok());
@@ -190,7 +190,7 @@ TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
   EXPECT_EQ(ports.port("LPT2:").bytes, "ac");
   EXPECT_EQ(ports.port("LPT2:").end, MemoryPrinterPorts::End::kCancelled);
   ports.port("COM1:").refuses_open = true;
-  EXPECT_FALSE(ports.Open(*FindDevice("COM1:"), PortOutput::kStream, &out).ok());
+  EXPECT_FALSE(ports.Open(*FindDevice("COM1:"), &out).ok());
 }
 
 TEST(Devices, NamesAreComparedExactlyAfterThePadding) {
