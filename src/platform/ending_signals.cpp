@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace torv::ending_signals {
@@ -35,18 +36,31 @@ sigset_t EndingSet() {
   return set;
 }
 
-void OnEndingSignal(int signal_number) {
-  if (terminal_restore != nullptr) terminal_restore();
+void CleanUp() {
   for (Slot& slot : slots) {
     if (slot.kind == kProcess) EndWithGrace(slot.pid);
   }
   for (Slot& slot : slots) {
     if (slot.kind == kFile) unlink(slot.path);
   }
+}
+
+void OnEndingSignal(int signal_number) {
+  if (terminal_restore != nullptr) terminal_restore();
+  CleanUp();
   _exit(128 + signal_number);
 }
 
+// A program that ends with exit() while a run is in flight (the headless runner at the end of
+// its script) has not finished that run either.
+void CleanUpAtExit() {
+  Held held;
+  CleanUp();
+}
+
 void Install() {
+  static bool at_exit = std::atexit(CleanUpAtExit) == 0;
+  (void)at_exit;
   struct sigaction ending {};
   ending.sa_handler = OnEndingSignal;
   sigfillset(&ending.sa_mask);
@@ -111,7 +125,7 @@ void SetTerminalRestore(void (*restore)()) {
 int EndWithGrace(pid_t pid) {
   int saved_errno = errno;  // the handler must leave errno as it found it
   int status = 0;
-  kill(pid, SIGTERM);
+  kill(-pid, SIGTERM);
   bool reaped = false;
   for (int waited_ms = 0; waited_ms < kGraceMs && !reaped; waited_ms += kPollMs) {
     pid_t r = waitpid(pid, &status, WNOHANG);
@@ -119,8 +133,8 @@ int EndWithGrace(pid_t pid) {
     reaped = r != 0;  // ended, or not ours to wait for
     if (!reaped) poll(nullptr, 0, kPollMs);
   }
+  kill(-pid, SIGKILL);  // what the process started and left behind, too
   if (!reaped) {
-    kill(pid, SIGKILL);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }

@@ -253,7 +253,11 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   sigset_t none;  // the ending signals are held back here while the spooler is registered
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // In a process group of its own, the spooler and any helper it starts are ended together, and
+  // the terminal's Ctrl-C reaches it only through the program's own clean-up.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));

@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +91,107 @@ TEST(PosixCreateOutput, TheFileIsReplacedAtTheCloseOrNotAtAll) {
   std::unique_ptr<OutputStream> out;
   EXPECT_FALSE(RealFileSystem().CreateOutput(path, &out).ok());
   EXPECT_EQ(Contents(path), "kept");
+}
+
+// A report file is replaced, never written through: not through a link planted at its name, nor
+// (for the superuser) through a link of the user's own kind that someone else owns. Only a device
+// is written in place, itself or through a link of the user's own; nothing is made beside it.
+TEST(PosixCreateOutput, AReportFileIsReplacedNeverWrittenThroughAndADeviceIsWrittenInPlace) {
+  struct Case {
+    const char* target;
+    bool stays_a_link;
+  };
+  for (Case c : {Case{"a file", false}, Case{"a planted link to a file", false},
+                 Case{"the user's own link to a device", true},
+                 Case{"someone else's link to a device", false}}) {
+    SCOPED_TRACE(c.target);
+    std::string_view target = c.target;
+    if (target.starts_with("someone") && ::geteuid() != 0) continue;  // only root can plant it
+    TemporaryFolder folder;
+    std::string path = folder.File("INDEX.TXT");
+    std::string victim = folder.File("victim");
+    std::ofstream(victim) << "victim";
+    if (target == "a file") std::ofstream(path) << "old";
+    if (target.ends_with("to a file")) fs::create_symlink(victim, path);
+    if (target.ends_with("to a device")) fs::create_symlink("/dev/null", path);
+    if (target.starts_with("someone")) {
+      ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+    }
+
+    std::unique_ptr<OutputStream> out;
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &out).ok());
+    ASSERT_TRUE(out->Write("new").ok());
+    ASSERT_TRUE(out->Close().ok());
+    EXPECT_EQ(Contents(victim), "victim");
+    EXPECT_EQ(fs::is_symlink(path), c.stays_a_link);
+    if (!c.stays_a_link) {
+      EXPECT_EQ(Contents(path), "new");
+    }
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"INDEX.TXT", "victim"}));
+  }
+  std::unique_ptr<OutputStream> device;
+  ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/null", &device).ok());
+  EXPECT_TRUE(device->Write("bytes").ok());
+  device->Cancel();
+  for (const std::string& name : Entries("/dev")) EXPECT_FALSE(name.starts_with(".null.")) << name;
+}
+
+// Two runs writing one report file at once: each renames a whole file over it, the last one wins.
+TEST(PosixCreateOutput, ConcurrentReportsToOneFileEachLeaveAWholeFile) {
+  for (bool first_closes_first : {true, false}) {
+    TemporaryFolder folder;
+    std::string path = folder.File("INDEX.TXT");
+    std::unique_ptr<OutputStream> small;
+    std::unique_ptr<OutputStream> large;
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &small).ok());
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &large).ok());
+    std::string small_index(1000, 's');
+    std::string large_index(300'000, 'L');
+    for (size_t at = 0; at < large_index.size(); at += 1000) {
+      if (at < small_index.size()) {
+        ASSERT_TRUE(small->Write(small_index.substr(at, 1000)).ok());
+      }
+      ASSERT_TRUE(large->Write(large_index.substr(at, 1000)).ok());
+    }
+    OutputStream& last = first_closes_first ? *large : *small;
+    ASSERT_TRUE((first_closes_first ? *small : *large).Close().ok());
+    ASSERT_TRUE(last.Close().ok());
+    EXPECT_EQ(Contents(path), first_closes_first ? large_index : small_index);
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"INDEX.TXT"});
+  }
+}
+
+// After a kill -9 the next output to the same name removes what the killed run left: its own
+// name pattern, the user's own files, older than a minute and not held by a run in flight.
+TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirName) {
+  TemporaryFolder folder;
+  auto make = [&](const std::string& name, bool old) {
+    std::ofstream(folder.File(name)) << "leftover";
+    if (!old) return;
+    struct timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, 0), 0);
+  };
+  make(".INDEX.TXT.Ab12Cd", true);   // a killed run's: removed
+  make(".INDEX.TXT.Fresh1", false);  // perhaps a run starting now
+  make(".INDEX.TXT.Held99", true);   // a run in flight, waiting at a question
+  make(".INDEX.TXT.Long123", true);  // not the pattern
+  make(".OTHER.TXT.Ab12Cd", true);   // another target's
+  int held = ::open(folder.File(".INDEX.TXT.Held99").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::vector<std::string> kept = {".INDEX.TXT.Fresh1", ".INDEX.TXT.Held99", ".INDEX.TXT.Long123",
+                                   ".OTHER.TXT.Ab12Cd"};
+  if (::geteuid() == 0) {
+    make(".INDEX.TXT.Theirs", true);
+    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.Theirs").c_str(), 65534, 65534), 0);
+    kept.push_back(".INDEX.TXT.Theirs");
+  }
+
+  std::unique_ptr<OutputStream> out;
+  ASSERT_TRUE(RealFileSystem().CreateOutput(folder.File("INDEX.TXT"), &out).ok());
+  out->Cancel();
+  ::close(held);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Entries(folder.path()), kept);
 }
 
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {

@@ -96,6 +96,33 @@ TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
   out->Cancel();
 }
 
+// A spooler that ends before it has read all it was given printed part of the index at best: a
+// write failure, also when everything fit the pipe and it exited 0.
+TEST_F(MachinePortsTest,
+       SpoolerThatExitsWithoutReadingEverythingIsAWriteFailureEvenWhenItFitThePipe) {
+  struct Case {
+    const char* body;
+    std::string message;  // after the command
+  } cases[] = {
+      {"exit 0", ": took 0 of 12 bytes and exited"},
+      {"exec dd bs=1 count=5 of=/dev/null 2>/dev/null", ": took 5 of 12 bytes and exited"},
+      {"echo 'lp: out of paper' >&2; exit 3",
+       ": took 0 of 12 bytes and exited (exit status 3): lp: out of paper"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    std::string stub = stubs.Script("lp", c.body);
+    std::unique_ptr<OutputStream> out = Open("|" + stub);
+    ASSERT_TRUE(status.ok());
+    ::usleep(100'000);  // the spooler is done, whether or not the write comes first
+    Status wrote = out->Write("0123456789\r\n");
+    Status failed = wrote.ok() ? out->Close() : wrote;
+    EXPECT_EQ(failed.code(), Status::Code::kIoError);
+    EXPECT_EQ(failed.message(), stub + c.message);
+    out.reset();
+  }
+}
+
 TEST_F(MachinePortsTest, CommandThatCannotStartIsAnOpenFailure) {
   EXPECT_EQ(Open("|/nonexistent/spooler -s"), nullptr);
   EXPECT_FALSE(status.ok());
