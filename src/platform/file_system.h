@@ -66,7 +66,7 @@ class FileSystem {
   // either the old file or the whole new one: a CreateOutput written whole and closed.
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
   // Output to path. A file is replaced as a whole: the bytes go to a fresh hidden file beside it
-  // (".NAME.XXXXXX", made exclusively, never through a link), which Close renames over path;
+  // (".NAME.XXXXXX.part", made exclusively, never through a link), which Close renames over path;
   // Cancel, dropping the stream or an ending signal removes it and leaves path as it was. A file
   // the user may not write, or that has no write bit at all, is refused and kept, also for the
   // superuser; a replaced file keeps its permission bits (and its owner where the user may give

@@ -94,9 +94,13 @@ Status CheckWritable(const std::string& path, const struct stat& st) {
   return Status::Ok();
 }
 
+// A temporary file is named ".NAME.XXXXXX.part" beside its target NAME: six letters or digits
+// and an end that no file a user keeps is likely to have, so the sweep never takes one for a
+// leftover.
 constexpr size_t kSuffixLength = 6;
 constexpr std::string_view kSuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryEnd = ".part";
 // A leftover younger than this may still be in the making; an older one whose file nobody holds
 // locked is a run's that was killed.
 constexpr time_t kLeftoverAgeSeconds = 60;
@@ -127,8 +131,12 @@ std::string TemporaryPrefix(const std::string& path) {
 }
 
 bool IsLeftoverName(std::string_view name, std::string_view prefix) {
-  if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix)) return false;
-  return name.substr(prefix.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+  if (name.size() != prefix.size() + kSuffixLength + kTemporaryEnd.size() ||
+      !name.starts_with(prefix) || !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  return name.substr(prefix.size(), kSuffixLength).find_first_not_of(kSuffixLetters) ==
+         std::string_view::npos;
 }
 
 // Removes the temporary files of path that a killed run left behind: the user's own, older than a
@@ -157,7 +165,7 @@ void SweepLeftovers(const std::string& path) {
   ::closedir(folder);
 }
 
-// Creates a new file ".NAME.XXXXXX" beside path, exclusively and never through a link, locked
+// Creates a new file ".NAME.XXXXXX.part" beside path, exclusively and never through a link, locked
 // and registered for removal by an ending signal. Every run takes a fresh name, so a leftover is
 // never opened again; the sweep before removes those of killed runs. The mode 0666 leaves the new
 // file's permissions to the umask and the folder's default ACL, as for any file the user creates.
@@ -166,7 +174,7 @@ Status CreateTemporary(const std::string& path, std::string* temporary, int* fd,
   SweepLeftovers(path);
   std::string prefix = path.substr(0, path.rfind('/') + 1) + TemporaryPrefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temporary = prefix + UniqueSuffix();
+    *temporary = prefix + UniqueSuffix() + std::string(kTemporaryEnd);
     ending_signals::Held held;
     *fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (*fd >= 0) {

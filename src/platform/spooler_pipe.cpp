@@ -100,8 +100,9 @@ class SpoolerPipe : public OutputStream {
         }
         continue;
       }
+      int error = errno;
       *written = BytesSent(bytes, sent);
-      return Status::IoError(command_ + ": " + std::strerror(errno));
+      return Status::IoError(command_ + ": " + std::strerror(error));
     }
     *written = bytes.size();
     return Status::Ok();

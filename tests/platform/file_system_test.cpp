@@ -171,19 +171,21 @@ TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirNam
     struct timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, 0), 0);
   };
-  make(".INDEX.TXT.Ab12Cd", true);   // a killed run's: removed
-  make(".INDEX.TXT.Fresh1", false);  // perhaps a run starting now
-  make(".INDEX.TXT.Held99", true);   // a run in flight, waiting at a question
-  make(".INDEX.TXT.Long123", true);  // not the pattern
-  make(".OTHER.TXT.Ab12Cd", true);   // another target's
-  int held = ::open(folder.File(".INDEX.TXT.Held99").c_str(), O_RDONLY);
+  make(".INDEX.TXT.Ab12Cd.part", true);   // a killed run's: removed
+  make(".INDEX.TXT.Fresh1.part", false);  // perhaps a run starting now
+  make(".INDEX.TXT.Held99.part", true);   // a run in flight, waiting at a question
+  make(".INDEX.TXT.Long123.part", true);  // not the pattern
+  make(".INDEX.TXT.backup", true);        // nor a user's own hidden copy
+  make(".OTHER.TXT.Ab12Cd.part", true);   // another target's
+  int held = ::open(folder.File(".INDEX.TXT.Held99.part").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  std::vector<std::string> kept = {".INDEX.TXT.Fresh1", ".INDEX.TXT.Held99", ".INDEX.TXT.Long123",
-                                   ".OTHER.TXT.Ab12Cd"};
+  std::vector<std::string> kept = {".INDEX.TXT.Fresh1.part", ".INDEX.TXT.Held99.part",
+                                   ".INDEX.TXT.Long123.part", ".INDEX.TXT.backup",
+                                   ".OTHER.TXT.Ab12Cd.part"};
   if (::geteuid() == 0) {
-    make(".INDEX.TXT.Theirs", true);
-    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.Theirs").c_str(), 65534, 65534), 0);
-    kept.push_back(".INDEX.TXT.Theirs");
+    make(".INDEX.TXT.Theirs.part", true);
+    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.Theirs.part").c_str(), 65534, 65534), 0);
+    kept.push_back(".INDEX.TXT.Theirs.part");
   }
 
   std::unique_ptr<OutputStream> out;
