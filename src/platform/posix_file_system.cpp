@@ -214,12 +214,16 @@ class PosixReplacement : public OutputStream {
  public:
   // Fails, leaving nothing new, when the target is a file the user may not write.
   static Status Start(const std::string& path, std::unique_ptr<PosixReplacement>* out) {
+    // A name that can never be a file fails here, before anything is written for it.
+    if (path.empty()) return ErrnoStatus(path, ENOENT);
     struct stat old;
-    std::optional<struct stat> replaced;
+    bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (path.back() == '/' || (exists && S_ISDIR(old.st_mode))) return ErrnoStatus(path, EISDIR);
     // A link in place of the file is replaced itself, never written through: a link planted in
     // a shared folder must not lead the output to another file. Only a regular file's
     // protection, mode and owner carry over to the new one.
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    std::optional<struct stat> replaced;
+    if (exists && S_ISREG(old.st_mode)) {
       Status writable = CheckWritable(path, old);
       if (!writable.ok()) return writable;
       replaced = old;

@@ -129,6 +129,13 @@ TEST(PosixCreateOutput, AReportFileIsReplacedNeverWrittenThroughAndADeviceIsWrit
     }
     EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"INDEX.TXT", "victim"}));
   }
+  // A name that can never be a file fails at the open, before a line is printed for it.
+  TemporaryFolder folder;
+  for (std::string name : {std::string(), folder.path(), folder.File("sub/")}) {
+    std::unique_ptr<OutputStream> out;
+    EXPECT_FALSE(RealFileSystem().CreateOutput(name, &out).ok()) << "'" << name << "'";
+  }
+  EXPECT_TRUE(Entries(folder.path()).empty());
   std::unique_ptr<OutputStream> device;
   ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/null", &device).ok());
   EXPECT_TRUE(device->Write("bytes").ok());
