@@ -129,15 +129,24 @@ TEST(BoundedImport, LinksWrittenManyTimesAreMadeOnce) {
   }
 }
 
-// A note about pointers gathers them all: the first five listed, the rest counted.
-TEST(ImportNotes, ThousandsOfMissingRecordsMakeOneNote) {
-  std::string text = "0 @I1@ INDI\n1 NAME A /B/\n" + Records("1 FAMS @F%d@\n", 5000);
-  FamilyTree tree;
-  ASSERT_TRUE(ParseFamilyTree(text, &tree).ok());
-  EXPECT_EQ(tree.notes, std::vector<std::string>{
-                            "5000 pointers to records that do not exist are left out: @I1@ to "
-                            "@F1@, @I1@ to @F2@, @I1@ to @F3@, @I1@ to @F4@, @I1@ to @F5@ and "
-                            "4995 more"});
+// A fault on thousands of lines makes one note: the first five listed, the rest counted.
+TEST(ImportNotes, FaultsOnThousandsOfLinesMakeOneNoteEach) {
+  struct {
+    std::string text;
+    const char* note;
+  } cases[] = {
+      {"0 @I1@ INDI\n1 NAME A /B/\n" + Records("1 FAMS @F%d@\n", 5000),
+       "5000 pointers to records that do not exist are left out: @I1@ to @F1@, @I1@ to @F2@, "
+       "@I1@ to @F3@, @I1@ to @F4@, @I1@ to @F5@ and 4995 more"},
+      {"0 @I1@ INDI\n1 NAME A /B/\n" + Records("0 @I1@ INDI\n1 NAME N%d /B/\n", 3000),
+       "3000 records whose identifiers earlier records have are not linked to anything: @I1@, "
+       "@I1@, @I1@, @I1@, @I1@ and 2995 more"},
+  };
+  for (const auto& c : cases) {
+    FamilyTree tree;
+    ASSERT_TRUE(ParseFamilyTree(c.text, &tree).ok());
+    EXPECT_EQ(tree.notes, std::vector<std::string>{c.note});
+  }
 }
 
 TEST(ImportNotes, ControlBytesFromTheFileShowAsEscapes) {

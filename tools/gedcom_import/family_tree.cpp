@@ -123,24 +123,23 @@ class TreeReader {
       }
       tree_->individuals.push_back({.xref = std::string(line.xref)});
       raw_individuals_.emplace_back();
-      Register(individual_numbers_, line.xref, tree_->individuals.size() - 1, "person");
+      Register(individual_numbers_, line.xref, tree_->individuals.size() - 1);
     } else if (record_ == "FAM") {
       if (tree_->families.size() >= static_cast<size_t>(kMostFamilies)) {
         return Status::Invalid("more than 32767 families; a database holds at most 32767");
       }
       tree_->families.push_back({.xref = std::string(line.xref)});
       raw_families_.emplace_back();
-      Register(family_numbers_, line.xref, tree_->families.size() - 1, "family");
+      Register(family_numbers_, line.xref, tree_->families.size() - 1);
     }
     return Status::Ok();
   }
 
   void Register(std::map<std::string, int, std::less<>>& numbers, std::string_view xref,
-                size_t index, const char* what) {
+                size_t index) {
     if (xref.empty()) return;
     if (!numbers.emplace(std::string(xref), static_cast<int>(index)).second) {
-      tree_->notes.push_back("a second " + std::string(what) + " record " + Visible(xref) +
-                             " is not linked to anything");
+      repeated_records_.Add(Visible(xref));
     }
   }
 
@@ -205,7 +204,7 @@ class TreeReader {
   // The links made, each once: a family's spouses and children, a person's families.
   std::unordered_set<uint64_t> family_spouses_, family_children_, person_spouse_families_,
       person_child_families_;
-  ListedItems missing_records_, third_spouses_;
+  ListedItems repeated_records_, missing_records_, third_spouses_;
 };
 
 void TreeReader::LinkSpouse(int person, int family) {
@@ -282,6 +281,13 @@ void TreeReader::Resolve() {
 }
 
 void TreeReader::NoteLinkFaults() {
+  if (!repeated_records_.empty()) {
+    tree_->notes.push_back(ListedNote(
+        Counted(repeated_records_.count(), "record whose identifier an earlier record has is",
+                "records whose identifiers earlier records have are") +
+            " not linked to anything",
+        repeated_records_));
+  }
   if (!missing_records_.empty()) {
     tree_->notes.push_back(
         ListedNote(Counted(missing_records_.count(), "pointer to a record that does not exist is",
