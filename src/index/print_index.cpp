@@ -118,7 +118,8 @@ PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& opti
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written};
+  end.summary = {run.persons_printed, run.references_printed, job.pages_written,
+                 job.first_page_number, job.LastPageLaidOut()};
   return end;
 }
 

@@ -43,11 +43,12 @@ Outcome FitPage(PrintJob& job, const ColumnNeeds& needs) {
 
   int margin = std::max(o.IMG, o.OMG);
   int fwidth = job.session.fwidth;
-  if (margin + text_width > fwidth &&
-      !job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
+  if (margin + text_width <= fwidth) return Outcome::kDone;
+  if (!job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
                                               message::kFormsWidthEnd))) {
     return Outcome::kAbandoned;
   }
+  job.dialog.ShowLinesCut(margin + text_width, fwidth);
   return Outcome::kDone;
 }
 
