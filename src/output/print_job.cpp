@@ -205,6 +205,12 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 
 void PrintJob::DiscardChannel() { output.channel.Cancel(); }
 
+int16_t PrintJob::LastPageLaidOut() const {
+  if (!pages_) return static_cast<int16_t>(first_page_number - 1);
+  bool begun = pages_->line_on_page() >= 0;
+  return static_cast<int16_t>(pages_->page_number() - (begun ? 0 : 1));
+}
+
 // Ends the channel once the report is complete, so that a spooler's failure is still reported
 // while the user is there to see it. A channel that got no line (every page skipped) is dropped:
 // a spooler then queues no empty job.

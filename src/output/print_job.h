@@ -99,6 +99,9 @@ class PrintJob : public PageSink, public WaitWatcher {
   void DiscardChannel();
   // The page number and line where printing stands.
   PausePoint Where() const;
+  // The number of the last page laid out, written or skipped; first_page_number - 1 before the
+  // first page.
+  int16_t LastPageLaidOut() const;
 
   // PageSink.
   void Line(std::string_view page_line) override;
