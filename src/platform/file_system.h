@@ -72,7 +72,8 @@ class FileSystem {
   // superuser; a replaced file keeps its permission bits (and its owner where the user may give
   // it away), a new one gets the usual mode. A link at path is replaced, never written through,
   // unless it is the user's own or the system's and leads to a device. A device, named pipe or
-  // socket is opened and written directly (Cancel then just ends it). Leftovers of killed runs
+  // socket is opened and written directly (Cancel then just ends it), and so is one of the
+  // program's own descriptors (/dev/stdout, /dev/fd/N). Leftovers of killed runs
   // beside path (the user's own, older than a minute, not in use) are removed first.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
 };

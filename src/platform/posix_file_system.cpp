@@ -293,6 +293,23 @@ class PosixReplacement : public OutputStream {
   bool done_ = false;
 };
 
+// The descriptor that a name of the program's own descriptors stands for (/dev/stdout is 1,
+// /dev/fd/3 is 3); -1 for any other name.
+int OwnDescriptor(const std::string& path) {
+  if (path == "/dev/stdout") return STDOUT_FILENO;
+  if (path == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!path.starts_with(folder)) continue;
+    std::string_view digits = std::string_view(path).substr(folder.size());
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return -1;
+    }
+    return std::stoi(std::string(digits));
+  }
+  return -1;
+}
+
 // Devices, named pipes and sockets are written directly: they cannot be replaced. So is a link
 // to one, when the link is the user's own or the system's: a link that someone else planted is
 // replaced like any other, never followed.
@@ -351,6 +368,14 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
+    // One of the program's own descriptors is written as whoever started it opened it (a file
+    // given with >> is appended to), never replaced.
+    if (int own = OwnDescriptor(path); own >= 0) {
+      int fd = ::fcntl(own, F_DUPFD_CLOEXEC, 3);
+      if (fd < 0) return ErrnoStatus(path, errno);
+      *out = std::make_unique<PosixOutput>(path, fd);
+      return Status::Ok();
+    }
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && IsWrittenDirectly(path, st)) {
       bool became_file = false;

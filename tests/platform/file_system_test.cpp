@@ -136,6 +136,17 @@ TEST(PosixCreateOutput, AReportFileIsReplacedNeverWrittenThroughAndADeviceIsWrit
     EXPECT_FALSE(RealFileSystem().CreateOutput(name, &out).ok()) << "'" << name << "'";
   }
   EXPECT_TRUE(Entries(folder.path()).empty());
+
+  // One of the program's own descriptors is written as it was opened: appended to, here.
+  std::string redirected = folder.File("redirected");
+  std::ofstream(redirected) << "before ";
+  int own = ::open(redirected.c_str(), O_WRONLY | O_APPEND);
+  std::unique_ptr<OutputStream> descriptor;
+  ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/fd/" + std::to_string(own), &descriptor).ok());
+  EXPECT_TRUE(descriptor->Write("new").ok());
+  EXPECT_TRUE(descriptor->Close().ok());
+  ::close(own);
+  EXPECT_EQ(Contents(redirected), "before new");
   std::unique_ptr<OutputStream> device;
   ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/null", &device).ok());
   EXPECT_TRUE(device->Write("bytes").ok());
