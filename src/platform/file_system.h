@@ -63,7 +63,8 @@ class FileSystem {
   // Reads a whole small file (the state block, the option file).
   virtual Status ReadWholeFile(const std::string& path, std::string* bytes) = 0;
   // Writes bytes to a new file beside path and renames it over path, so that a reader sees
-  // either the old file or the whole new one: a CreateOutput written whole and closed.
+  // either the old file or the whole new one, also after a crash of the machine: a CreateOutput
+  // written whole and closed, brought to the disk before the rename.
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
   // Output to path. A file is replaced as a whole: the bytes go to a fresh hidden file beside it
   // (".NAME.XXXXXX.part", made exclusively, never through a link), which Close renames over path;

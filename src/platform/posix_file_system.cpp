@@ -214,13 +214,19 @@ void SyncFolder(const std::string& path) {
   ::close(fd);
 }
 
+// Whether a replacement is brought to the disk before it is renamed. A saved file (settings, the
+// option file) must last through a crash of the machine; a report is printed again, and making
+// every print wait for the disk would cost more than the print itself.
+enum class Durability { kSynced, kUnsynced };
+
 // A new file beside the target, renamed over it when closed, removed when cancelled or dropped.
 // The file stays open (and locked) until its name is gone, so the sweep of another run never
 // takes it for a leftover.
 class PosixReplacement : public OutputStream {
  public:
   // Fails, leaving nothing new, when the target is a file the user may not write.
-  static Status Start(const std::string& path, std::unique_ptr<PosixReplacement>* out) {
+  static Status Start(const std::string& path, Durability durability,
+                      std::unique_ptr<PosixReplacement>* out) {
     // A name that can never be a file fails here, before anything is written for it.
     if (path.empty()) return ErrnoStatus(path, ENOENT);
     struct stat old;
@@ -240,7 +246,8 @@ class PosixReplacement : public OutputStream {
     ending_signals::Cleanup removal;
     Status s = CreateTemporary(path, &temporary, &fd, &removal);
     if (!s.ok()) return s;
-    out->reset(new PosixReplacement(path, std::move(temporary), fd, replaced, std::move(removal)));
+    out->reset(new PosixReplacement(path, std::move(temporary), fd, replaced, durability,
+                                    std::move(removal)));
     return Status::Ok();
   }
   ~PosixReplacement() override { Cancel(); }
@@ -253,7 +260,8 @@ class PosixReplacement : public OutputStream {
     if (done_) return Status::Ok();
     done_ = true;
     Status s = old_ ? KeepModeAndOwner(path_, out_.fd(), *old_) : Status::Ok();
-    if (s.ok() && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
+    bool synced = durability_ == Durability::kSynced;
+    if (s.ok() && synced && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
     {
       ending_signals::Held held;
       if (s.ok() && ::rename(temporary_.c_str(), path_.c_str()) != 0) s = ErrnoStatus(path_, errno);
@@ -262,7 +270,7 @@ class PosixReplacement : public OutputStream {
     }
     Status closed = out_.Close();
     if (!s.ok()) return s;
-    SyncFolder(path_);
+    if (synced) SyncFolder(path_);
     return closed;
   }
   void Cancel() override {
@@ -278,17 +286,19 @@ class PosixReplacement : public OutputStream {
 
  private:
   PosixReplacement(std::string path, std::string temporary, int fd, std::optional<struct stat> old,
-                   ending_signals::Cleanup removal)
+                   Durability durability, ending_signals::Cleanup removal)
       : path_(std::move(path)),
         temporary_(std::move(temporary)),
         out_(path_, fd),
         old_(old),
+        durability_(durability),
         removal_(std::move(removal)) {}
 
   std::string path_;
   std::string temporary_;
   PosixOutput out_;
   std::optional<struct stat> old_;
+  Durability durability_;
   ending_signals::Cleanup removal_;
   bool done_ = false;
 };
@@ -362,7 +372,7 @@ class PosixFileSystem : public FileSystem {
 
   Status ReplaceFile(const std::string& path, std::string_view bytes) override {
     std::unique_ptr<PosixReplacement> out;
-    Status s = PosixReplacement::Start(path, &out);
+    Status s = PosixReplacement::Start(path, Durability::kSynced, &out);
     if (s.ok()) s = out->Write(bytes);
     return s.ok() ? out->Close() : s;  // a failure drops the replacement
   }
@@ -383,7 +393,7 @@ class PosixFileSystem : public FileSystem {
       if (!became_file) return s;
     }
     std::unique_ptr<PosixReplacement> replacement;
-    Status s = PosixReplacement::Start(path, &replacement);
+    Status s = PosixReplacement::Start(path, Durability::kUnsynced, &replacement);
     if (s.ok()) *out = std::move(replacement);
     return s;
   }
