@@ -10,6 +10,7 @@
 #include "index/print_index.h"
 #include "output/open_output.h"
 #include "platform/devices.h"
+#include "platform/visible_text.h"
 #include "session/report_types.h"
 #include "session/session.h"
 #include "session/text_fields.h"
@@ -82,7 +83,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   PutIntoSlots(destination, suite);
 
   OutputFailure failure;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
+  BatchPrintDialog dialog(arguments, destination, failure, machine.err);
   PrintTaskEnd end =
       PrintIndex(session, dialog, options, report, BatchChannels(session, machine, failure));
   if (!end.completed || dialog.failed()) {
@@ -92,7 +93,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   const PrintSummary& printed = end.summary;
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
-              << " written to " << DestinationText(destination) << "\n";
+              << " written to " << VisibleText(DestinationText(destination)) << "\n";
   return kExitPrinted;
 }
 

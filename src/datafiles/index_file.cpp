@@ -38,30 +38,30 @@ bool HeaderSizeValid(int size) {
 
 }  // namespace
 
-DataStatus CheckIndexFile(DatabaseFiles& files) {
+Status CheckIndexFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   Status status = OpenDataFile(files, slot::kIndexFile, kEntryLength, kAddressableRecords, &file);
-  if (!status.ok()) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
+  if (!status.ok()) return files.Fail(DataMessage::kIndexUnableToOpen, status);
   uint8_t header[kLargestHeaderBytes];
   status = file->ReadBytes(0, kFixedHeaderBytes, header);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
-  if (header[0] != 'X') return DataStatus::Fail(DataMessage::kIndexInvalid);
-  if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kIndexUnmatched);
+  if (header[0] != 'X') return files.Fail(DataMessage::kIndexInvalid);
+  if (StampAt(header, 2) != files.stamp) return files.Fail(DataMessage::kIndexUnmatched);
   int header_bytes = header[1] & 0x7F;
-  if (!HeaderSizeValid(header_bytes)) return DataStatus::Fail(DataMessage::kIndexInvalid);
+  if (!HeaderSizeValid(header_bytes)) return files.Fail(DataMessage::kIndexInvalid);
   int key_count = (header_bytes - kFixedHeaderBytes) / 2;
   status = file->ReadBytes(kFixedHeaderBytes, static_cast<size_t>(2 * key_count),
                            header + kFixedHeaderBytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
   int header_records = key_count + 7;
   int16_t entry_count = I16At(header, 12);
   // Every counted entry must be in the file, or the loop over the entries would read past it.
   if (entry_count > file->RecordCount() - header_records) {
-    return DataStatus::Fail(DataMessage::kIndexInvalid);
+    return files.Fail(DataMessage::kIndexInvalid);
   }
   files.MarriedNameFlag = (header[1] & 0x80) != 0;
   files.keys.count = key_count;
@@ -69,21 +69,21 @@ DataStatus CheckIndexFile(DatabaseFiles& files) {
   files.entry_count = entry_count;
   files.header_records = header_records;
   files.index = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
-  if (!files.index) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
-  if (entry < 1 || entry > files.entry_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
+Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
+  if (!files.index) return files.Fail(DataMessage::kIndexUnableToOpen);
+  if (entry < 1 || entry > files.entry_count) return files.Fail(DataMessage::kIndexInvalid);
   uint8_t bytes[kEntryLength];
   Status status = files.index->Read(files.header_records + entry, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
   int number = I16At(bytes, 0);
-  if (number < 1 || number > files.person_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
+  if (number < 1 || number > files.person_count) return files.Fail(DataMessage::kIndexInvalid);
   *person = number;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

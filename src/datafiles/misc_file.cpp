@@ -17,32 +17,32 @@ constexpr std::array<ByteRange, 2> kMarriageBytes = {{{4, 2}, {22, 2}}};
 
 }  // namespace
 
-DataStatus CheckMiscFile(DatabaseFiles& files) {
+Status CheckMiscFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kMiscRecordLength];
-  DataStatus opened =
+  Status opened =
       OpenWithHeader(files, slot::kMiscFile, kMiscRecordLength, kAddressableRecords,
                      DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid, &file, header);
   if (!opened.ok()) return opened;
-  if (header[0] != 'M') return DataStatus::Fail(DataMessage::kMiscInvalid);
-  if (StampAt(header, 5) != files.stamp) return DataStatus::Fail(DataMessage::kMiscUnmatched);
+  if (header[0] != 'M') return files.Fail(DataMessage::kMiscInvalid);
+  if (StampAt(header, 5) != files.stamp) return files.Fail(DataMessage::kMiscUnmatched);
   file->KeepOnly(kMarriageBytes);
   files.misc = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadMarriageRecord(DatabaseFiles& files, int marriage,
+Status ReadMarriageRecord(DatabaseFiles& files, int marriage,
                         MiscMarriageRecord* record) {
-  if (!files.misc) return DataStatus::Fail(DataMessage::kMiscUnableToOpen);
-  if (marriage < 1) return DataStatus::Fail(DataMessage::kMiscInvalid);
+  if (!files.misc) return files.Fail(DataMessage::kMiscUnableToOpen);
+  if (marriage < 1) return files.Fail(DataMessage::kMiscInvalid);
   uint8_t bytes[kMiscRecordLength];
   Status status = files.misc->Read(marriage + 1, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
+    return files.FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
   }
   record->first_spouse = I16At(bytes, 4);
   record->second_spouse = I16At(bytes, 22);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

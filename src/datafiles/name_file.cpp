@@ -21,30 +21,30 @@ constexpr std::array<ByteRange, 5> kPersonBytes = {{{1, 2}, {15, 2}, {33, 2}, {3
 
 }  // namespace
 
-DataStatus CheckNameFile(DatabaseFiles& files) {
+Status CheckNameFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kNameRecordLength];
-  DataStatus opened =
+  Status opened =
       OpenWithHeader(files, slot::kNameFile, kNameRecordLength, kAddressableRecords,
                      DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid, &file, header);
   if (!opened.ok()) return opened;
   // A negative count leaves no table to build: the header cannot be a database's.
   int16_t person_count = I16At(header, 3);
-  if (header[0] != 'N' || person_count < 0) return DataStatus::Fail(DataMessage::kNameInvalid);
+  if (header[0] != 'N' || person_count < 0) return files.Fail(DataMessage::kNameInvalid);
   files.person_count = person_count;
   files.stamp = StampAt(header, 5);
   file->KeepOnly(kPersonBytes);
   files.name = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
-  if (!files.name) return DataStatus::Fail(DataMessage::kNameUnableToOpen);
-  if (person < 1 || person > files.person_count) return DataStatus::Fail(DataMessage::kNameInvalid);
+Status ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
+  if (!files.name) return files.Fail(DataMessage::kNameUnableToOpen);
+  if (person < 1 || person > files.person_count) return files.Fail(DataMessage::kNameInvalid);
   uint8_t bytes[kNameRecordLength];
   Status status = files.name->Read(person + 1, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+    return files.FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
   }
   record->RID = I16At(bytes, 1);
   record->marriage = I16At(bytes, 15);
@@ -57,7 +57,7 @@ DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) 
   record->death_month_day = I16At(bytes, 46);
   std::memcpy(record->surname.data(), bytes + 50, record->surname.size());
   std::memcpy(record->given_names.data(), bytes + 70, record->given_names.size());
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -25,18 +25,18 @@ int EffectiveReportType(uint8_t stored_type, uint8_t flags) {
   return 8 + ((flags & 0x10) ? 1 : 0) + ((flags & 0x20) ? 2 : 0);
 }
 
-DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
+Status CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kHeaderLength];
   // The check reads the header only.
-  DataStatus opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength, 0,
+  Status opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength, 0,
                                      DataMessage::kReferenceUnableToOpen,
                                      DataMessage::kReferenceInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || !KindNumberValid(header[1])) {
-    return DataStatus::Fail(DataMessage::kReferenceInvalid);
+    return files.Fail(DataMessage::kReferenceInvalid);
   }
-  if (StampAt(header, 3) != files.stamp) return DataStatus::Fail(DataMessage::kReferenceUnmatched);
+  if (StampAt(header, 3) != files.stamp) return files.Fail(DataMessage::kReferenceUnmatched);
   int report_type = EffectiveReportType(header[2], header[19]);
   int16_t record_count = I16At(header, 13);
   uint64_t needed = kHeaderLength + uint64_t{kReferenceRecordLength} *
@@ -44,44 +44,44 @@ DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
   // A type without a name (or both type 8 flags) cannot be indexed, and every counted record
   // must be in the file.
   if (ReportTypeName(report_type).empty() || file->SizeInBytes() < needed) {
-    return DataStatus::Fail(DataMessage::kReferenceInvalid);
+    return files.Fail(DataMessage::kReferenceInvalid);
   }
   int16_t last_page = I16At(header, 17);
   report->ReportType = report_type;
   report->record_count = record_count;
   report->last_page = last_page < 0 ? int16_t{0} : last_page;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus OpenReferenceFile(DatabaseFiles& files) {
+Status OpenReferenceFile(DatabaseFiles& files) {
   Status status = OpenDataFile(files, slot::kReferenceFile, kReferenceRecordLength,
                                kLastReferenceRecord, &files.reference);
-  if (!status.ok()) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
-  return DataStatus::Ok();
+  if (!status.ok()) return files.Fail(DataMessage::kReferenceUnableToRead, status);
+  return Status::Ok();
 }
 
-DataStatus ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report) {
-  if (!files.reference) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
+Status ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report) {
+  if (!files.reference) return files.Fail(DataMessage::kReferenceUnableToRead);
   Status status = BuildFirstReferenceTable(*files.reference, report.record_count,
                                            files.person_count, &files.FirstReferenceTable);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kReferenceUnableToRead,
+    return files.FailOn(status, DataMessage::kReferenceUnableToRead,
                               DataMessage::kReferenceInvalid);
   }
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
+Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
                          int32_t record, ReferenceRecord* out) {
-  if (!files.reference) return DataStatus::Fail(DataMessage::kReferenceUnableToRead);
+  if (!files.reference) return files.Fail(DataMessage::kReferenceUnableToRead);
   int64_t number = std::llabs(int64_t{record});
   if (number < 3 || number > int64_t{report.record_count} + 2) {
-    return DataStatus::Fail(DataMessage::kReferenceInvalid);
+    return files.Fail(DataMessage::kReferenceInvalid);
   }
   uint8_t bytes[kReferenceRecordLength];
   Status status = files.reference->Read(number, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kReferenceUnableToRead,
+    return files.FailOn(status, DataMessage::kReferenceUnableToRead,
                   DataMessage::kReferenceInvalid);
   }
   *out = ReferenceRecord{};
@@ -95,7 +95,7 @@ DataStatus ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
     out->first_number = I16At(bytes, 6);
     out->second_number = I16At(bytes, 8);
   }
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

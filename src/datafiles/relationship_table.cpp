@@ -113,17 +113,17 @@ Status FillRelationshipTable(RecordFile& file, int last_line, int person_count,
   return Status::Ok();
 }
 
-DataStatus BuildRelationshipTable(DatabaseFiles& files) {
-  DataStatus checked = CheckRelativeFile(files);
+Status BuildRelationshipTable(DatabaseFiles& files) {
+  Status checked = CheckRelativeFile(files);
   if (!checked.ok()) return checked;
   Status status = FillRelationshipTable(*files.relative, files.relative_last_line,
                                         files.person_count, &files.RelationshipTable);
   files.relative.reset();
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
+    return files.FailOn(status, DataMessage::kRelativeUnableToOpen,
                               DataMessage::kRelativeInvalid);
   }
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -14,26 +14,26 @@ constexpr uint8_t kRelativeKindNumber = 3;
 
 }  // namespace
 
-DataStatus CheckRelativeFile(DatabaseFiles& files) {
+Status CheckRelativeFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kRelativeRecordLength];
-  DataStatus opened = OpenWithHeader(files, slot::kRelativeFile, kRelativeRecordLength,
+  Status opened = OpenWithHeader(files, slot::kRelativeFile, kRelativeRecordLength,
                                      kLastRelativeRecord, DataMessage::kRelativeUnableToOpen,
                                      DataMessage::kRelativeInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
-    return DataStatus::Fail(DataMessage::kRelativeInvalid);
+    return files.Fail(DataMessage::kRelativeInvalid);
   }
-  if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kRelativeUnmatched);
+  if (StampAt(header, 2) != files.stamp) return files.Fail(DataMessage::kRelativeUnmatched);
   uint8_t control[kRelativeRecordLength];
   Status status = file->ReadBytes(kRelativeRecordLength, kRelativeRecordLength, control);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
+    return files.FailOn(status, DataMessage::kRelativeUnableToOpen,
                   DataMessage::kRelativeInvalid);
   }
   files.relative_last_line = I16At(control, 8);
   files.relative = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

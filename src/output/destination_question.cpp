@@ -4,6 +4,7 @@
 #include "forms/form_table.h"
 #include "output/key_question.h"
 #include "output/output_messages.h"
+#include "platform/visible_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -43,7 +44,7 @@ void ShowOpenFailure(Session& session, std::string_view output_name) {
   const MessageText& m = message::kUnableToOpen;
   ShowMessageAndWait(
       session, m.column,
-      std::string(m.text) + std::string(output_name) + std::string(message::kEllipsis),
+      std::string(m.text) + VisibleText(output_name) + std::string(message::kEllipsis),
       message::kUnableToOpenLastColumn);
 }
 

@@ -39,7 +39,7 @@ class PrintDialog {
   // A text that says what is being done; nothing to answer.
   virtual void ShowProgress(const LineMessage& progress) = 0;
   // A data file's failure; the task ends after it.
-  virtual void ShowDataFailure(DataMessage message) = 0;
+  virtual void ShowDataFailure(const Status& failure) = 0;
 
   // The destination question; nullopt when the user cancels.
   virtual std::optional<OutputKind> AskDestination() = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/visible_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -38,7 +39,7 @@ bool AskReportFileName(PrintJob& job) {
 bool OpenAndPrepare(PrintJob& job) {
   OutputState& output = job.output;
   job.dialog.ShowProgress(
-      {message::kOpening.column, std::string(message::kOpening.text) + output.OutputName});
+      {message::kOpening.column, std::string(message::kOpening.text) + VisibleText(output.OutputName)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
   // The blanks that pad a stored name are no part of the file's name.

@@ -157,6 +157,22 @@ TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
   }
 }
 
+// Standard error is raw: the name's Esc bytes would clear and recolour the user's terminal.
+TEST_F(BatchPrint, AFileNameWithEscapesCannotClearTheTerminal) {
+  suite.FileNames[slot::kNameFile] = "\x1b[2J\x1b[31mNAME.DAT";
+  EXPECT_EQ(Run({"--labels", "reference"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: Unable to open file \\x1b[2J\\x1b[31mNAME.DAT...\n");
+}
+
+// A report file name given with --to, and what a printer command said about its failure.
+TEST_F(BatchPrint, AnOutputNameWithControlBytesIsShownEscaped) {
+  files.failing()["IN\x1b]0;DEX.TXT"] = true;
+  files.files()["IN\x1b]0;DEX.TXT"] = "";
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "IN\x1b]0;DEX.TXT"}), kExitNotPrinted);
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("IN\\x1b]0;DEX.TXT"), std::string::npos) << err.str();
+}
+
 // The page width question: "continue" widens the page; --fit answers "N" and tells why.
 TEST_F(BatchPrint, APageTooNarrowIsWidenedUnlessFitIsGiven) {
   StoreRecordInt16(options, pos::kPW, 60);
@@ -206,7 +222,7 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   SuiteState suite;
   OutputFailure failure;
   std::ostringstream err;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, err);
+  BatchPrintDialog dialog(arguments, destination, failure, err);
   EXPECT_TRUE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs - 100));
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));

@@ -14,7 +14,7 @@ namespace {
 // Every check of the print task, then every record that the readers reach, as text.
 std::string ReadEverything(DataFixture& f) {
   std::ostringstream out;
-  for (DataStatus status :
+  for (Status status :
        {CheckNameFile(f.files), CheckIndexFile(f.files), CheckMiscFile(f.files),
         CheckReferenceFile(f.files, &f.report), OpenReferenceFile(f.files),
         ReadReferenceChains(f.files, f.report), BuildRelationshipTable(f.files)}) {

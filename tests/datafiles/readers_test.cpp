@@ -62,21 +62,21 @@ TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {
 struct ReaderCase {
   const char* fault;
   std::function<void(Database&, DatabaseBytes&)> damage;
-  std::function<DataStatus(DataFixture&)> read;
+  std::function<Status(DataFixture&)> read;
   int column;
   std::string text;
   bool blanked_after_key;
 };
 
-DataStatus ReadName(DataFixture& f, int person) {
+Status ReadName(DataFixture& f, int person) {
   NameRecord record;
   return ReadNameRecord(f.files, person, &record);
 }
-DataStatus ReadMarriage(DataFixture& f, int marriage) {
+Status ReadMarriage(DataFixture& f, int marriage) {
   MiscMarriageRecord record;
   return ReadMarriageRecord(f.files, marriage, &record);
 }
-DataStatus ReadEntry(DataFixture& f, int entry) {
+Status ReadEntry(DataFixture& f, int entry) {
   int person = 0;
   return ReadIndexEntry(f.files, entry, &person);
 }
@@ -126,7 +126,7 @@ TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
   struct FailingCase {
     const char* file;
     uint64_t failing_offset;
-    std::function<DataStatus(DataFixture&)> read;
+    std::function<Status(DataFixture&)> read;
     int column;
     std::string text;
   };

@@ -30,8 +30,8 @@ Database ChainDatabase() {
 }
 
 // The checks, then the REFERENCE file opened and its chains read, as the print task runs them.
-DataStatus CheckAndOpen(DataFixture& f) {
-  for (DataStatus status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
+Status CheckAndOpen(DataFixture& f) {
+  for (Status status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
                             OpenReferenceFile(f.files)}) {
     if (!status.ok()) return status;
   }
