@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   std::string text;
   torv::Status read = files.ReadWholeFile(arguments.script, &text);
   if (!read.ok()) {
-    std::cerr << "torvridx-headless: cannot read the script " << torv::VisibleText(read.message()) << "\n";
+    std::cerr << "torvridx-headless: cannot read the script " << torv::VisibleText(read.message())
+              << "\n";
     return 2;
   }
   std::vector<torv::ScriptStep> steps;

@@ -7,8 +7,8 @@
 
 #include "platform/file_system.h"
 #include "platform/process.h"
-#include "platform/visible_text.h"
 #include "platform/terminal/terminal_console.h"
+#include "platform/visible_text.h"
 #include "session/hand_over.h"
 
 namespace torv {
@@ -47,8 +47,8 @@ int RunOnTerminal(std::string_view program,
   auto take_terminal_again = [&console, program] {
     Status resumed = console.Resume();
     if (resumed.ok()) return;
-    std::cerr << program << ": cannot use the terminal again: "
-              << VisibleText(resumed.message()) << "\n";
+    std::cerr << program << ": cannot use the terminal again: " << VisibleText(resumed.message())
+              << "\n";
     EndProcess(kExitCannotStart);
   };
   auto launcher =

@@ -30,7 +30,8 @@ int RunPrintCommand(const std::vector<std::string>& words) {
     return kExitStateRefused;
   }
   if (suite.BeepFrequency == 0) {
-    std::cerr << "torvridx: no settings block in " << VisibleText(state_path) << ": run torvinit first\n";
+    std::cerr << "torvridx: no settings block in " << VisibleText(state_path)
+              << ": run torvinit first\n";
     return kExitNotPrinted;
   }
   return RunBatchPrint(*arguments, suite,

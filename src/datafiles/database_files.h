@@ -134,7 +134,7 @@ Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord
 // The person number of INDEX entry j (1 to entry_count); invalid for one outside 1..person_count.
 Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person);
 Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,
-                               ReferenceRecord* out);
+                           ReferenceRecord* out);
 
 // The generation of an AncestorNumber: 0 below 2, else the largest g with 2^g <= |x|.
 int AncestorGeneration(double ancestor_number);

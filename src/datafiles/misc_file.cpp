@@ -31,8 +31,7 @@ Status CheckMiscFile(DatabaseFiles& files) {
   return Status::Ok();
 }
 
-Status ReadMarriageRecord(DatabaseFiles& files, int marriage,
-                        MiscMarriageRecord* record) {
+Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record) {
   if (!files.misc) return files.Fail(DataMessage::kMiscUnableToOpen);
   if (marriage < 1) return files.Fail(DataMessage::kMiscInvalid);
   uint8_t bytes[kMiscRecordLength];

@@ -15,8 +15,8 @@ Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
 }
 
 Status OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
-                          int64_t addressable_records, DataMessage unable_to_open,
-                          DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header) {
+                      int64_t addressable_records, DataMessage unable_to_open, DataMessage invalid,
+                      std::unique_ptr<RecordFile>* file, uint8_t* header) {
   Status status = OpenDataFile(files, slot, record_length, addressable_records, file);
   if (!status.ok()) return files.Fail(unable_to_open, status);
   status = (*file)->ReadBytes(0, static_cast<size_t>(record_length), header);

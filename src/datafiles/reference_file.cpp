@@ -30,8 +30,8 @@ Status CheckReferenceFile(DatabaseFiles& files, ReportInfo* report) {
   uint8_t header[kHeaderLength];
   // The check reads the header only.
   Status opened = OpenWithHeader(files, slot::kReferenceFile, kHeaderLength, 0,
-                                     DataMessage::kReferenceUnableToOpen,
-                                     DataMessage::kReferenceInvalid, &file, header);
+                                 DataMessage::kReferenceUnableToOpen,
+                                 DataMessage::kReferenceInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || !KindNumberValid(header[1])) {
     return files.Fail(DataMessage::kReferenceInvalid);
@@ -66,13 +66,13 @@ Status ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report) {
                                            files.person_count, &files.FirstReferenceTable);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kReferenceUnableToRead,
-                              DataMessage::kReferenceInvalid);
+                        DataMessage::kReferenceInvalid);
   }
   return Status::Ok();
 }
 
-Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
-                         int32_t record, ReferenceRecord* out) {
+Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,
+                           ReferenceRecord* out) {
   if (!files.reference) return files.Fail(DataMessage::kReferenceUnableToRead);
   int64_t number = std::llabs(int64_t{record});
   if (number < 3 || number > int64_t{report.record_count} + 2) {
@@ -82,7 +82,7 @@ Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report,
   Status status = files.reference->Read(number, bytes);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kReferenceUnableToRead,
-                  DataMessage::kReferenceInvalid);
+                        DataMessage::kReferenceInvalid);
   }
   *out = ReferenceRecord{};
   out->chain = I16At(bytes, 0);

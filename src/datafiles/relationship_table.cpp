@@ -120,8 +120,7 @@ Status BuildRelationshipTable(DatabaseFiles& files) {
                                         files.person_count, &files.RelationshipTable);
   files.relative.reset();
   if (!status.ok()) {
-    return files.FailOn(status, DataMessage::kRelativeUnableToOpen,
-                              DataMessage::kRelativeInvalid);
+    return files.FailOn(status, DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid);
   }
   return Status::Ok();
 }

@@ -18,8 +18,8 @@ Status CheckRelativeFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   uint8_t header[kRelativeRecordLength];
   Status opened = OpenWithHeader(files, slot::kRelativeFile, kRelativeRecordLength,
-                                     kLastRelativeRecord, DataMessage::kRelativeUnableToOpen,
-                                     DataMessage::kRelativeInvalid, &file, header);
+                                 kLastRelativeRecord, DataMessage::kRelativeUnableToOpen,
+                                 DataMessage::kRelativeInvalid, &file, header);
   if (!opened.ok()) return opened;
   if (header[0] != 'W' || header[1] != kRelativeKindNumber) {
     return files.Fail(DataMessage::kRelativeInvalid);
@@ -28,8 +28,7 @@ Status CheckRelativeFile(DatabaseFiles& files) {
   uint8_t control[kRelativeRecordLength];
   Status status = file->ReadBytes(kRelativeRecordLength, kRelativeRecordLength, control);
   if (!status.ok()) {
-    return files.FailOn(status, DataMessage::kRelativeUnableToOpen,
-                  DataMessage::kRelativeInvalid);
+    return files.FailOn(status, DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid);
   }
   files.relative_last_line = I16At(control, 8);
   files.relative = std::move(file);

@@ -76,7 +76,7 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
 }
 
 Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<SurnameField>* surname) {
+                      std::optional<SurnameField>* surname) {
   surname->reset();
   bool wife_under_married_name = person.sex == 'F' && person.marriage > 0 &&
                                  (person.flags & 0x80) == 0 && run.files.MarriedNameFlag;

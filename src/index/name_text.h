@@ -33,7 +33,7 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
 // The husband's surname for a wife shown under her married name, read through her MISC marriage
 // record and his NAME record; nullopt when none applies. Fails when a reader refused a record.
 Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<SurnameField>* surname);
+                      std::optional<SurnameField>* surname);
 
 // MarriedSurname, then ComposeNameText with the run's options.
 Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name);

@@ -41,7 +41,9 @@ void ScreenPrintDialog::ShowProgress(const LineMessage& progress) {
   session_.console.Refresh();
 }
 
-void ScreenPrintDialog::ShowDataFailure(const Status& failure) { ShowDataMessage(session_, failure); }
+void ScreenPrintDialog::ShowDataFailure(const Status& failure) {
+  ShowDataMessage(session_, failure);
+}
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {
   return AskDestinationKind(session_);

@@ -38,8 +38,8 @@ bool AskReportFileName(PrintJob& job) {
 // start of its first row.
 bool OpenAndPrepare(PrintJob& job) {
   OutputState& output = job.output;
-  job.dialog.ShowProgress(
-      {message::kOpening.column, std::string(message::kOpening.text) + VisibleText(output.OutputName)});
+  job.dialog.ShowProgress({message::kOpening.column,
+                           std::string(message::kOpening.text) + VisibleText(output.OutputName)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
   // The blanks that pad a stored name are no part of the file's name.

@@ -15,7 +15,8 @@ std::optional<int> ReceiveSuiteState(FileSystem& files, const std::string& state
   if (suite->BeepFrequency != 0) return std::nullopt;
   Status started = launcher.Start(kInitProgram, EncodeSuiteState(*suite));
   if (started.ok()) return 0;  // only a launcher that comes back (tests) gets here
-  err << program_name << ": cannot start " << kInitProgram << ": " << VisibleText(started.message()) << "\n";
+  err << program_name << ": cannot start " << kInitProgram << ": " << VisibleText(started.message())
+      << "\n";
   return kExitCannotStart;
 }
 

@@ -32,7 +32,7 @@ Database ChainDatabase() {
 // The checks, then the REFERENCE file opened and its chains read, as the print task runs them.
 Status CheckAndOpen(DataFixture& f) {
   for (Status status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
-                            OpenReferenceFile(f.files)}) {
+                        OpenReferenceFile(f.files)}) {
     if (!status.ok()) return status;
   }
   return ReadReferenceChains(f.files, f.report);

@@ -43,7 +43,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
        [&](const char* value) -> std::optional<int> {
          auto kind = torv::gedcom::ReportKindNamed(value);
          if (!kind) {
-           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", torv::VisibleText(value).c_str());
+           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n",
+                        torv::VisibleText(value).c_str());
            return 2;
          }
          arguments->request.report = *kind;
@@ -73,8 +74,7 @@ bool PrepareFolder(const std::string& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) {
     std::fprintf(stderr, "torvgedcom: cannot create the folder %s: %s\n",
-                 torv::VisibleText(folder).c_str(),
-                 error.message().c_str());
+                 torv::VisibleText(folder).c_str(), error.message().c_str());
     return false;
   }
   return true;

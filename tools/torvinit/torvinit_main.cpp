@@ -9,8 +9,8 @@
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
 #include "platform/visible_text.h"
-#include "session/text_fields.h"
 #include "session/suite_state.h"
+#include "session/text_fields.h"
 #include "tools/stand_ins/default_state.h"
 #include "tools/tool_arguments/tool_arguments.h"
 
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   if (!start_menu) {
     torv::Status written = files.ReplaceFile(state_path, block);
     if (written.ok()) return 0;
-    std::cerr << "torvinit: cannot write the state file " << torv::VisibleText(written.message()) << "\n";
+    std::cerr << "torvinit: cannot write the state file " << torv::VisibleText(written.message())
+              << "\n";
     return 1;
   }
   auto launcher = torv::MakeExecLauncher(files, state_path);

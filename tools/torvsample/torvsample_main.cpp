@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(arguments.folder, error);
   if (error) {
     std::fprintf(stderr, "torvsample: cannot create %s: %s\n",
-                 torv::VisibleText(arguments.folder).c_str(),
-                 error.message().c_str());
+                 torv::VisibleText(arguments.folder).c_str(), error.message().c_str());
     return 1;
   }
   torv::dbwriter::Database db =
