@@ -117,8 +117,9 @@ TEST(Readers, RecordsOutsideTheirFileGiveTheInvalidFileMessage) {
   }
 }
 
-// Each file fails its reads from the record asked for on; its header still reads.
-TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
+// Each file fails its reads from the record asked for on; its header still reads. The file
+// system's reason, which the message line has no room for, stays in the status.
+TEST(Readers, FailingReadsGiveTheOpenFailureMessageAndKeepTheirReason) {
   Database db;
   for (int p = 1; p <= 60; ++p) db.AddPerson({.surname = "S"});
   for (int m = 1; m <= 100; ++m) db.AddMarriage(1, 2);
@@ -144,7 +145,10 @@ TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
     f.Store(db);
     f.file_system.fail_from[c.file] = c.failing_offset;
     ASSERT_TRUE(CheckDatabase(f));
-    EXPECT_EQ(f.MessageOf(c.read(f)), (ShownMessage{c.column, c.text, false}));
+    Status read = c.read(f);
+    EXPECT_EQ(f.MessageOf(read), (ShownMessage{c.column, c.text, false}));
+    EXPECT_EQ(read.code(), Status::Code::kIoError);
+    EXPECT_EQ(read.cause(), "read failed");
   }
 }
 
@@ -152,8 +156,10 @@ TEST(Readers, FileNameInAMessageIsTheStoredName) {
   DataFixture f;
   f.Store(SmallDatabase());
   f.suite.FileNames[slot::kNameFile] = "MISSING.NAM  ";
-  EXPECT_EQ(f.MessageOf(CheckNameFile(f.files)),
-            (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
+  Status checked = CheckNameFile(f.files);
+  EXPECT_EQ(f.MessageOf(checked), (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
+  EXPECT_EQ(checked.code(), Status::Code::kNotFound);
+  EXPECT_EQ(checked.cause(), "file MISSING.NAM does not exist");
 }
 
 }  // namespace
