@@ -78,9 +78,6 @@ struct SortKeys {
   std::array<int, 8> codes{};
 };
 
-// The six stamp bytes at offset of a header record.
-DatabaseStamp StampAt(const uint8_t* header, int offset);
-
 struct DatabaseFiles {
   DatabaseFiles(FileSystem& file_system_in, const SuiteState& suite_in)
       : file_system(file_system_in), suite(suite_in) {}
@@ -138,7 +135,5 @@ Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32
 
 // The generation of an AncestorNumber: 0 below 2, else the largest g with 2^g <= |x|.
 int AncestorGeneration(double ancestor_number);
-// The 8-byte AncestorNumber of a layout B record (byte 7 the exponent biased by 128).
-double DecodeAncestorNumber(const uint8_t* bytes8);
 
 }  // namespace torv
