@@ -10,7 +10,7 @@
 #include <string>
 
 #include "datafiles/first_reference_table.h"
-#include "tools/dbwriter/literal_reference_table.h"
+#include "tests/datafiles/literal_reference_table.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv {
@@ -86,7 +86,7 @@ void OnePass(benchmark::State& state, Shape shape) {
   RunBuild(state, shape, BuildFirstReferenceTable);
 }
 void Literal(benchmark::State& state, Shape shape) {
-  RunBuild(state, shape, dbwriter::LiteralFirstReferenceTable);
+  RunBuild(state, shape, testing::LiteralFirstReferenceTable);
 }
 
 BENCHMARK_CAPTURE(OnePass, OnePerson, kOnePerson)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32767);

@@ -7,7 +7,7 @@
 #include "datafiles/database_files.h"
 #include "datafiles/first_reference_table.h"
 #include "tests/datafiles/datafiles_fixture.h"
-#include "tools/dbwriter/literal_reference_table.h"
+#include "tests/datafiles/literal_reference_table.h"
 
 namespace torv::testing {
 namespace {
@@ -196,7 +196,7 @@ TEST(FirstReferenceTable, OnePassBuildGivesTheTableOfTheLiteralLoop) {
     ASSERT_TRUE(
         BuildFirstReferenceTable(*one_pass_file, record_count, person_count, &one_pass).ok());
     ASSERT_TRUE(
-        dbwriter::LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
+        LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
     ASSERT_EQ(one_pass, literal) << "round " << round;
   }
 }
