@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "bench/literal_reference_table.h"
 #include "datafiles/database_files.h"
 #include "datafiles/first_reference_table.h"
 #include "tests/datafiles/datafiles_fixture.h"
-#include "tests/datafiles/literal_reference_table.h"
 
 namespace torv::testing {
 namespace {
@@ -196,7 +196,8 @@ TEST(FirstReferenceTable, OnePassBuildGivesTheTableOfTheLiteralLoop) {
     ASSERT_TRUE(
         BuildFirstReferenceTable(*one_pass_file, record_count, person_count, &one_pass).ok());
     ASSERT_TRUE(
-        LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
+        bench::LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal)
+            .ok());
     ASSERT_EQ(one_pass, literal) << "round " << round;
   }
 }

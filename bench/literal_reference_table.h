@@ -1,7 +1,7 @@
 // The first-reference table built record by record, each record followed to the end of its chain
 // (about k²/2 reads for a person with k references): the literal reading of the REFERENCE file's
 // description, against which the one-pass build is checked (reference_file_test.cpp) and timed
-// (bench/reference_table_bench.cpp). Valid files only. Header only: it reads through the
+// (reference_table_bench.cpp). Valid files only. Header only: it reads through the
 // data-file layer that its users link.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "datafiles/record_file.h"
 
-namespace torv::testing {
+namespace torv::bench {
 
 inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int person_count,
                                          std::vector<int32_t>* table) {
@@ -29,4 +29,4 @@ inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int
   return Status::Ok();
 }
 
-}  // namespace torv::testing
+}  // namespace torv::bench
