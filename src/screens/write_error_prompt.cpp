@@ -1,10 +1,10 @@
-#include "output/write_error_prompt.h"
+#include "screens/write_error_prompt.h"
 
 #include <algorithm>
 #include <string>
 
-#include "output/key_question.h"
 #include "platform/visible_text.h"
+#include "screens/key_question.h"
 
 namespace torv {
 
