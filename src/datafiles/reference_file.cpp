@@ -1,5 +1,5 @@
-// REFERENCE file: a header of 20 bytes, then reference i as 10-byte record i + 2, in layout A (every
-// report type but 4) or layout B (type 4, the charts). The fields are the tables below;
+// REFERENCE file: a header of 20 bytes, then reference i as 10-byte record i + 2, in layout A
+// (every report type but 4) or layout B (type 4, the charts). The fields are the tables below;
 // docs/formats.md describes the file.
 #include <cstdlib>
 
@@ -28,15 +28,15 @@ struct ReferenceHeader {
 };
 
 constexpr RecordField<ReferenceHeader> kHeaderFields[] = {
-    Field<&ReferenceHeader::kind>(0),         Field<&ReferenceHeader::kind_number>(1),
-    Field<&ReferenceHeader::stored_type>(2),  Field<&ReferenceHeader::stamp>(3),
+    Field<&ReferenceHeader::kind>(0),          Field<&ReferenceHeader::kind_number>(1),
+    Field<&ReferenceHeader::stored_type>(2),   Field<&ReferenceHeader::stamp>(3),
     Field<&ReferenceHeader::record_count>(13), Field<&ReferenceHeader::last_page>(17),
     Field<&ReferenceHeader::flags>(19),
 };
 
 constexpr RecordField<ReferenceRecord> kLayoutA[] = {
-    Field<&ReferenceRecord::chain>(0),        Field<&ReferenceRecord::offset2>(2),
-    Field<&ReferenceRecord::offset4>(4),      Field<&ReferenceRecord::first_number>(6),
+    Field<&ReferenceRecord::chain>(0),         Field<&ReferenceRecord::offset2>(2),
+    Field<&ReferenceRecord::offset4>(4),       Field<&ReferenceRecord::first_number>(6),
     Field<&ReferenceRecord::second_number>(8),
 };
 

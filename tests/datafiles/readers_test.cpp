@@ -157,7 +157,8 @@ TEST(Readers, FileNameInAMessageIsTheStoredName) {
   f.Store(SmallDatabase());
   f.suite.FileNames[slot::kNameFile] = "MISSING.NAM  ";
   Status checked = CheckNameFile(f.files);
-  EXPECT_EQ(f.MessageOf(checked), (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
+  EXPECT_EQ(f.MessageOf(checked),
+            (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
   EXPECT_EQ(checked.code(), Status::Code::kNotFound);
   EXPECT_EQ(checked.cause(), "file MISSING.NAM does not exist");
 }
