@@ -112,8 +112,8 @@ bool HoldsNoImport(const std::string& folder) {
     held += (held.empty() ? "" : ", ") + name;
   }
   if (held.empty()) return true;
-  std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n", folder.c_str(),
-               held.c_str());
+  std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n",
+               torv::VisibleText(folder).c_str(), held.c_str());
   return false;
 }
 
