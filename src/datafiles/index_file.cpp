@@ -38,6 +38,8 @@ struct IndexEntry {
 };
 
 constexpr RecordField<IndexEntry> kEntryFields[] = {Field<&IndexEntry::person>(0)};
+static_assert(FieldsFit(kHeaderFields, kFixedHeaderBytes));
+static_assert(FieldsFit(kEntryFields, kEntryLength));
 
 // The key codes after decoding: files whose last key is not the RID shift every code above 4 up
 // by one, and sex (7) and RID (8) count as sort keys only in first position.

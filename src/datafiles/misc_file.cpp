@@ -26,6 +26,8 @@ constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
     Field<&MiscMarriageRecord::first_spouse>(4),
     Field<&MiscMarriageRecord::second_spouse>(22),
 };
+static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
+static_assert(FieldsFit(kMarriageFields, kMiscRecordLength));
 
 }  // namespace
 

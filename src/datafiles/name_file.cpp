@@ -39,6 +39,8 @@ constexpr RecordField<NameRecord> kPersonFields[] = {
     Field<&NameRecord::surname>(50),
     Field<&NameRecord::given_names>(70),
 };
+static_assert(FieldsFit(kHeaderFields, kNameRecordLength));
+static_assert(FieldsFit(kPersonFields, kNameRecordLength));
 
 }  // namespace
 

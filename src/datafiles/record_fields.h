@@ -73,6 +73,18 @@ constexpr RecordField<typename fields::MemberOf<decltype(Member)>::RecordType> F
   }
 }
 
+// True when every field lies inside a record of record_length bytes: each table is checked
+// against its record at compile time, so that a field can never be decoded past the record.
+template <typename Record, size_t N>
+constexpr bool FieldsFit(const RecordField<Record> (&table)[N], int record_length) {
+  for (const RecordField<Record>& field : table) {
+    if (field.offset < 0 || field.length < 1 || field.offset + field.length > record_length) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The record's members from its bytes (record_length bytes, at least the end of every field).
 template <typename Record>
 Record DecodeFields(std::span<const RecordField<Record>> table, const uint8_t* bytes) {

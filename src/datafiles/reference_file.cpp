@@ -44,6 +44,9 @@ constexpr RecordField<ReferenceRecord> kLayoutB[] = {
     Field<&ReferenceRecord::chain>(0),
     Field<&ReferenceRecord::ancestor_number>(2),
 };
+static_assert(FieldsFit(kHeaderFields, kHeaderLength));
+static_assert(FieldsFit(kLayoutA, kReferenceRecordLength));
+static_assert(FieldsFit(kLayoutB, kReferenceRecordLength));
 
 }  // namespace
 

@@ -38,6 +38,9 @@ constexpr RecordField<GroupRecord> kGroupFields[] = {
     Field<&GroupRecord::member_count>(8),
 };
 constexpr RecordField<MemberRecord> kMemberFields[] = {Field<&MemberRecord::rid>(4)};
+static_assert(FieldsFit(kLineFields, kRelativeRecordLength));
+static_assert(FieldsFit(kGroupFields, kRelativeRecordLength));
+static_assert(FieldsFit(kMemberFields, kRelativeRecordLength));
 
 // Reads the lines in order. In a sound file the header, the control record and every line, group
 // and member record are records of their own, each read once; a record met a second time means a

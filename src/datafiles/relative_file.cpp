@@ -30,6 +30,8 @@ struct RelativeControl {
 };
 
 constexpr RecordField<RelativeControl> kControlFields[] = {Field<&RelativeControl::last_line>(8)};
+static_assert(FieldsFit(kHeaderFields, kRelativeRecordLength));
+static_assert(FieldsFit(kControlFields, kRelativeRecordLength));
 
 }  // namespace
 
