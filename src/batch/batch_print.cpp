@@ -116,7 +116,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
-              << " written to " << VisibleText(DestinationText(destination)) << "\n";
+              << " written to " << VisibleText(DestinationText(destination))
+              << (printed.receipt.empty() ? "" : " (" + VisibleText(printed.receipt) + ")") << "\n";
   return kExitPrinted;
 }
 

@@ -66,6 +66,7 @@ class MemoryPortOutput : public OutputStream {
     return port_->close_status;
   }
   void Cancel() override { port_->end = MemoryPrinterPorts::End::kCancelled; }
+  std::string Receipt() const override { return port_->receipt; }
 
  private:
   MemoryPrinterPorts::Port* port_;

@@ -48,6 +48,7 @@ class MemoryPrinterPorts : public PrinterPorts {
     bool refuses_open = false;
     std::set<int> failing_writes;  // write calls that fail and keep nothing, counted from 1
     Status close_status;           // what ending the port's job reports
+    std::string receipt;           // what the port answers when its job has ended
     int opens = 0;
     int writes = 0;
     End end = End::kOpen;

@@ -135,7 +135,9 @@ TEST_F(PdfOutput, APrinterPortLeadingToAPdfPathGetsThePdf) {
 TEST_F(PdfOutput, ThePrintServersClientGetsThePagesAsAPdfWithoutTheSetupTexts) {
   PrintToFile("INDEX.PDF");
   box.UnsetEnv("TORVANE_LPT1");  // the default: "|lp -s"
-  box.WriteFile("lp", "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n");
+  box.WriteFile("lp",
+                "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n"
+                "echo 'request id is torvpdf-7 (1 file(s))'\n");
   ASSERT_EQ(std::system(("chmod +x '" + box.Path("lp") + "'").c_str()), 0);
   box.SetEnv("PATH", box.dir() + ":" + std::getenv("PATH"));
   // A printer setup that resets the printer and selects its pica pitch before the first page.
@@ -143,8 +145,12 @@ TEST_F(PdfOutput, ThePrintServersClientGetsThePagesAsAPdfWithoutTheSetupTexts) {
   state.PrinterParams[1] = "\x1B@";
   state.PrinterParams[2] = "\x1BP";
   box.SetState(state);
-  RunResult run = box.Run("F5 2 2 1 Y Enter F9");
+  RunResult run = box.Run("F5 2 2 1 Y screen Enter F9");
   EXPECT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_FALSE(run.screens.empty());
+  // The server's answer, which names the job, follows the end of the report.
+  EXPECT_TRUE(run.screens.back().Find("END of REPORT... request id is torvpdf-7 (1 file(s))"))
+      << run.out;
   EXPECT_EQ(box.ReadFile("lp.args"), "-s\n");
   std::string printed = box.ReadFile("lp.in");
   EXPECT_TRUE(printed.starts_with("%PDF-")) << printed.substr(0, 40);
