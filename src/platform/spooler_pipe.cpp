@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kWatchIntervalMs = 100;
 constexpr size_t kErrorTextBytes = 4096;  // of what the spooler wrote on its standard error
+constexpr size_t kReceiptBytes = 4096;    // of what it wrote on its standard output
 
 std::string ExitText(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -31,9 +32,20 @@ std::string ExitText(int status) {
   return "ended";
 }
 
+// The text a spooler wrote into one of its captured outputs, without the line ends at its end.
+std::string CapturedText(int fd, size_t limit) {
+  if (fd < 0) return {};
+  std::string text(limit, '\0');
+  ssize_t got = ::pread(fd, text.data(), limit, 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  size_t end = text.find_last_not_of("\r\n ");
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
 // How many of the code page 437 bytes make up the first `sent` bytes of their UTF-8 text; a
 // character cut in the middle does not count as sent.
-size_t BytesSent(std::string_view bytes, size_t sent) {
+size_t Cp437BytesSent(std::string_view bytes, size_t sent) {
   size_t count = 0;
   size_t length = 0;
   for (unsigned char byte : bytes) {
@@ -56,18 +68,26 @@ std::string Grouped(size_t count) {
 // its end, never by a broken pipe.
 class SpoolerPipe : public OutputStream {
  public:
-  SpoolerPipe(std::string command, pid_t pid, int fd, int unread_fd, int errors_fd,
-              ending_signals::Cleanup end_on_signal)
+  SpoolerPipe(std::string command, SpoolerInput input, pid_t pid, int fd, int unread_fd,
+              int errors_fd, int receipt_fd, ending_signals::Cleanup end_on_signal)
       : command_(std::move(command)),
+        input_(input),
         pid_(pid),
         fd_(fd),
         unread_fd_(unread_fd),
         errors_fd_(errors_fd),
+        receipt_fd_(receipt_fd),
         end_on_signal_(std::move(end_on_signal)) {}
   ~SpoolerPipe() override {
     if (fd_ >= 0 || !reaped_) Cancel();
     ::close(unread_fd_);
     if (errors_fd_ >= 0) ::close(errors_fd_);
+    if (receipt_fd_ >= 0) ::close(receipt_fd_);
+  }
+
+  std::string Receipt() const override {
+    std::string text = CapturedText(receipt_fd_, kReceiptBytes);
+    return std::string(std::string_view(text).substr(0, text.find('\n')));
   }
 
   void WatchWaits(WaitWatcher* watcher) override { watcher_ = watcher; }
@@ -75,12 +95,16 @@ class SpoolerPipe : public OutputStream {
   Status Write(std::string_view bytes, size_t* written) override {
     *written = 0;
     if (fd_ < 0) return Status::IoError(command_ + ": closed");
-    text_ = Cp437TextToUtf8(bytes);
-    if (Reap(WNOHANG)) return EndedEarly(given_ + text_.size());
+    std::string_view text = bytes;
+    if (input_ == SpoolerInput::kText) {
+      text_ = Cp437TextToUtf8(bytes);
+      text = text_;
+    }
+    if (Reap(WNOHANG)) return EndedEarly(given_ + text.size());
     size_t sent = 0;
     int waited_ms = 0;
-    while (sent < text_.size()) {
-      ssize_t w = ::write(fd_, text_.data() + sent, text_.size() - sent);
+    while (sent < text.size()) {
+      ssize_t w = ::write(fd_, text.data() + sent, text.size() - sent);
       if (w > 0) {
         sent += static_cast<size_t>(w);
         given_ += static_cast<size_t>(w);
@@ -91,7 +115,7 @@ class SpoolerPipe : public OutputStream {
       if (w < 0 && errno == EAGAIN) {
         // A full pipe: the spooler is slow, has stopped reading, or has ended.
         *written = BytesSent(bytes, sent);
-        if (Reap(WNOHANG)) return EndedEarly(given_ + text_.size() - sent);
+        if (Reap(WNOHANG)) return EndedEarly(given_ + text.size() - sent);
         pollfd writable{fd_, POLLOUT, 0};
         if (::poll(&writable, 1, kWatchIntervalMs) == 0) waited_ms += kWatchIntervalMs;
         if (watcher_ != nullptr && waited_ms > 0 && !watcher_->KeepWaiting(waited_ms)) {
@@ -193,25 +217,25 @@ class SpoolerPipe : public OutputStream {
 
   static std::string Colon(const std::string& text) { return text.empty() ? text : ": " + text; }
 
+  // How many of the written bytes the first `sent` bytes through the pipe stand for.
+  size_t BytesSent(std::string_view bytes, size_t sent) const {
+    return input_ == SpoolerInput::kText ? Cp437BytesSent(bytes, sent) : sent;
+  }
+
   // The last line the spooler wrote on its standard error; empty for none.
   std::string ErrorText() const {
-    if (errors_fd_ < 0) return {};
-    char buffer[kErrorTextBytes];
-    ssize_t got = ::pread(errors_fd_, buffer, sizeof buffer, 0);
-    if (got <= 0) return {};
-    std::string_view text(buffer, static_cast<size_t>(got));
-    size_t end = text.find_last_not_of("\r\n ");
-    if (end == std::string_view::npos) return {};
-    text = text.substr(0, end + 1);
+    std::string text = CapturedText(errors_fd_, kErrorTextBytes);
     size_t start = text.find_last_of('\n');
-    return std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
+    return start == std::string::npos ? text : text.substr(start + 1);
   }
 
   std::string command_;
+  SpoolerInput input_;
   pid_t pid_;
   int fd_;
   int unread_fd_;  // the program's own reading end of the pipe
   int errors_fd_;
+  int receipt_fd_;
   ending_signals::Cleanup end_on_signal_;
   WaitWatcher* watcher_ = nullptr;
   bool reaped_ = false;
@@ -222,7 +246,8 @@ class SpoolerPipe : public OutputStream {
 
 }  // namespace
 
-Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out) {
+Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
+                    std::unique_ptr<OutputStream>* out) {
   if (words.empty()) return Status::Invalid("no spooler command");
   // A spooler that stops reading must show up as a failed write, never end the program.
   IgnoreWriteFailureSignals();
@@ -231,18 +256,23 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   // The program's end of the pipe never blocks: a full pipe is waited for in small steps, with
   // the keyboard read in between.
   ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
-  // What the spooler says on its standard error is kept to explain its failure; its standard
-  // output must not reach the terminal the program draws on.
+  // What the spooler says on its standard error is kept to explain its failure, and what it says
+  // on its standard output is its receipt; neither may reach the terminal the program draws on.
   int errors_fd = ::memfd_create("spooler-errors", MFD_CLOEXEC);
+  int receipt_fd = ::memfd_create("spooler-receipt", MFD_CLOEXEC);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (receipt_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, receipt_fd, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   if (errors_fd >= 0) {
     posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
   } else {
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -269,12 +299,12 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
-    for (int fd : {fds[0], fds[1], errors_fd}) {
+    for (int fd : {fds[0], fds[1], errors_fd, receipt_fd}) {
       if (fd >= 0) ::close(fd);
     }
     return Status::IoError(words[0] + ": " + std::strerror(error));
   }
-  *out = std::make_unique<SpoolerPipe>(words[0], pid, fds[1], fds[0], errors_fd,
+  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], fds[0], errors_fd, receipt_fd,
                                        ending_signals::Cleanup::EndProcess(pid));
   return Status::Ok();
 }

@@ -51,7 +51,7 @@ class Folder {
   std::unique_ptr<OutputStream> report;
   std::unique_ptr<OutputStream> printer;
   if (!RealFileSystem().CreateOutput(folder.File("INDEX.TXT"), &report).ok()) _exit(2);
-  if (!StartSpooler({"/bin/sh", spooler}, &printer).ok()) _exit(3);
+  if (!StartSpooler({"/bin/sh", spooler}, SpoolerInput::kText, &printer).ok()) _exit(3);
   if (!report->Write(std::string(100'000, 'x')).ok()) _exit(4);
   if (!printer->Write("the first page\r\n\f").ok()) _exit(5);
   for (int i = 0; i < 500 && !fs::exists(folder.File("ready")); ++i) ::usleep(10'000);
