@@ -42,15 +42,9 @@ Outcome FitPage(PrintJob& job, const ColumnNeeds& needs) {
   if (!job.output.kind->checks_forms_width) return Outcome::kDone;
 
   int margin = std::max(o.IMG, o.OMG);
-<<<<<<< HEAD
   int fwidth = job.context.forms_width;
-  if (margin + text_width > fwidth &&
-      !job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
-=======
-  int fwidth = job.session.fwidth;
   if (margin + text_width <= fwidth) return Outcome::kDone;
   if (!job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
->>>>>>> paper
                                               message::kFormsWidthEnd))) {
     return Outcome::kAbandoned;
   }
