@@ -36,6 +36,8 @@ install_missing --no-install-recommends -- cups cups-client cups-filters printer
 install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
 # The system's paper for typeset reports (PAPERSIZE, /etc/papersize).
 install_missing -- libpaper-dev
+# ICU, for the collation order of the INDEX that torvgedcom writes.
+install_missing -- libicu-dev
 # GNU time and strace, for the peak memory and the system calls that bench/print_index_bench.sh
 # reports.
 install_missing -- time strace

@@ -39,15 +39,21 @@ bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
 }
 
 // The program's own channels, with "SCRN:" on standard output; every stream notes its failures.
-ChannelOpener BatchChannels(Session& session, const BatchMachine& machine, OutputFailure& failure) {
-  return [&session, &machine, &failure](std::string_view name, std::unique_ptr<OutputStream>* out) {
+PrintContext BatchContext(Session& session, const BatchMachine& machine) {
+  PrintContext context{machine.files, machine.ports, session.suite};
+  context.forms_width = session.fwidth;
+  context.forms_length = session.flength;
+  context.open_screen = [&machine](std::unique_ptr<OutputStream>* out) {
+    *out = std::make_unique<ScreenLinesStream>(machine.standard_output());
+    return Status::Ok();
+  };
+  return context;
+}
+
+ChannelOpener NotedChannels(const PrintContext& context, OutputFailure& failure) {
+  return [&context, &failure](std::string_view name, std::unique_ptr<OutputStream>* out) {
     std::unique_ptr<OutputStream> stream;
-    Status opened = Status::Ok();
-    if (TrimmedName(name) == kScreenDevice) {
-      stream = std::make_unique<ScreenLinesStream>(machine.standard_output());
-    } else {
-      opened = OpenOutputChannel(session, name, &stream);
-    }
+    Status opened = OpenOutputChannel(context, name, &stream);
     if (!opened.ok()) {
       failure.reason = opened.message();
       return opened;
@@ -91,8 +97,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
 
   OutputFailure failure;
   BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
-  PrintTaskEnd end =
-      PrintIndex(session, dialog, options, report, BatchChannels(session, machine, failure));
+  PrintContext context = BatchContext(session, machine);
+  PrintTaskEnd end = PrintIndex(context, dialog, options, report, NotedChannels(context, failure));
   if (dialog.failed()) return kExitNotPrinted;
   if (!end.completed) {
     // Standard output closed by its reader (| head): the reader had what it wanted.

@@ -44,6 +44,7 @@ class BatchPrintDialog : public PrintDialog {
 
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
+  void StartPrinting(const LineMessage&, bool) override {}
   void ShowDataFailure(DataMessage message) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view) override;

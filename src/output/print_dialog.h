@@ -38,6 +38,9 @@ class PrintDialog {
   virtual bool LabelsFromRelativeFile() = 0;
   // A text that says what is being done; nothing to answer.
   virtual void ShowProgress(const LineMessage& progress) = 0;
+  // The index is about to be printed: its status, and for a report on the program's own screen
+  // that screen made ready for it.
+  virtual void StartPrinting(const LineMessage& printing, bool on_screen) = 0;
   // A data file's failure; the task ends after it.
   virtual void ShowDataFailure(DataMessage message) = 0;
 

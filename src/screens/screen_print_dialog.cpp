@@ -41,6 +41,13 @@ void ScreenPrintDialog::ShowProgress(const LineMessage& progress) {
   session_.console.Refresh();
 }
 
+// A report on the screen starts on a blank screen, under the printing status.
+void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_screen) {
+  if (on_screen) session_.screen().Clear(session_.current_attr);
+  ShowProgress(printing);
+  if (on_screen) session_.screen().SetCursor(1, 1);
+}
+
 void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {

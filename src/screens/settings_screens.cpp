@@ -13,10 +13,10 @@
 #include "forms/form_table.h"
 #include "forms/message_line.h"
 #include "platform/key.h"
-#include "settings/printer_params.h"
-#include "settings/printer_setup_table.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
+#include "settings/printer_params.h"
+#include "settings/printer_setup_table.h"
 
 namespace torv {
 namespace {

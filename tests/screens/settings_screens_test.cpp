@@ -8,9 +8,9 @@
 
 #include "forms/drawing.h"
 #include "forms/form_table.h"
-#include "settings/printer_params.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
+#include "settings/printer_params.h"
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/script_keys.h"
 
