@@ -117,14 +117,20 @@ class PdfPageWriterTest : public ::testing::Test {
   Sandbox box;
 };
 
+// On every paper: the line spacing and the pitch change with it, the text does not.
 TEST_F(PdfPageWriterTest, TextComesBackPageByPageAndLineByLine) {
   std::vector<PageLines> golden = GoldenPages();
   ASSERT_EQ(golden.size(), 5u);
-  std::string pdf = Save(TypesetPages(golden, ReportSetup()));
-  std::vector<PageLines> text = LaidOutText(pdf, GeometryFor(ReportSetup()));
-  ASSERT_EQ(text.size(), golden.size());
-  for (size_t i = 0; i < golden.size(); ++i) {
-    EXPECT_EQ(AsLaidOutText(text[i]), AsLaidOutText(golden[i])) << "page " << i + 1;
+  for (const char* paper : {"a4", "letter", "a5", "legal"}) {
+    SCOPED_TRACE(paper);
+    PdfPageSetup setup = ReportSetup();
+    setup.paper = PaperNamed(paper);
+    std::string pdf = Save(TypesetPages(golden, setup));
+    std::vector<PageLines> text = LaidOutText(pdf, GeometryFor(setup));
+    ASSERT_EQ(text.size(), golden.size());
+    for (size_t i = 0; i < golden.size(); ++i) {
+      EXPECT_EQ(AsLaidOutText(text[i]), AsLaidOutText(golden[i])) << "page " << i + 1;
+    }
   }
 }
 
