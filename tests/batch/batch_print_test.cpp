@@ -259,8 +259,7 @@ TEST_F(BatchPrint, LinesCutToTheFormsAreToldUnlessFitRefusesTheRun) {
             "torvridx: lines are cut: the index needs 80 columns, the forms have 40; --fit "
             "refuses such a run");
   EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--fit"}), kExitNotPrinted);
-  EXPECT_EQ(err.str(),
-            "torvridx: Forms Width is 40 but 80 is required...(Continue)? No (--fit)\n");
+  EXPECT_EQ(err.str(), "torvridx: Forms Width is 40 but 80 is required...(Continue)? No (--fit)\n");
 }
 
 TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {

@@ -1,7 +1,7 @@
 // The typeset report read back with the PDF tools: the text and where each word stands must be
 // the text report's, the PC character set comes back as its letters, the document names the
-// index and the program, the forms stand centred on the system's paper, a page is inked; and the fonts that cannot
-// serve are refused. Skipped where the PDF tools are not installed.
+// index and the program, the text stands centred on the system's paper, a page is inked; and the
+// fonts that cannot serve are refused. Skipped where the PDF tools are not installed.
 #include "output/pdf_page_writer.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +79,8 @@ PdfPageGeometry GeometryFor(const PdfPageSetup& setup) {
   EXPECT_TRUE(FindMonospacedFont(&font_file).ok());
   PdfFont font;
   EXPECT_TRUE(PdfFont::Load(font_file, &font).ok());
-  return PdfGeometryFor(setup.paper.value_or(SystemPaper()), setup.forms_width,
-                        setup.forms_length, {1, setup.forms_width}, font.advance_per_em());
+  return PdfGeometryFor(setup.paper.value_or(SystemPaper()), setup.forms_width, setup.forms_length,
+                        {1, setup.forms_width}, font.advance_per_em());
 }
 
 class PdfPageWriterTest : public ::testing::Test {
@@ -196,10 +196,9 @@ TEST_P(PdfPaperTest, TextStandsCentredOnTheSystemsPaperWithHalfInchMargins) {
   ScopedEnvironment papersize("PAPERSIZE", c.papersize);
   PdfPageSetup setup = ReportSetup(c.forms_length);
   setup.forms_width = c.forms_width;
-  PageLines full(c.forms_length, std::string(kInsideMargin, ' ') +
-                                     std::string(c.forms_width - kInsideMargin, 'W'));
-  std::string pdf =
-      Save(TypesetPages({full}, setup, ColumnSpan{kInsideMargin + 1, c.forms_width}));
+  PageLines full(c.forms_length,
+                 std::string(kInsideMargin, ' ') + std::string(c.forms_width - kInsideMargin, 'W'));
+  std::string pdf = Save(TypesetPages({full}, setup, ColumnSpan{kInsideMargin + 1, c.forms_width}));
   std::string info = Tool("pdfinfo", {pdf});
   EXPECT_EQ(PdfInfoField(info, "Page size"), c.page_size);
   std::vector<std::vector<WordBox>> pages = WordBoxes(Tool("pdftotext", {"-bbox", pdf, "-"}));
@@ -226,21 +225,20 @@ TEST_P(PdfPaperTest, TextStandsCentredOnTheSystemsPaperWithHalfInchMargins) {
   EXPECT_LE(std::min(left - kInsideMargin * pitch, top), 36 + line_spacing / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PapersAndForms, PdfPaperTest,
-    ::testing::Values(PaperCase{"a4", "595.276 x 841.89 pts (A4)", 80, 66},
-                      PaperCase{"a4", "595.276 x 841.89 pts (A4)", 132, 88},
-                      PaperCase{"letter", "612 x 792 pts (letter)", 80, 66},
-                      PaperCase{"letter", "612 x 792 pts (letter)", 132, 88},
-                      PaperCase{"a5", "419.528 x 595.276 pts", 80, 66},
-                      PaperCase{"a5", "419.528 x 595.276 pts", 132, 88},
-                      PaperCase{"legal", "612 x 1008 pts", 80, 66},
-                      PaperCase{"legal", "612 x 1008 pts", 132, 88}),
-    [](const ::testing::TestParamInfo<PaperCase>& param) {
-      const PaperCase& c = param.param;
-      return std::string(c.papersize) + "_" + std::to_string(c.forms_width) + "x" +
-             std::to_string(c.forms_length);
-    });
+INSTANTIATE_TEST_SUITE_P(PapersAndForms, PdfPaperTest,
+                         ::testing::Values(PaperCase{"a4", "595.276 x 841.89 pts (A4)", 80, 66},
+                                           PaperCase{"a4", "595.276 x 841.89 pts (A4)", 132, 88},
+                                           PaperCase{"letter", "612 x 792 pts (letter)", 80, 66},
+                                           PaperCase{"letter", "612 x 792 pts (letter)", 132, 88},
+                                           PaperCase{"a5", "419.528 x 595.276 pts", 80, 66},
+                                           PaperCase{"a5", "419.528 x 595.276 pts", 132, 88},
+                                           PaperCase{"legal", "612 x 1008 pts", 80, 66},
+                                           PaperCase{"legal", "612 x 1008 pts", 132, 88}),
+                         [](const ::testing::TestParamInfo<PaperCase>& param) {
+                           const PaperCase& c = param.param;
+                           return std::string(c.papersize) + "_" + std::to_string(c.forms_width) +
+                                  "x" + std::to_string(c.forms_length);
+                         });
 
 TEST_F(PdfPageWriterTest, FirstPageIsInked) {
   std::string pdf = Save(TypesetPages(GoldenPages(), ReportSetup()));
