@@ -78,11 +78,13 @@ struct Machine {
     options[option_position::kOMG - 1] = 2;
     suite.ProgramOptions[kIndexOptionsSlot].assign(options.begin(), options.end());
   }
-  // Bytes written anywhere but into the database's files.
+  // Bytes written anywhere: into new files, over the database's files (a report may be named
+  // like one), to standard output or the printer ports.
   size_t Output() {
     size_t bytes = 0;
     for (const auto& [name, contents] : files.files()) {
-      if (!database.count(name)) bytes += contents.size();
+      auto kept = database.find(name);
+      if (kept == database.end() || kept->second != contents) bytes += contents.size();
     }
     for (const char* port : {"LPT1:", "LPT2:", "COM1:", "COM2:"}) {
       bytes += ports.port(port).bytes.size();

@@ -3,6 +3,9 @@
 // text or as PDF pages. The run prints or fails with a message, and never calls a failure a
 // success: a write or a close that failed, a port that would not open, or a PDF document left
 // half written is a fault.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -14,7 +17,6 @@
 namespace {
 
 using namespace torv;
-using fuzzing::PortTarget;
 using fuzzing::PrintTo;
 
 constexpr const char* kStandardOutput = "standard output";
@@ -29,7 +31,7 @@ PrintArguments ArgumentsOf(const fuzzing::PrintRunInput& in) {
   arguments.pages = pages[(in.run >> 2) & 3];
   arguments.fit = (in.run & 0x10) != 0;
   if (in.run & 0x20) arguments.from = static_cast<int16_t>(in.from);
-  const char* destinations[] = {"INDEX.TXT", "SCRN:", "LPT1:", "INDEX.PDF"};
+  const char* destinations[] = {"INDEX.TXT", "SCRN:", "LPT1:", "INDEX.PDF", "LPT1:"};
   arguments.to = destinations[static_cast<int>(in.to())];
   return arguments;
 }
@@ -66,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dbwriter::AddToMemory(files, {in.name, in.misc, in.index, in.reference, in.relative});
   MemoryPrinterPorts ports;
   MemoryPrinterPorts::Port& port = ports.port("LPT1:");
-  const char* targets[] = {"", "LPT1.PDF", "|lp -s", "|cat"};
-  port.target = targets[static_cast<int>(in.port_target())];
+  const char* targets[] = {"", "|lp -s", "|cat", "LPT1.TXT"};
+  port.target = in.to() == PrintTo::kPdfPrinter ? "LPT1.PDF" : targets[in.port_target()];
   if (in.failing_write() != 0) port.failing_writes = {in.failing_write()};
   if (in.close_fails()) port.close_status = Status::IoError("out of paper");
   port.refuses_open = in.port_refuses_open();
@@ -81,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return stream;
   };
   int exit = RunBatchPrint(arguments, suite, {files, ports, standard_output, err});
+  // What cairo and fontconfig keep for later documents goes, so that whatever a run leaves
+  // allocated is its own leak, and the leak check does not search the heap after every PDF.
+  cairo_debug_reset_static_data();
+  FcFini();
 
   const std::string told = err.str();
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
@@ -96,13 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 told.find('\n') == told.size() - 1,
             "a printed run told more than its summary");
   }
-  if (in.to() == PrintTo::kPrinter && port.opens > 0) {
+  bool to_printer = in.to() == PrintTo::kPrinter || in.to() == PrintTo::kPdfPrinter;
+  if (to_printer && port.opens > 0) {
     bool failed_write = in.failing_write() != 0 && port.writes >= in.failing_write();
     bool failed_close = in.close_fails() && port.end == MemoryPrinterPorts::End::kClosed;
     if (in.port_refuses_open() || failed_write || failed_close) {
       Require(!printed, "a printer that failed counted as printed");
     }
-    if (printed && in.port_target() == PortTarget::kPdfDocument) {
+    if (printed && in.to() == PrintTo::kPdfPrinter) {
       Require(IsPdfDocument(port.bytes), "the printer's document is no whole PDF");
     }
   }

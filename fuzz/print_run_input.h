@@ -2,10 +2,14 @@
 // `torvridx print`, where it prints, the printer settings, the index options and the five files.
 //
 //   byte  run: bits 0-1 labels (0 none, 1 relative, 2 and 3 reference), bits 2-3 pages (0 and 3
-//         all, 1 odd, 2 even), bit 4 --fit, bit 5 --from, bits 6-7 the destination (PrintTo)
+//         all, 1 odd, 2 even), bit 4 --fit, bit 5 --from
+//   byte  where it prints (PrintTo), mod 64: 0-20 a text file, 21-41 the screen, 42-61 the
+//         printer port LPT1:, 62 a PDF file, 63 LPT1: leading to a PDF document. A PDF costs a
+//         hundred times a text, so one input in 32 makes one.
 //   u16   the page of --from
-//   byte  the printer port: bits 0-1 its target (PortTarget), bits 2-4 the write call that fails
-//         (0: none), bit 5 its close fails, bit 6 it refuses to open
+//   byte  the printer port: bits 0-1 where it leads unless to a PDF document (a stream, the print
+//         server's client, another command, a file), bits 2-4 the write call that fails (0:
+//         none), bit 5 its close fails, bit 6 it refuses to open
 //   21    the index option record (the block's shared copy)
 //   4     PrinterParams[0]: setup number, table code, forms width, forms length
 //   5 ×   PrinterParams[1] to [5], the setup's control texts: a length byte (mod 8) and the text
@@ -21,18 +25,14 @@
 
 namespace torv::fuzzing {
 
-// Where the print goes: a text file, standard output (the screen), the printer port LPT1:, a PDF
-// file.
-enum class PrintTo : uint8_t { kTextFile, kScreen, kPrinter, kPdfFile };
-// Where LPT1: leads: a stream of text, a PDF document, the print server's client (PDF pages) or
-// another command (text).
-enum class PortTarget : uint8_t { kStream, kPdfDocument, kPrintServer, kCommand };
+enum class PrintTo { kTextFile, kScreen, kPrinter, kPdfFile, kPdfPrinter };
 
 struct PrintRunInput {
   static constexpr size_t kLongestFile = 2047;
   static constexpr int kControlTexts = 5;
 
   uint8_t run = 0;
+  uint8_t where = 0;
   uint16_t from = 0;
   uint8_t port = 0;
   std::array<uint8_t, 21> options{};
@@ -40,8 +40,15 @@ struct PrintRunInput {
   std::array<std::string, kControlTexts> control_texts;
   std::string name, misc, index, reference, relative;
 
-  PrintTo to() const { return static_cast<PrintTo>(run >> 6); }
-  PortTarget port_target() const { return static_cast<PortTarget>(port & 3); }
+  PrintTo to() const {
+    int at = where % 64;
+    return at < 21   ? PrintTo::kTextFile
+           : at < 42 ? PrintTo::kScreen
+           : at < 62 ? PrintTo::kPrinter
+           : at < 63 ? PrintTo::kPdfFile
+                     : PrintTo::kPdfPrinter;
+  }
+  int port_target() const { return port & 3; }
   int failing_write() const { return (port >> 2) & 7; }
   bool close_fails() const { return (port & 0x20) != 0; }
   bool port_refuses_open() const { return (port & 0x40) != 0; }
@@ -49,6 +56,7 @@ struct PrintRunInput {
   static PrintRunInput Take(Input& input) {
     PrintRunInput taken;
     taken.run = input.Byte();
+    taken.where = input.Byte();
     taken.from = input.U16();
     taken.port = input.Byte();
     for (uint8_t& byte : taken.options) byte = input.Byte();
@@ -63,7 +71,7 @@ struct PrintRunInput {
   // The bytes that Take reads back; control texts past 7 bytes and files past kLongestFile do not
   // fit.
   std::string Encode() const {
-    std::string bytes(1, static_cast<char>(run));
+    std::string bytes{static_cast<char>(run), static_cast<char>(where)};
     PutU16(bytes, from);
     bytes.push_back(static_cast<char>(port));
     bytes.append(options.begin(), options.end());

@@ -22,7 +22,11 @@ constexpr uint8_t kOddPages = 1 << 2;
 constexpr uint8_t kEvenPages = 2 << 2;
 constexpr uint8_t kFit = 0x10;
 constexpr uint8_t kFrom = 0x20;
-constexpr uint8_t To(PrintTo to) { return static_cast<uint8_t>(static_cast<uint8_t>(to) << 6); }
+// The first `where` byte of each destination.
+constexpr uint8_t Where(PrintTo to) {
+  constexpr uint8_t kFirst[] = {0, 21, 42, 62, 63};
+  return kFirst[static_cast<int>(to)];
+}
 
 // Four persons in married couples, each named by two references of the report type, with the
 // RELATIVE file of person 1.
@@ -35,9 +39,10 @@ dbwriter::Database Report(uint8_t report_type) {
 
 // The default settings (which show relationship labels): 80 × 66 forms, CR LF after each line
 // and a form feed as the eject. Labels come from the REFERENCE file unless run says otherwise.
-PrintRunInput Print(const dbwriter::Database& db, uint8_t run) {
+PrintRunInput Print(const dbwriter::Database& db, PrintTo to, uint8_t run = 0) {
   PrintRunInput in;
   in.run = (run & 3) != 0 ? run : run | kLabelsReference;
+  in.where = Where(to);
   OptionRecord options = DefaultOptionRecord(80);
   std::copy(options.begin(), options.end(), in.options.begin());
   in.printer = {1, 0, 80, 66};
@@ -73,14 +78,14 @@ Seed Words(std::string name, const std::vector<std::string>& words) {
 
 Seeds PrintRunSeeds() {
   Seeds seeds;
-  seeds.push_back(
-      Named("ancestor-report-to-a-text-file", Print(Report(1), To(PrintTo::kTextFile))));
-  PrintRunInput labels = Print(Report(3), kLabelsRelative | To(PrintTo::kTextFile));
+  seeds.push_back(Named("ancestor-report-to-a-text-file", Print(Report(1), PrintTo::kTextFile)));
+  PrintRunInput labels = Print(Report(3), PrintTo::kTextFile, kLabelsRelative);
   EveryColumn(labels);
   seeds.push_back(Named("every-column-labels-from-the-relative-file", labels));
-  labels.run = kLabelsReference | kOddPages | To(PrintTo::kScreen);
+  labels.run = kLabelsReference | kOddPages;
+  labels.where = Where(PrintTo::kScreen);
   seeds.push_back(Named("odd-pages-labels-from-the-reference-file-to-the-screen", labels));
-  PrintRunInput narrow = Print(Report(2), kOddPages | kFrom | To(PrintTo::kTextFile));
+  PrintRunInput narrow = Print(Report(2), PrintTo::kTextFile, kOddPages | kFrom);
   EveryColumn(narrow);
   narrow.options[pos::kRL - 1] = 'N';
   narrow.from = 3;
@@ -88,33 +93,33 @@ Seeds PrintRunSeeds() {
   seeds.push_back(Named("odd-pages-from-page-3-on-narrow-short-forms", narrow));
   narrow.run |= kFit;
   seeds.push_back(Named("narrow-forms-with-fit", narrow));
-  seeds.push_back(Named("chart-positions-to-a-pdf-file", Print(Report(4), To(PrintTo::kPdfFile))));
-  seeds.push_back(Named("family-groups-to-a-printer", Print(Report(5), To(PrintTo::kPrinter))));
-  PrintRunInput unasked = Print(Report(1), To(PrintTo::kTextFile));
+  seeds.push_back(Named("chart-positions-to-a-pdf-file", Print(Report(4), PrintTo::kPdfFile)));
+  seeds.push_back(Named("family-groups-to-a-printer", Print(Report(5), PrintTo::kPrinter)));
+  PrintRunInput unasked = Print(Report(1), PrintTo::kTextFile);
   unasked.run &= ~kLabelsReference;
   seeds.push_back(Named("labels-shown-but-no-source-given", unasked));
   unasked.options[pos::kRL - 1] = 'N';
   unasked.run |= kEvenPages;
   unasked.printer[3] = 12;
   seeds.push_back(Named("no-labels-even-pages-of-12-lines", unasked));
-  PrintRunInput printer = Print(Report(7), To(PrintTo::kPrinter));
+  PrintRunInput printer = Print(Report(7), PrintTo::kPrinter);
   printer.port = 2 << 2;
   seeds.push_back(Named("printer-fails-its-second-write", printer));
   printer.port = 0x20;
   seeds.push_back(Named("printer-fails-its-close", printer));
   printer.port = 0x40;
   seeds.push_back(Named("printer-off-line", printer));
-  printer.port = static_cast<uint8_t>(PortTarget::kPrintServer);
+  printer.port = 1;  // the print server's client
   seeds.push_back(Named("printer-on-the-print-server", printer));
-  printer.port = static_cast<uint8_t>(PortTarget::kPdfDocument) | 0x20;
+  printer.where = Where(PrintTo::kPdfPrinter);
+  printer.port = 0x20;
   seeds.push_back(Named("printer-document-fails-its-close", printer));
   dbwriter::Database looped = Report(1);
   looped.reference.references[2].chain = -5;  // reference 2 is record 5: a link to itself
-  seeds.push_back(Named("reference-chain-back-to-itself", Print(looped, To(PrintTo::kTextFile))));
+  seeds.push_back(Named("reference-chain-back-to-itself", Print(looped, PrintTo::kTextFile)));
   dbwriter::Database stranger = Report(1);
   stranger.index.persons.back() = 9;
-  seeds.push_back(
-      Named("index-names-person-past-name-count", Print(stranger, To(PrintTo::kTextFile))));
+  seeds.push_back(Named("index-names-person-past-name-count", Print(stranger, PrintTo::kTextFile)));
   return seeds;
 }
 
