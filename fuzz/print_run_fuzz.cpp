@@ -96,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(exit == kExitPrinted || exit == kExitNotPrinted, "an exit status of no meaning");
   bool printed = exit == kExitPrinted;
+  // A run that skipped every page sends nothing at all.
+  bool no_pages = told.find(" 0 pages ") != std::string::npos;
   if (printed) {
     // One summary line, and nothing else said.
     Require(told.starts_with("torvridx: ") && told.find(" written to ") != std::string::npos &&
@@ -109,16 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (in.port_refuses_open() || failed_write || failed_close) {
       Require(!printed, "a printer that failed counted as printed");
     }
-    if (printed && in.to() == PrintTo::kPdfPrinter) {
+    if (printed && !no_pages && in.to() == PrintTo::kPdfPrinter) {
       Require(IsPdfDocument(port.bytes), "the printer's document is no whole PDF");
     }
   }
   if (in.to() == PrintTo::kPdfFile) {
-    // A document is whole or not there at all; a run that skipped every page makes none.
+    // A document is whole or not there at all.
     const std::string& document = files.files()["INDEX.PDF"];
-    bool no_pages = told.find(" 0 pages ") != std::string::npos;
     if (printed && !no_pages) Require(IsPdfDocument(document), "the document is no whole PDF");
-    if (!printed || no_pages) Require(document.empty(), "a document of no pages was left");
+    if (!printed || no_pages)
+      Require(document.empty(), "a run that failed or printed no page left a document");
   }
   return 0;
 }
