@@ -2,6 +2,9 @@
 // or fail with a message; what they parse to reads back the same from its plain spelling; and the
 // print they answer, on a small database in memory (nothing reaches the disk), ends with a
 // message and an exit status of the command, with output wherever it said it printed pages.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -123,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return stream;
   };
   int exit = RunBatchPrint(*arguments, suite, {machine.files, machine.ports, standard_output, err});
+  // As in print_run_fuzz: a PDF's caches go, and with them the leak check's search of the heap.
+  cairo_debug_reset_static_data();
+  FcFini();
   const std::string told = err.str();
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
   Require(exit == kExitPrinted || exit == kExitNotPrinted || exit == kExitBadArguments,

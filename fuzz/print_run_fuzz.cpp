@@ -31,7 +31,7 @@ PrintArguments ArgumentsOf(const fuzzing::PrintRunInput& in) {
   arguments.pages = pages[(in.run >> 2) & 3];
   arguments.fit = (in.run & 0x10) != 0;
   if (in.run & 0x20) arguments.from = static_cast<int16_t>(in.from);
-  const char* destinations[] = {"INDEX.TXT", "SCRN:", "LPT1:", "INDEX.PDF", "LPT1:"};
+  const char* destinations[] = {"INDEX.TXT", "SCRN:", "LPT1:", "INDEX.PDF", "LPT1:", "LPT1:"};
   arguments.to = destinations[static_cast<int>(in.to())];
   return arguments;
 }
@@ -68,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dbwriter::AddToMemory(files, {in.name, in.misc, in.index, in.reference, in.relative});
   MemoryPrinterPorts ports;
   MemoryPrinterPorts::Port& port = ports.port("LPT1:");
-  const char* targets[] = {"", "|lp -s", "|cat", "LPT1.TXT"};
-  port.target = in.to() == PrintTo::kPdfPrinter ? "LPT1.PDF" : targets[in.port_target()];
+  const char* text_targets[] = {"", "|cat", "LPT1.TXT", "|lp -s -o raw"};
+  port.target = in.to() == PrintTo::kPdfPrinter    ? "LPT1.PDF"
+                : in.to() == PrintTo::kPrintServer ? "|lp -s"
+                                                   : text_targets[in.port_target()];
   if (in.failing_write() != 0) port.failing_writes = {in.failing_write()};
   if (in.close_fails()) port.close_status = Status::IoError("out of paper");
   port.refuses_open = in.port_refuses_open();
@@ -99,19 +101,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A run that skipped every page sends nothing at all.
   bool no_pages = told.find(" 0 pages ") != std::string::npos;
   if (printed) {
-    // One summary line, and nothing else said.
-    Require(told.starts_with("torvridx: ") && told.find(" written to ") != std::string::npos &&
-                told.find('\n') == told.size() - 1,
-            "a printed run told more than its summary");
+    // The summary is the last line said.
+    std::string_view last(told);
+    last.remove_suffix(1);
+    last.remove_prefix(last.rfind('\n') + 1);
+    Require(last.starts_with("torvridx: ") && last.find(" written to ") != std::string::npos,
+            "a printed run ended without its summary");
   }
-  bool to_printer = in.to() == PrintTo::kPrinter || in.to() == PrintTo::kPdfPrinter;
+  bool pdf_pages = in.to() == PrintTo::kPdfPrinter || in.to() == PrintTo::kPrintServer;
+  bool to_printer = in.to() == PrintTo::kPrinter || pdf_pages;
   if (to_printer && port.opens > 0) {
     bool failed_write = in.failing_write() != 0 && port.writes >= in.failing_write();
     bool failed_close = in.close_fails() && port.end == MemoryPrinterPorts::End::kClosed;
     if (in.port_refuses_open() || failed_write || failed_close) {
       Require(!printed, "a printer that failed counted as printed");
     }
-    if (printed && !no_pages && in.to() == PrintTo::kPdfPrinter) {
+    if (printed && !no_pages && pdf_pages) {
       Require(IsPdfDocument(port.bytes), "the printer's document is no whole PDF");
     }
   }

@@ -3,13 +3,14 @@
 //
 //   byte  run: bits 0-1 labels (0 none, 1 relative, 2 and 3 reference), bits 2-3 pages (0 and 3
 //         all, 1 odd, 2 even), bit 4 --fit, bit 5 --from
-//   byte  where it prints (PrintTo), mod 64: 0-20 a text file, 21-41 the screen, 42-61 the
-//         printer port LPT1:, 62 a PDF file, 63 LPT1: leading to a PDF document. A PDF costs a
-//         hundred times a text, so one input in 32 makes one.
+//   byte  where it prints (PrintTo), mod 128: 0-41 a text file, 42-83 the screen, 84-124 the
+//         printer port LPT1:, 125 a PDF file, 126 LPT1: leading to a PDF document, 127 LPT1:
+//         leading to the print server's client, which gets PDF pages. A PDF costs a thousand
+//         times a text (the font lookup), so three inputs in 128 make one.
 //   u16   the page of --from
-//   byte  the printer port: bits 0-1 where it leads unless to a PDF document (a stream, the print
-//         server's client, another command, a file), bits 2-4 the write call that fails (0:
-//         none), bit 5 its close fails, bit 6 it refuses to open
+//   byte  the printer port: bits 0-1 where it leads when it gets text (a stream, a command, a
+//         file, a raw print queue), bits 2-4 the write call that fails (0: none), bit 5 its close
+//         fails, bit 6 it refuses to open
 //   21    the index option record (the block's shared copy)
 //   4     PrinterParams[0]: setup number, table code, forms width, forms length
 //   5 ×   PrinterParams[1] to [5], the setup's control texts: a length byte (mod 8) and the text
@@ -25,7 +26,7 @@
 
 namespace torv::fuzzing {
 
-enum class PrintTo { kTextFile, kScreen, kPrinter, kPdfFile, kPdfPrinter };
+enum class PrintTo { kTextFile, kScreen, kPrinter, kPdfFile, kPdfPrinter, kPrintServer };
 
 struct PrintRunInput {
   static constexpr size_t kLongestFile = 2047;
@@ -41,12 +42,13 @@ struct PrintRunInput {
   std::string name, misc, index, reference, relative;
 
   PrintTo to() const {
-    int at = where % 64;
-    return at < 21   ? PrintTo::kTextFile
-           : at < 42 ? PrintTo::kScreen
-           : at < 62 ? PrintTo::kPrinter
-           : at < 63 ? PrintTo::kPdfFile
-                     : PrintTo::kPdfPrinter;
+    int at = where % 128;
+    return at < 42    ? PrintTo::kTextFile
+           : at < 84  ? PrintTo::kScreen
+           : at < 125 ? PrintTo::kPrinter
+           : at < 126 ? PrintTo::kPdfFile
+           : at < 127 ? PrintTo::kPdfPrinter
+                      : PrintTo::kPrintServer;
   }
   int port_target() const { return port & 3; }
   int failing_write() const { return (port >> 2) & 7; }

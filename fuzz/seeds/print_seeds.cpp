@@ -24,7 +24,7 @@ constexpr uint8_t kFit = 0x10;
 constexpr uint8_t kFrom = 0x20;
 // The first `where` byte of each destination.
 constexpr uint8_t Where(PrintTo to) {
-  constexpr uint8_t kFirst[] = {0, 21, 42, 62, 63};
+  constexpr uint8_t kFirst[] = {0, 42, 84, 125, 126, 127};
   return kFirst[static_cast<int>(to)];
 }
 
@@ -109,7 +109,10 @@ Seeds PrintRunSeeds() {
   seeds.push_back(Named("printer-fails-its-close", printer));
   printer.port = 0x40;
   seeds.push_back(Named("printer-off-line", printer));
-  printer.port = 1;  // the print server's client
+  printer.port = 3;  // a raw print queue
+  seeds.push_back(Named("printer-on-a-raw-print-queue", printer));
+  printer.where = Where(PrintTo::kPrintServer);
+  printer.port = 0;
   seeds.push_back(Named("printer-on-the-print-server", printer));
   printer.where = Where(PrintTo::kPdfPrinter);
   printer.port = 0x20;
@@ -127,12 +130,13 @@ Seeds PrintArgumentsSeeds() {
   return {
       Words("labels-and-file", {"--labels", "reference", "--to", "reports/index.txt"}),
       Words("every-option-after-equals",
-            {"--labels=relative", "--pages=odd", "--from=-3", "--to=LPT2:", "--fit"}),
+            {"--labels=relative", "--pages=odd", "--from=3", "--to=LPT2:", "--fit"}),
       Words("pages-and-screen", {"--pages", "even", "--from", "32767", "--to", "SCRN:"}),
       Words("option-given-twice", {"--to", "a.pdf", "--to", "b.txt", "--pages", "all"}),
-      Words("help", {"--help"}),
+      Words("help", {"-h"}),
       Words("no-arguments", {}),
       Words("page-past-the-range", {"--from", "32768"}),
+      Words("page-before-the-first", {"--from=0"}),
       Words("value-missing", {"--labels"}),
       Words("empty-destination", {"--to="}),
       Words("unknown-argument", {"--fit", "-x"}),

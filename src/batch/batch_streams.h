@@ -12,9 +12,11 @@
 namespace torv {
 
 // The last failure of the run's streams, as the machine told it ("x.txt: No space left on
-// device"); empty while none failed.
+// device"); empty while none failed. A write cancelled by the stream itself, not by the dialog,
+// means that standard output lost its reader.
 struct OutputFailure {
   std::string reason;
+  bool cancelled = false;
 };
 
 // A stream that notes the failures of the stream it wraps and passes everything else on.
@@ -27,6 +29,7 @@ class NotedStream : public OutputStream {
   void WatchWaits(WaitWatcher* watcher) override { stream_->WatchWaits(watcher); }
   Status Close() override { return Noted(stream_->Close()); }
   void Cancel() override { stream_->Cancel(); }
+  std::string Receipt() const override { return stream_->Receipt(); }
 
  private:
   Status Noted(Status status);

@@ -50,6 +50,9 @@ class OutputStream {
   // Drops the stream instead of ending it: a spooler is stopped before it sees the end of its
   // input, so it prints nothing. Other streams simply end.
   virtual void Cancel() { Close(); }
+  // After Close: what the receiving end answered, such as the job name a print server's client
+  // prints; empty for streams that answer nothing.
+  virtual std::string Receipt() const { return {}; }
 };
 
 class FileSystem {
@@ -79,7 +82,8 @@ class FileSystem {
 FileSystem& RealFileSystem();
 
 // The process's standard output as a stream, written straight through like a file; ending the
-// stream leaves the descriptor open. Its failures name "standard output".
+// stream leaves the descriptor open. Its failures name "standard output"; a write after its
+// reader has gone (| head) fails as cancelled.
 std::unique_ptr<OutputStream> StandardOutputStream();
 
 // Files held in memory, for tests. Paths are plain keys; there are no directories.

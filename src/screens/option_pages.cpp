@@ -1,0 +1,166 @@
+#include "screens/option_pages.h"
+
+#include <optional>
+#include <string>
+
+#include "forms/drawing.h"
+#include "forms/field_editor.h"
+#include "forms/message_line.h"
+#include "screens/option_page_tables.h"
+#include "screens/option_value_text.h"
+#include "settings/option_file.h"
+
+namespace torv {
+namespace {
+
+constexpr int kMenuColumn = 27;
+constexpr std::string_view kMenuPrompt = "Select    1) Save   2) Load";
+
+// The option box, and the main frame around the whole screen.
+struct Box {
+  int top, left, bottom, right;
+};
+constexpr Box kMainFrame{1, 1, 24, 79};
+constexpr Box kOptionBox{14, 43, 24, 79};
+constexpr Box kOptionPageArea{15, 43, 23, 79};  // ClearInside blanks rows 16-22, columns 44-78
+
+void DrawFrameIn(Session& session, int frame_role, const Box& box) {
+  session.SetRole(frame_role);
+  DrawFrame(session, box.top, box.left, box.bottom, box.right);
+}
+
+FieldCursor StartPageFields(const OptionPage& page) {
+  return StartFieldCursor(page.fields, 1, static_cast<int>(page.fields.size()));
+}
+
+struct FieldStart {
+  int16_t row, column;
+};
+
+// Stores the shown page; the first cell of the first refused field, when one was refused.
+std::optional<FieldStart> StoreShownPage(Session& session, OptionState& options) {
+  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+  FieldCursor cursor = StartPageFields(page);
+  std::optional<FieldStart> refused;
+  for (const OptionBinding& binding : page.bindings) {
+    std::optional<CurrentField> field = NextFieldItem(session, cursor);
+    if (!field) break;
+    std::string text = ReadFieldText(session, *field);
+    if (StoreOptionText(options.working, binding, text)) continue;
+    session.Write(field->row, field->start, OptionValueText(options.working, binding, text.size()));
+    if (!refused)
+      refused = FieldStart{static_cast<int16_t>(field->row), static_cast<int16_t>(field->start)};
+  }
+  if (refused) session.Beep();
+  return refused;
+}
+
+int PageAfter(int page) { return page == kOptionPageCount ? 1 : page + 1; }
+int PageBefore(int page) { return page == 1 ? kOptionPageCount : page - 1; }
+
+}  // namespace
+
+void ShowOptionPage(Session& session, OptionState& options) {
+  if (options.OptionPageWanted < 1 || options.OptionPageWanted > kOptionPageCount) {
+    options.OptionPageWanted = 1;
+  }
+  if (options.OptionPageShown != 0 && options.OptionPageShown != options.OptionPageWanted) {
+    ClearInside(session, kOptionPageArea.top, kOptionPageArea.left, kOptionPageArea.bottom,
+                kOptionPageArea.right);
+  }
+  DrawForm(session, OptionPageTable(options.OptionPageWanted).labels);
+  options.OptionPageShown = options.OptionPageWanted;
+  ShowOptionValues(session, options);
+}
+
+void ShowOptionValues(Session& session, const OptionState& options) {
+  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) return;
+  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+  FieldCursor cursor = StartPageFields(page);
+  for (const OptionBinding& binding : page.bindings) {
+    std::optional<CurrentField> field = NextFieldItem(session, cursor);
+    if (!field) break;
+    size_t width = static_cast<size_t>(field->length);
+    session.WriteAtCursor(OptionValueText(options.working, binding, width));
+  }
+}
+
+bool StoreOptionValues(Session& session, OptionState& options) {
+  return !StoreShownPage(session, options).has_value();
+}
+
+std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
+  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) {
+    options.OptionPageWanted = 1;
+    ShowOptionPage(session, options);
+  }
+  DrawFrameIn(session, role::kInactiveFrame, kMainFrame);
+  DrawFrameIn(session, role::kActiveFrame, kOptionBox);
+  // What Esc goes back to: the record as F4 found it, or as the last save or load left it. It
+  // equals the shared copy but for the first page number that the main screen wrote into the
+  // working record alone, which Esc must not take back to the shared copy's.
+  OptionRecord kept = options.working;
+  FieldArea area = OptionPageTable(options.OptionPageShown).area;
+  std::optional<bool> file_outcome;
+  while (true) {
+    Key key = EditArea(session, area).key;
+    area = OptionPageTable(options.OptionPageShown).area;
+    if (key == keys::Char(keys::kEsc)) break;
+    if (std::optional<FieldStart> refused = StoreShownPage(session, options)) {
+      area.start_row = refused->row;  // edit the refused field again
+      area.start_column = refused->column;
+      continue;
+    }
+    if (key == keys::Scan(keys::kPgDn) || key == keys::Scan(keys::kPgUp)) {
+      int shown = options.OptionPageShown;
+      options.OptionPageWanted =
+          key == keys::Scan(keys::kPgDn) ? PageAfter(shown) : PageBefore(shown);
+      ShowOptionPage(session, options);
+      area = OptionPageTable(options.OptionPageShown).area;
+    } else if (key == keys::Scan(keys::kF2)) {
+      if (std::optional<bool> outcome = OptionFileMenu(session, options)) {
+        file_outcome = outcome;
+        if (*outcome) kept = options.working;
+      }
+    } else if (key == keys::Scan(keys::kF1)) {
+      CopyWorkingToShared(session, options);
+      kept = options.working;
+      break;
+    } else {
+      session.Beep();  // F3-F9 have no use here
+    }
+  }
+  if (options.OptionPageShown != 1) {
+    options.OptionPageWanted = 1;
+    ShowOptionPage(session, options);
+  }
+  options.working = kept;
+  ShowOptionValues(session, options);
+  DrawActiveFrame(session, kMainFrame.top, kMainFrame.left, kMainFrame.bottom, kMainFrame.right);
+  DrawFrameIn(session, role::kInactiveFrame, kOptionBox);
+  return file_outcome;
+}
+
+std::optional<bool> OptionFileMenu(Session& session, OptionState& options) {
+  std::optional<bool> outcome;
+  while (true) {
+    Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
+    if (key == keys::Char(keys::kEsc)) break;
+    if (key == keys::Char('1')) {
+      outcome = SaveOptionFile(session, options);
+    } else if (key == keys::Char('2')) {
+      outcome = LoadOptionFile(session, options);
+      if (*outcome) ShowOptionValues(session, options);
+    } else {
+      continue;  // any other key only asks again
+    }
+    if (*outcome) {
+      CopyWorkingToShared(session, options);
+      break;
+    }
+  }
+  BlankMessageLine(session);
+  return outcome;
+}
+
+}  // namespace torv

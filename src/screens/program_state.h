@@ -1,0 +1,25 @@
+// The state of one run of the program above the Session: the index options, what the last
+// REFERENCE check found, and the way out to the sibling programs. One instance lives in main.
+#pragma once
+
+#include "datafiles/database_files.h"
+#include "platform/sibling_launcher.h"
+#include "session/session.h"
+#include "settings/index_options.h"
+
+namespace torv {
+
+struct ProgramState {
+  ProgramState(Session& session_in, SiblingLauncher& launcher_in)
+      : session(session_in), launcher(launcher_in) {}
+
+  Session& session;
+  SiblingLauncher& launcher;
+  OptionState options;
+  ReportInfo report;  // report type 0 until a REFERENCE file passed its check
+  // The outcome of the most recent file check, option-file save or load, or destination choice,
+  // whichever task ran it: the main screen writes the first page number only after a success.
+  bool last_check_ok = false;
+};
+
+}  // namespace torv
