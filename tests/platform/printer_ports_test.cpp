@@ -66,8 +66,7 @@ TEST_F(MachinePortsTest, APathGetsTheBytesAsComposed) {
 }
 
 TEST_F(MachinePortsTest, SpoolerGetsItsWordsAndUtf8WithControlsKept) {
-  std::string stub =
-      stubs.Script("spool", "printf '%s\\n' \"$@\" > \"$D/args\"\ncat > \"$D/input\"");
+  std::string stub = stubs.Script("spool", "printf '%s\\n' \"$@\" > \"$D/args\"\ncat > \"$D/input\"");
   std::unique_ptr<OutputStream> out = Open("|" + stub + " -s  -d X");
   ASSERT_TRUE(status.ok()) << status.message();
   EXPECT_TRUE(out->Write("Caf\x82 \xC9\xCD\r\n").ok());

@@ -1,8 +1,8 @@
 // Files in a folder the user may read but not write (mode 0555), for the tests of what the program
 // does there, which the real folder shows only to a user who is not the superuser. It fails the
 // calls that the real folder fails, as the real file system reports them: ReplaceFile and
-// CreateOutput, which must create a new file beside the path; everything can be read. A refused
-// call changes nothing.
+// CreateOutput, which must create a new file beside the path (a report file is replaced whole,
+// like a saved one); everything can be read. A refused call changes nothing.
 #pragma once
 
 #include <memory>
