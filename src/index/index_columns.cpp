@@ -32,8 +32,8 @@ std::string_view TitleOf(IndexColumn column, bool year_only) {
   return year_only ? spec.year_only_title : spec.title;
 }
 
-int EntryWidthOf(IndexColumn column, const DecodedOptions& o) {
-  if (column == IndexColumn::kName) return o.NW + kNameEntryExtra;
+int EntryWidthOf(IndexColumn column, const DecodedOptions& o, const PageFit& fit) {
+  if (column == IndexColumn::kName) return fit.name_width + kNameEntryExtra;
   const IndexColumnSpec& spec = SpecOf(column);
   return o.OY ? spec.year_only_entry_width : spec.entry_width;
 }

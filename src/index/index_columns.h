@@ -36,8 +36,8 @@ inline constexpr int kReferenceTail = 3;
 
 // The title of a column as the heading shows it, with OY or without.
 std::string_view TitleOf(IndexColumn column, bool year_only);
-// The positions a column takes in an entry line, before its gap.
-int EntryWidthOf(IndexColumn column, const DecodedOptions& options);
+// The positions a column takes in an entry line of the fitted page, before its gap.
+int EntryWidthOf(IndexColumn column, const DecodedOptions& options, const PageFit& fit);
 
 // What the columns the options show need of the page: the heading's widths of the shown columns,
 // the label and the reference column, and the optional columns that share the spare width. The

@@ -27,12 +27,13 @@ void WriteAt(std::string& line, int position, std::string_view text) {
 
 }  // namespace
 
-std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options, int gap,
-                        int ref_column_width, int* relation_column) {
+std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options,
+                        const PageFit& fit, int ref_column_width, int* relation_column) {
+  int gap = fit.gap;
   std::string line;
   for (IndexColumn column : columns.order) {
     if (column == IndexColumn::kName) {
-      line += NameTitle(options.NW);
+      line += NameTitle(fit.name_width);
       continue;
     }
     line += TitleOf(column, options.OY);
@@ -51,12 +52,12 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
 }
 
 void ComposeHeading(IndexRun& run) {
-  run.columns = PlaceColumns(run.files.keys, run.job.options);
-  if (run.columns.rid_by_first_key) run.job.options.ID = true;
-  run.job.page.HeadingLine =
-      HeadingText(run.columns, run.job.options, run.job.page.ColumnGap,
-                  static_cast<int>(run.ReferenceColumn.size()), &run.RelationColumn);
-  run.job.BeginIndexPages();
+  run.columns = PlaceColumns(run.files.keys, run.options);
+  std::string heading =
+      HeadingText(run.columns, run.options, run.fit, static_cast<int>(run.ReferenceColumn.size()),
+                  &run.RelationColumn);
+  run.line.Blank();
+  run.job.BeginIndexPages(run.type.index_title, heading);
 }
 
 }  // namespace torv

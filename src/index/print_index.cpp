@@ -43,7 +43,7 @@ bool CheckFiles(Checks& checks, DatabaseFiles& files, ReportInfo& report) {
 // Family group references carry roles, not relationships, so their labels always come from the
 // RELATIVE file; for the other reports the user picks.
 bool ChooseRelationshipSource(IndexRun& run, Checks& checks) {
-  if (!run.job.options.RL) return true;
+  if (!run.options.RL) return true;
   run.RelationshipsFromTable = run.type.reference_form == ReferenceForm::kFamilyGroup ||
                                checks.dialog.LabelsFromRelativeFile();
   if (!run.RelationshipsFromTable) return true;
@@ -71,18 +71,25 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
   int reference_width = run.type.reference_width;
   run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
-  ColumnNeeds needs = NeedsOf(job.options, job.rid_first, reference_width);
-  if (FitPage(job, needs) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
-  if (AskPrintRange(job) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
+  ColumnNeeds needs = NeedsOf(run.options, rid_first, reference_width);
+  const DestinationKind& kind = *job.destination().kind;
+  FormsToFit forms{job.context().forms_width, job.context().forms_length, kind.checks_forms_width};
+  FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
+  if (fitted.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  run.fit = fitted.fit;
+  job.SetPageFit(run.fit);
+  RangeChoice range = AskPrintRange(run.options, checks.dialog, job.page_range());
+  if (range.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
   bool screen = job.ToScreen();
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
-  job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
-  DataStatus printed = IndexLoop(run);
+  DataStatus printed = range.prints ? IndexLoop(run) : DataStatus::Ok();
   if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed);
-  run.completed = printed.ok() && !job.abandoned;
+  run.completed = range.prints && printed.ok() && !run.given_up;
   return screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop;
 }
 
@@ -101,15 +108,14 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(context, dialog, options.decoded, *type);
-  if (open_channel) job.open_channel = open_channel;
-  job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
+  if (open_channel) job.SetChannelOpener(open_channel);
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks, given);
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written};
+  end.summary = {run.persons_printed, run.references_printed, job.pages_written()};
   return end;
 }
 

@@ -67,10 +67,10 @@ TEST(PlaceColumns, HiddenColumnsAreLeftOut) {
 TEST(HeadingText, WorkedExampleWithEveryColumn) {
   DecodedOptions options = AllColumns(true);
   options.RL = true;
-  options.NW = 31;
   ColumnLayout layout = PlaceColumns(KeyedFiles({1, 2, 3, 0}), options);
   int relation_column = 0;
-  std::string heading = HeadingText(layout, options, 1, 11, &relation_column);
+  std::string heading =
+      HeadingText(layout, options, {.gap = 1, .name_width = 31}, 11, &relation_column);
   EXPECT_EQ(heading,
             "         Name                       BORN          DIED       SEX    RID    RELATION"
             "              REF ");
@@ -81,14 +81,14 @@ TEST(HeadingText, WorkedExampleWithEveryColumn) {
 TEST(HeadingText, YearsOnlyNarrowNameAndNoLabels) {
   DecodedOptions options;
   options.BD = options.DD = options.OY = true;
-  options.NW = 11;
   ColumnLayout layout = PlaceColumns(KeyedFiles({1}), options);
   int relation_column = -1;
-  std::string heading = HeadingText(layout, options, 0, 5, &relation_column);
+  std::string heading = HeadingText(layout, options, {.name_width = 11}, 5, &relation_column);
   EXPECT_EQ(heading, "         Nam BORN  DIED     REF ");
   EXPECT_EQ(relation_column, 0);
-  options.NW = 8;  // a name column shorter than ten positions has no title
-  EXPECT_EQ(HeadingText(layout, options, 0, 5, &relation_column), "          BORN  DIED     REF ");
+  // A name column shorter than ten positions has no title.
+  EXPECT_EQ(HeadingText(layout, options, {.name_width = 8}, 5, &relation_column),
+            "          BORN  DIED     REF ");
 }
 
 }  // namespace
