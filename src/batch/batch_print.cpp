@@ -10,6 +10,7 @@
 #include "index/print_index.h"
 #include "output/open_output.h"
 #include "platform/devices.h"
+#include "platform/process.h"
 #include "session/report_types.h"
 #include "session/session.h"
 #include "session/text_fields.h"
@@ -66,6 +67,13 @@ std::string Counted(int count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
+// "page 37" or "pages 37-38"; "no pages" when the run laid out none.
+std::string PagesText(const PrintSummary& printed) {
+  if (printed.last_page < printed.first_page) return "no pages";
+  if (printed.last_page == printed.first_page) return "page " + std::to_string(printed.first_page);
+  return "pages " + std::to_string(printed.first_page) + "-" + std::to_string(printed.last_page);
+}
+
 }  // namespace
 
 int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine) {
@@ -79,7 +87,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
     if (!arguments.labels && AsksForLabels(options, report)) {
       machine.err << "torvridx: the index shows relationship labels: give --labels relative "
                      "or --labels reference\n"
-                  << PrintUsage();
+                  << kPrintTryHelp;
       return kExitBadArguments;
     }
   }
@@ -92,11 +100,19 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
   PrintTaskEnd end =
       PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
-  if (!end.completed || dialog.failed()) {
-    if (!dialog.failed()) machine.err << "torvridx: the index was not printed\n";
+  if (dialog.failed()) return kExitNotPrinted;
+  if (!end.completed) {
+    // Standard output closed by its reader (| head): the reader had what it wanted.
+    if (failure.cancelled) return BrokenPipeExitStatus();
+    machine.err << "torvridx: the index was not printed\n";
     return kExitNotPrinted;
   }
   const PrintSummary& printed = end.summary;
+  if (arguments.from && *arguments.from > printed.last_page) {
+    machine.err << "torvridx: no page of the index is at or after page " << *arguments.from
+                << " (it has " << PagesText(printed) << ")\n";
+    return kExitNotPrinted;
+  }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
               << " written to " << DestinationText(destination) << "\n";

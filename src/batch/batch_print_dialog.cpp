@@ -28,6 +28,11 @@ bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
 
 void BatchPrintDialog::ShowRefusal(const LineMessage& refusal) { Tell(refusal.text); }
 
+void BatchPrintDialog::ShowLinesCut(int needed_columns, int forms_width) {
+  err_ << "torvridx: lines are cut: the index needs " << needed_columns
+       << " columns, the forms have " << forms_width << "; --fit refuses such a run\n";
+}
+
 std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
   return arguments_.from.value_or(0);
 }

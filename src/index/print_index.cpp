@@ -115,7 +115,8 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written()};
+  end.summary = {run.persons_printed, run.references_printed, job.pages_written(),
+                 job.first_page_number(), job.LastPageLaidOut()};
   return end;
 }
 

@@ -19,6 +19,10 @@ struct PrintSummary {
   int persons = 0;     // entries printed
   int references = 0;  // references in them
   int pages = 0;       // pages written
+  // The pages laid out, written or skipped, from the first page number on; last_page is
+  // first_page - 1 when the run laid out none.
+  int16_t first_page = 0;
+  int16_t last_page = -1;
 };
 
 struct PrintTaskEnd {

@@ -46,11 +46,13 @@ FitResult FitPage(const DecodedOptions& o, const ColumnNeeds& needs, const Forms
   if (!forms.checks_width) return result;
 
   int margin = std::max(o.IMG, o.OMG);
-  if (margin + fit.text_width > forms.width &&
-      !dialog.AskToContinue(WidthQuestion(message::kFormsWidth, forms.width,
+  if (margin + fit.text_width <= forms.width) return result;
+  if (!dialog.AskToContinue(WidthQuestion(message::kFormsWidth, forms.width,
                                           margin + fit.text_width, message::kFormsWidthEnd))) {
     result.outcome = Outcome::kAbandoned;
+    return result;
   }
+  dialog.ShowLinesCut(margin + fit.text_width, forms.width);
   return result;
 }
 

@@ -54,6 +54,12 @@ class PrintDialog {
 
   // A question whose "N" or Esc gives up; true to go on.
   virtual bool AskToContinue(const LineMessage& question) = 0;
+  // The forms-width question was answered "go on": lines of `needed_columns` are cut to the
+  // forms' width. The screen has shown the numbers in the question already.
+  virtual void ShowLinesCut(int needed_columns, int forms_width) {
+    (void)needed_columns;
+    (void)forms_width;
+  }
   // Settings that no page can be made with; the print does not start.
   virtual void ShowRefusal(const LineMessage& refusal) = 0;
   // Which pages; nullopt when the user cancels.

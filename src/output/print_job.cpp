@@ -173,6 +173,12 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 
 void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
 
+int16_t PrintJob::LastPageLaidOut() const {
+  if (!pages_) return static_cast<int16_t>(first_page_number() - 1);
+  bool begun = pages_->line_on_page() >= 0;
+  return static_cast<int16_t>(pages_->page_number() - (begun ? 0 : 1));
+}
+
 // A channel that got no line (every page skipped) is dropped: a spooler then queues no empty job.
 // The report's end is sent while the user is there to see a spooler's failure.
 void PrintJob::CloseChannel(bool report_complete) {

@@ -92,6 +92,11 @@ class PrintJob : private PageSink, private WaitWatcher {
 
   // The page number and line where printing stands.
   PausePoint Where() const;
+  // The number of the first page, FP.
+  int16_t first_page_number() const { return options_.FP; }
+  // The number of the last page laid out, written or skipped; the first page's number - 1
+  // before the first page.
+  int16_t LastPageLaidOut() const;
   // Pages of which a line was written.
   int pages_written() const { return pages_written_; }
 
@@ -114,7 +119,6 @@ class PrintJob : private PageSink, private WaitWatcher {
   bool KeepWaiting(int waited_ms) override;
 
   PageLayout Layout() const;
-  int16_t first_page_number() const { return options_.FP; }
   PrintAnswer Answer() const { return given_up_ ? PrintAnswer::kGivenUp : PrintAnswer::kGoOn; }
   // The pause where printing stands, unless the user has given up.
   PauseRequest Pause();
