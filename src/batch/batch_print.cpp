@@ -8,6 +8,7 @@
 #include "batch/unseen_console.h"
 #include "datafiles/database_files.h"
 #include "index/print_index.h"
+#include "index/report_checks.h"
 #include "output/open_output.h"
 #include "platform/devices.h"
 #include "platform/process.h"
@@ -18,15 +19,6 @@
 
 namespace torv {
 namespace {
-
-// The checks that the main screen runs at the start; the print task runs its own and tells
-// their failures.
-bool StartChecksPass(Session& session, ReportInfo* report) {
-  DatabaseFiles files(session.files, session.suite);
-  bool passed = CheckNameFile(files).ok() && CheckReferenceFile(files, report).ok();
-  files.CloseAll();
-  return passed;
-}
 
 // The relationship question is asked when the options show labels, unless the report is a
 // family group report, whose labels always come from the RELATIVE file.
@@ -82,7 +74,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   OptionState options;
   PrepareStartValues(session, options);
   ReportInfo report;
-  if (StartChecksPass(session, &report)) {
+  // The print task runs the checks again and tells their failures.
+  if (CheckReportFiles(session.files, session.suite, &report).ok()) {
     FollowReportLastPage(options, report.last_page);
     if (!arguments.labels && AsksForLabels(options, report)) {
       machine.err << "torvridx: the index shows relationship labels: give --labels relative "

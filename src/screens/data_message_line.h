@@ -1,6 +1,7 @@
-// A data file's failure as the tasks show it: on the message line, in the plain colours, with a
-// wait for a key, the line blanked again after it where the message says so. Before the first
-// function key (at start-up) the messages marked silent show nothing and wait for nothing.
+// A data file's failure as the screens show it: on the message line at the message's column, in
+// the plain colours, with a wait for a key, the line blanked again after it where the message's
+// row says so. At start-up the messages marked silent show nothing and wait for nothing. The text
+// is the data files' own (DataMessageText); where and how it stands is the screens' table.
 #pragma once
 
 #include "datafiles/data_messages.h"
@@ -8,6 +9,9 @@
 
 namespace torv {
 
-void ShowDataMessage(Session& session, DataMessage message);
+// When a message is shown: at start-up, before any task ran, or later.
+enum class MessageMoment { kAtStartUp, kLater };
+
+void ShowDataMessage(Session& session, DataMessage message, MessageMoment moment);
 
 }  // namespace torv

@@ -51,7 +51,9 @@ void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_scree
   if (on_screen) session_.screen().SetCursor(1, 1);
 }
 
-void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
+void ScreenPrintDialog::ShowDataFailure(DataMessage message) {
+  ShowDataMessage(session_, message, MessageMoment::kLater);
+}
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {
   return AskDestinationKind(session_);
