@@ -5,15 +5,10 @@
 #include "batch/batch_destination.h"
 #include "batch/batch_print_dialog.h"
 #include "batch/batch_streams.h"
-#include "batch/unseen_console.h"
-#include "datafiles/database_files.h"
 #include "index/print_index.h"
 #include "index/report_checks.h"
-#include "output/open_output.h"
-#include "platform/devices.h"
 #include "platform/process.h"
 #include "session/report_types.h"
-#include "session/session.h"
 #include "session/text_fields.h"
 #include "settings/start_values.h"
 
@@ -30,29 +25,17 @@ bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
          type->reference_form != ReferenceForm::kFamilyGroup;
 }
 
-// The program's own channels, with "SCRN:" on standard output; every stream notes its failures.
-PrintContext BatchContext(Session& session, const BatchMachine& machine) {
-  PrintContext context{machine.files, machine.ports, session.suite};
-  context.forms_width = session.fwidth;
-  context.forms_length = session.flength;
+// The program's own channels, with "SCRN:" on standard output; no console.
+PrintContext BatchContext(SuiteState& suite, const PrinterWorkingValues& printer,
+                          const BatchMachine& machine) {
+  PrintContext context{machine.files, machine.ports, suite};
+  context.forms_width = printer.fwidth;
+  context.forms_length = printer.flength;
   context.open_screen = [&machine](std::unique_ptr<OutputStream>* out) {
     *out = std::make_unique<ScreenLinesStream>(machine.standard_output());
     return Status::Ok();
   };
   return context;
-}
-
-ChannelOpener NotedChannels(const PrintContext& context, OutputFailure& failure) {
-  return [&context, &failure](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-    std::unique_ptr<OutputStream> stream;
-    Status opened = OpenDestination(context, destination, &stream);
-    if (!opened.ok()) {
-      failure.reason = opened.message();
-      return opened;
-    }
-    *out = std::make_unique<NotedStream>(std::move(stream), failure);
-    return opened;
-  };
 }
 
 std::string Counted(int count, std::string_view thing) {
@@ -69,13 +52,11 @@ std::string PagesText(const PrintSummary& printed) {
 }  // namespace
 
 int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine) {
-  UnseenConsole console;
-  Session session(console, machine.files, suite, machine.ports);
   OptionState options;
-  PrepareStartValues(session, options);
+  PrinterWorkingValues printer = PrepareStartValues(machine.files, suite, options);
   ReportInfo report;
   // The print task runs the checks again and tells their failures.
-  if (CheckReportFiles(session.files, session.suite, &report).ok()) {
+  if (CheckReportFiles(machine.files, suite, &report).ok()) {
     FollowReportLastPage(options, report.last_page);
     if (!arguments.labels && AsksForLabels(options, report)) {
       machine.err << "torvridx: the index shows relationship labels: give --labels relative "
@@ -84,19 +65,17 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
       return kExitBadArguments;
     }
   }
-  PrintContext context = BatchContext(session, machine);
+  PrintContext context = BatchContext(suite, printer, machine);
   Destination destination = DestinationNamed(
       context,
-      arguments.to ? *arguments.to : TrimmedName(session.FileName(slot::kPrinterDestination)));
+      arguments.to ? *arguments.to : TrimmedName(context.FileName(slot::kPrinterDestination)));
 
-  OutputFailure failure;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
-  PrintTaskEnd end =
-      PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
+  BatchPrintDialog dialog(arguments, destination, suite, machine.err);
+  PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);
   if (dialog.failed()) return kExitNotPrinted;
   if (!end.completed) {
     // Standard output closed by its reader (| head): the reader had what it wanted.
-    if (failure.cancelled) return BrokenPipeExitStatus();
+    if (end.failure.code() == Status::Code::kCancelled) return BrokenPipeExitStatus();
     machine.err << "torvridx: the index was not printed\n";
     return kExitNotPrinted;
   }

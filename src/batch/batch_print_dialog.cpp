@@ -15,9 +15,10 @@ void BatchPrintDialog::ShowDataFailure(DataMessage message) {
   Tell(DataMessageText(suite_, message));
 }
 
-void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
+void BatchPrintDialog::ShowOpenFailure(std::string_view output_name, const Status& failure) {
   Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +
-                  std::string(message::kEllipsis)));
+                      std::string(message::kEllipsis),
+                  failure));
 }
 
 bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
@@ -37,10 +38,11 @@ std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
   return arguments_.from.value_or(0);
 }
 
-bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view,
+bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
                                             const LineMessage&) {
   Tell(WithReason(std::string(message::kErrorWriting.text) + OutputText(output_name) +
-                  std::string(message::kEllipsis)));
+                      std::string(message::kEllipsis),
+                  failure));
   return false;
 }
 
@@ -58,8 +60,8 @@ void BatchPrintDialog::Tell(const std::string& text) {
   err_ << "torvridx: " << text << "\n";
 }
 
-std::string BatchPrintDialog::WithReason(std::string text) const {
-  if (!failure_.reason.empty()) text += " (" + failure_.reason + ")";
+std::string BatchPrintDialog::WithReason(std::string text, const Status& failure) {
+  if (!failure.message().empty()) text += " (" + failure.message() + ")";
   return text;
 }
 

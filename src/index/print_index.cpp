@@ -96,8 +96,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
 }  // namespace
 
 PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const std::optional<Destination>& given,
-                        const ChannelOpener& open_channel) {
+                        ReportInfo& report, const std::optional<Destination>& given) {
   DatabaseFiles files(context.files, context.suite);
   Checks checks{dialog};
   PrintTaskEnd end;
@@ -108,13 +107,13 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(context, dialog, options.decoded, *type);
-  if (open_channel) job.SetChannelOpener(open_channel);
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks, given);
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
+  end.failure = job.write_failure();
   end.summary = {run.persons_printed, run.references_printed, job.pages_written(),
                  job.first_page_number(), job.LastPageLaidOut()};
   return end;

@@ -71,20 +71,23 @@ PrintAnswer PrintJob::PassOver() {
   return Answer();
 }
 
-bool PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
+Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
   output_.destination = destination;
   output_.channel = OutputChannel(std::move(stream));
   output_.channel.WatchWaits(static_cast<WaitWatcher*>(this));
   output_.lines_sent = false;
   // A PDF without its font cannot be made: the destination does not open.
-  if (MakePageWriter({context_, output_.destination, type_.index_title}, &output_.writer).ok()) {
+  Status started =
+      MakePageWriter({context_, output_.destination, type_.index_title}, &output_.writer);
+  if (started.ok()) {
     output_.writer->Begin(output_.channel.pending());
     // A printer off line shows here.
-    if (output_.channel.Flush().ok()) return true;
+    started = output_.channel.Flush();
+    if (started.ok()) return started;
   }
   DiscardChannel();
   output_.destination = Destination{};
-  return false;
+  return started;
 }
 
 // After a write error given up on (the run may go on after its heading), every line goes out at
@@ -143,7 +146,8 @@ PauseRequest PrintJob::Pause() {
   return PauseRequest::kNone;
 }
 
-void PrintJob::GiveUpWriting() {
+void PrintJob::GiveUpWriting(const Status& failure) {
+  write_failure_ = failure;
   output_.channel.DropPending();
   write_given_up_ = true;
   given_up_ = true;
@@ -159,8 +163,8 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog_.RetryAfterWriteError(destination().name, flushed.cause(), PrintingStatus())) {
-      GiveUpWriting();
+        !dialog_.RetryAfterWriteError(destination().name, flushed, PrintingStatus())) {
+      GiveUpWriting(flushed);
       return false;
     }
   }
@@ -197,7 +201,8 @@ void PrintJob::CloseChannel(bool report_complete) {
   Status closed = output_.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog_.RetryAfterWriteError(destination().name, closed.cause(), PrintingStatus())) {
+      !dialog_.RetryAfterWriteError(destination().name, closed, PrintingStatus())) {
+    write_failure_ = closed;
     write_given_up_ = true;
     given_up_ = true;
   }

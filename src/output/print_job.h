@@ -58,9 +58,9 @@ class PrintJob : private PageSink, private WaitWatcher {
     return open_channel_(destination, out);
   }
   // Takes the destination's opened stream as the channel, with the writer for its pages, and
-  // sends the start of the output; false when that cannot be sent (the channel is dropped and
-  // the job has no destination).
-  bool StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
+  // sends the start of the output; the failure when the writer cannot be made or the start
+  // cannot be sent (the channel is dropped and the job has no destination).
+  Status StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Ends the channel without sending what a spooler would print.
   void DiscardChannel();
   // The destination; its kind is null before one is open.
@@ -97,6 +97,9 @@ class PrintJob : private PageSink, private WaitWatcher {
   // The number of the last page laid out, written or skipped; the first page's number - 1
   // before the first page.
   int16_t LastPageLaidOut() const;
+  // The write failure the user gave up on (kCancelled when the destination itself gave up, as
+  // a reader that went away); ok when none.
+  const Status& write_failure() const { return write_failure_; }
   // Pages of which a line was written.
   int pages_written() const { return pages_written_; }
 
@@ -124,7 +127,7 @@ class PrintJob : private PageSink, private WaitWatcher {
   PauseRequest Pause();
   // Sends what the writer made: at once for the screen, else when the buffer is full.
   void Send();
-  void GiveUpWriting();
+  void GiveUpWriting(const Status& failure);
   // The one end of the channel: a report that ended keeps what it printed (finished when it is
   // complete), or is dropped when it got no line or its document is not finished; the last of
   // it is sent and the channel closed, and a failure there is told unless the user gave up.
@@ -143,6 +146,7 @@ class PrintJob : private PageSink, private WaitWatcher {
   // or a write error given up on.
   bool given_up_ = false;
   bool write_given_up_ = false;  // the user gave up at a write error
+  Status write_failure_;
   bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
   bool page_begun_ = false;      // a line of the page being laid out has been written
   int pages_written_ = 0;

@@ -22,12 +22,13 @@ std::optional<std::string> AskReportFileName(PrintJob& job) {
 
 // Opens the destination and prepares it: the printer's set-up texts, or the start of the
 // screen's first row.
-bool OpenAndPrepare(PrintJob& job, const Destination& destination) {
+Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
   job.dialog().ShowProgress(
       {message::kOpening.column, std::string(message::kOpening.text) + destination.name});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
-  if (!job.OpenChannel(destination, &stream).ok()) return false;
+  Status opened = job.OpenChannel(destination, &stream);
+  if (!opened.ok()) return opened;
   return job.StartOutput(destination, std::move(stream));
 }
 
@@ -47,16 +48,18 @@ Outcome SelectOutput(PrintJob& job) {
     if (kind->asks_for_name) name = AskReportFileName(job);
     if (!name) return Outcome::kAbandoned;
     Destination destination = ResolveDestination(job.context(), *kind, *name);
-    if (OpenAndPrepare(job, destination)) return Outcome::kDone;
-    job.dialog().ShowOpenFailure(destination.name);
+    Status opened = OpenAndPrepare(job, destination);
+    if (opened.ok()) return Outcome::kDone;
+    job.dialog().ShowOpenFailure(destination.name, opened);
     if (kind->screen) return Outcome::kFailed;
     ask = true;
   }
 }
 
 Outcome OpenGivenOutput(PrintJob& job, const Destination& destination) {
-  if (OpenAndPrepare(job, destination)) return Outcome::kDone;
-  job.dialog().ShowOpenFailure(destination.name);
+  Status opened = OpenAndPrepare(job, destination);
+  if (opened.ok()) return Outcome::kDone;
+  job.dialog().ShowOpenFailure(destination.name, opened);
   return Outcome::kFailed;
 }
 

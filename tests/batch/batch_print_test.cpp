@@ -231,9 +231,8 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   MemoryPrinterPorts ports;
   PrintContext context(files, ports, suite);
   Destination destination = DestinationNamed(context, "LPT1:");
-  OutputFailure failure;
   std::ostringstream err;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, err);
+  BatchPrintDialog dialog(arguments, destination, suite, err);
   EXPECT_TRUE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs - 100));
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));

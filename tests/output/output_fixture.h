@@ -116,8 +116,10 @@ class OutputTest : public ::testing::Test {
   // An open channel of the given kind that records into log.
   void UseRecordedOutput(OutputKind kind) {
     std::string_view name = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
-    job().StartOutput(ResolveDestination(context, KindOf(kind), name),
-                      std::make_unique<RecordingStream>(&log));
+    EXPECT_TRUE(job()
+                    .StartOutput(ResolveDestination(context, KindOf(kind), name),
+                                 std::make_unique<RecordingStream>(&log))
+                    .ok());
   }
 
   // The page fitted for the options' columns and a reference column of `reference_width`, as

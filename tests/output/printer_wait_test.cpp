@@ -34,8 +34,8 @@ class PrinterWaitTest : public OutputTest {
     UseExampleOptions();
     auto stream = std::make_unique<StalledStream>(&log);
     StalledStream* stalled = stream.get();
-    EXPECT_TRUE(job().StartOutput(
-        ResolveDestination(context, KindOf(OutputKind::kPrinter), "LPT1:"), std::move(stream)));
+    Destination printer = ResolveDestination(context, KindOf(OutputKind::kPrinter), "LPT1:");
+    EXPECT_TRUE(job().StartOutput(printer, std::move(stream)).ok());
     EXPECT_EQ(Fit(11), Outcome::kDone);
     PrintFromTheStart();
     return stalled;

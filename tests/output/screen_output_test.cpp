@@ -14,7 +14,7 @@ class ScreenOutputTest : public OutputTest {
     Destination destination = ResolveDestination(context, KindOf(OutputKind::kScreen), "SCRN:");
     std::unique_ptr<OutputStream> screen;
     EXPECT_TRUE(OpenDestination(context, destination, &screen).ok());
-    EXPECT_TRUE(job().StartOutput(destination, std::move(screen)));
+    EXPECT_TRUE(job().StartOutput(destination, std::move(screen)).ok());
   }
 };
 
