@@ -5,6 +5,7 @@
 #include "batch/batch_destination.h"
 #include "batch/batch_print_dialog.h"
 #include "batch/batch_streams.h"
+#include "index/label_source.h"
 #include "index/print_index.h"
 #include "index/report_checks.h"
 #include "platform/process.h"
@@ -21,8 +22,7 @@ bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
   OptionState decoded = options;
   ApplyIndexOptions(decoded);
   const ReportType* type = FindReportType(report.ReportType);
-  return decoded.decoded.RL && type != nullptr &&
-         type->reference_form != ReferenceForm::kFamilyGroup;
+  return type != nullptr && AsksForLabelSource(decoded.decoded, *type);
 }
 
 // The program's own channels, with "SCRN:" on standard output; no console.

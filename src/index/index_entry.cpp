@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "index/date_text.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
-constexpr size_t kRidDigits = 5;
 
 // Writes text from `position`, leaving out whatever would pass `last`.
 void PutWithin(LineText& line, int position, std::string_view text, int last) {
@@ -33,14 +31,6 @@ std::string_view Tail(std::string_view text, int count) {
 int FirstReference(const DatabaseFiles& files, int person) {
   if (person < 0 || person >= static_cast<int>(files.FirstReferenceTable.size())) return 0;
   return files.FirstReferenceTable[person];
-}
-
-// The RID right-aligned in the five positions before the column's blank; a positive number has
-// at most five digits. A number of six characters (-10000 and below) takes the blank too rather
-// than losing its sign.
-std::string RidText(int rid) {
-  std::string number = std::to_string(rid);
-  return RightAligned(number, std::max(kRidDigits, number.size()));
 }
 
 class EntryLine {
@@ -85,37 +75,11 @@ class EntryLine {
   // The column's text from position p + 1, then p moves past its width and, for an optional
   // column, its gap.
   void Place(IndexColumn column, const NameText& name) {
-    int width = EntryWidthOf(column, options_, run_.fit);
-    switch (column) {
-      case IndexColumn::kName:
-        Put(p_ + 1, FieldText(name).substr(0, std::clamp(run_.fit.name_width, 0, kNameAreaWidth)));
-        p_ += width;
-        return;
-      case IndexColumn::kBirthDate:
-        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, width);
-        break;
-      case IndexColumn::kDeathDate:
-        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
-        break;
-      case IndexColumn::kSex: {
-        char sex = static_cast<char>(person_.sex);
-        Put(p_ + 2, std::string_view(&sex, 1));
-        break;
-      }
-      case IndexColumn::kRID:
-        Put(p_ + 1, RidText(person_.RID));
-        break;
-    }
-    p_ += width + run_.fit.gap;
-  }
-
-  // The date (or its year alone) and its mark in the column's last position.
-  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
-    std::string date = FormatDate(year, month_day);
-    std::string_view shown(date);
-    Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
-    char mark = DateMark(person_.date_marks, bits);
-    Put(p_ + width - 1, std::string_view(&mark, 1));
+    const IndexColumnRow& row = RowOf(column);
+    int name_width = run_.fit.name_width;
+    int width = EntryWidthOf(row, options_, name_width);
+    row.place({line_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
+    p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
   }
 
   void Put(int position, std::string_view text) { PutWithin(line_, position, text, columns_end_); }

@@ -9,16 +9,6 @@
 namespace torv {
 namespace {
 
-std::string NameTitle(int name_width) {
-  std::string title(static_cast<size_t>(std::max(name_width, 0) + kNameHeadingExtra), ' ');
-  if (title.size() > kNameTitleOffset) {
-    std::string_view name = "Name";
-    title.replace(kNameTitleOffset, std::min(name.size(), title.size() - kNameTitleOffset),
-                  name.substr(0, title.size() - kNameTitleOffset));
-  }
-  return title;
-}
-
 void WriteAt(std::string& line, int position, std::string_view text) {
   if (position < 1 || position > static_cast<int>(line.size())) return;
   size_t count = std::min(text.size(), line.size() - (position - 1));
@@ -32,12 +22,9 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
   int gap = fit.gap;
   std::string line;
   for (IndexColumn column : columns.order) {
-    if (column == IndexColumn::kName) {
-      line += NameTitle(fit.name_width);
-      continue;
-    }
-    line += TitleOf(column, options.OY);
-    line.append(static_cast<size_t>(std::max(gap, 0)), ' ');
+    const IndexColumnRow& row = RowOf(column);
+    line += HeadingTitleOf(row, options, fit.name_width);
+    if (IsOptionalColumn(row)) line.append(static_cast<size_t>(std::max(gap, 0)), ' ');
   }
   int w = static_cast<int>(line.size());
   line.append(static_cast<size_t>(ref_column_width + kReferenceTail), ' ');

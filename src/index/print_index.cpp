@@ -8,6 +8,7 @@
 #include "index/index_columns.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
+#include "index/label_source.h"
 #include "output/page_fit.h"
 #include "output/print_range.h"
 #include "output/select_output.h"
@@ -40,12 +41,11 @@ bool CheckFiles(Checks& checks, DatabaseFiles& files, ReportInfo& report) {
          checks.Passed(CheckReferenceFile(files, &report));
 }
 
-// Family group references carry roles, not relationships, so their labels always come from the
-// RELATIVE file; for the other reports the user picks.
+// Labels that are shown come from the RELATIVE file unless the user picks the REFERENCE file.
 bool ChooseRelationshipSource(IndexRun& run, Checks& checks) {
   if (!run.options.RL) return true;
-  run.RelationshipsFromTable = run.type.reference_form == ReferenceForm::kFamilyGroup ||
-                               checks.dialog.LabelsFromRelativeFile();
+  run.RelationshipsFromTable =
+      !AsksForLabelSource(run.options, run.type) || checks.dialog.LabelsFromRelativeFile();
   if (!run.RelationshipsFromTable) return true;
   const MessageText& creating = message::kCreatingRelativeTable;
   checks.dialog.ShowProgress({creating.column, std::string(creating.text)});

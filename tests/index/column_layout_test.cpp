@@ -31,31 +31,39 @@ TEST(PlaceColumns, SortKeysFirstThenTheRestInTheirOwnOrder) {
     std::vector<int> codes;
     bool id;
     std::vector<C> order;
-    bool rid_by_first_key;
   } cases[] = {
-      {{1, 2, 3}, true, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex, C::kRID}, false},
-      {{3, 1, 2}, true, {C::kBirthDate, C::kName, C::kDeathDate, C::kSex, C::kRID}, false},
-      {{8, 1, 2}, false, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
-      {{8, 1, 2}, true, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
-      {{5, 4}, false, {C::kDeathDate, C::kBirthDate, C::kName, C::kSex}, false},
-      {{7, 2, 1}, false, {C::kSex, C::kName, C::kBirthDate, C::kDeathDate}, false},
-      {{}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
-      {{0, 6, 9, 200}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
+      {{1, 2, 3}, true, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex, C::kRID}},
+      {{3, 1, 2}, true, {C::kBirthDate, C::kName, C::kDeathDate, C::kSex, C::kRID}},
+      {{8, 1, 2}, false, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{8, 1, 2}, true, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{5, 4}, false, {C::kDeathDate, C::kBirthDate, C::kName, C::kSex}},
+      {{7, 2, 1}, false, {C::kSex, C::kName, C::kBirthDate, C::kDeathDate}},
+      {{}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{0, 6, 9, 200}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
   };
   for (const auto& c : cases) {
     ColumnLayout layout = PlaceColumns(KeyedFiles(c.codes), AllColumns(c.id));
     EXPECT_EQ(layout.order, c.order) << ::testing::PrintToString(c.codes);
-    EXPECT_EQ(layout.rid_by_first_key, c.rid_by_first_key) << ::testing::PrintToString(c.codes);
   }
 }
 
-TEST(PlaceColumns, KeyPositionRecordsOnlyNameBirthSexAndRidCodes) {
-  ColumnLayout layout = PlaceColumns(KeyedFiles({8, 4, 5, 2, 3}), AllColumns(false));
-  std::array<int, 10> expected{};
-  expected[8] = 1;
-  expected[2] = 4;
-  expected[3] = 5;
-  EXPECT_EQ(layout.KeyPosition, expected);
+// Codes that name one column place it once, at the first key that names it; a RID key after
+// the first shows the column only with ID, and then at that key's place.
+TEST(PlaceColumns, AColumnStandsAtTheFirstKeyThatNamesItAndRidOnlyFirstOrWithId) {
+  struct {
+    std::vector<int> codes;
+    bool id;
+    std::vector<C> order;
+  } cases[] = {
+      {{8, 4, 5, 2, 3}, false, {C::kRID, C::kBirthDate, C::kDeathDate, C::kName, C::kSex}},
+      {{2, 1, 4, 3}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{1, 8}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{1, 8}, true, {C::kName, C::kRID, C::kBirthDate, C::kDeathDate, C::kSex}},
+  };
+  for (const auto& c : cases) {
+    ColumnLayout layout = PlaceColumns(KeyedFiles(c.codes), AllColumns(c.id));
+    EXPECT_EQ(layout.order, c.order) << ::testing::PrintToString(c.codes) << " ID " << c.id;
+  }
 }
 
 TEST(PlaceColumns, HiddenColumnsAreLeftOut) {
