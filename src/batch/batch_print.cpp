@@ -9,6 +9,7 @@
 #include "index/print_index.h"
 #include "index/report_checks.h"
 #include "platform/process.h"
+#include "platform/visible_text.h"
 #include "session/report_types.h"
 #include "session/text_fields.h"
 #include "settings/start_values.h"
@@ -70,7 +71,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
       context,
       arguments.to ? *arguments.to : TrimmedName(context.FileName(slot::kPrinterDestination)));
 
-  BatchPrintDialog dialog(arguments, destination, suite, machine.err);
+  BatchPrintDialog dialog(arguments, destination, machine.err);
   PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);
   if (dialog.failed()) return kExitNotPrinted;
   if (!end.completed) {
@@ -87,7 +88,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
-              << " written to " << DestinationText(destination) << "\n";
+              << " written to " << VisibleText(DestinationText(destination))
+              << (printed.receipt.empty() ? "" : " (" + VisibleText(printed.receipt) + ")") << "\n";
   return kExitPrinted;
 }
 

@@ -19,7 +19,6 @@
 #include "batch/batch_destination.h"
 #include "batch/print_arguments.h"
 #include "output/print_dialog.h"
-#include "session/suite_state.h"
 
 namespace torv {
 
@@ -30,8 +29,8 @@ inline constexpr int kPrinterGiveUpMs = 60000;
 class BatchPrintDialog : public PrintDialog {
  public:
   BatchPrintDialog(const PrintArguments& arguments, const Destination& destination,
-                   const SuiteState& suite, std::ostream& err)
-      : arguments_(arguments), destination_(destination), suite_(suite), err_(err) {}
+                   std::ostream& err)
+      : arguments_(arguments), destination_(destination), err_(err) {}
 
   // A failure has been told: the index was not printed whole.
   bool failed() const { return !told_.empty(); }
@@ -39,7 +38,7 @@ class BatchPrintDialog : public PrintDialog {
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
   void StartPrinting(const LineMessage&, bool) override {}
-  void ShowDataFailure(DataMessage message) override;
+  void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override { return std::nullopt; }
   std::optional<std::string> AskReportFileName(std::string_view) override { return std::nullopt; }
   void ShowOpenFailure(std::string_view output_name, const Status& failure) override;
@@ -57,7 +56,7 @@ class BatchPrintDialog : public PrintDialog {
                             const LineMessage&) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
-  void EndOfReport() override {}
+  void EndOfReport(std::string_view) override {}
 
  private:
   void Tell(const std::string& text);
@@ -68,7 +67,6 @@ class BatchPrintDialog : public PrintDialog {
 
   const PrintArguments& arguments_;
   const Destination& destination_;
-  const SuiteState& suite_;
   std::ostream& err_;
   std::string told_;  // the last text told
 };

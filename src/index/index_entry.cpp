@@ -110,7 +110,7 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
 // comma after each but the last; a reference that does not fit starts a new line. Fails when a
 // reader refused a record.
-DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
   int width = std::min(run.fit.text_width, kLineTextLength);
   PutWithin(run.line, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
@@ -129,11 +129,11 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
       q += 2;
     }
     int n = 0;
-    DataStatus read = ReferenceText(run, record, rid, &n, &chain);
+    Status read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
     if (line_holds_one && q + n + 1 > width && !next_line(std::min(q, width))) {
-      return DataStatus::Ok();
+      return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -142,7 +142,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     if (!line_holds_one && other_references_line && start + n - 1 > last &&
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
-      if (!next_line(std::min(kOtherReferencesEnd, width))) return DataStatus::Ok();
+      if (!next_line(std::min(kOtherReferencesEnd, width))) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
@@ -151,14 +151,14 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     line_holds_one = true;
   }
   run.PrintLine(std::min(q, width));
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace
 
-DataStatus ComposeEntry(IndexRun& run, int person) {
+Status ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
-  DataStatus read = ReadNameRecord(run.files, person, &record);
+  Status read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
   NameText name;
   read = ComposeName(run, person, record, &name);
@@ -175,7 +175,7 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   line.PutLabel();
   line.PutFirstReference();
   if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength)) || chain >= 0) {
-    return DataStatus::Ok();
+    return Status::Ok();
   }
   return PrintOtherReferences(run, record.RID, chain);
 }

@@ -13,11 +13,11 @@ bool InReport(const DatabaseFiles& files, int person) {
 
 }  // namespace
 
-DataStatus IndexLoop(IndexRun& run) {
+Status IndexLoop(IndexRun& run) {
   ComposeHeading(run);
   for (int entry = 1; entry <= run.files.entry_count; ++entry) {
     int person = 0;
-    DataStatus read = ReadIndexEntry(run.files, entry, &person);
+    Status read = ReadIndexEntry(run.files, entry, &person);
     if (!read.ok()) return read;
     if (!InReport(run.files, person)) {
       run.given_up = run.job.PassOver() == PrintAnswer::kGivenUp;
@@ -28,7 +28,7 @@ DataStatus IndexLoop(IndexRun& run) {
     if (run.given_up) break;
   }
   if (run.job.EndReport() == PrintAnswer::kGivenUp) run.given_up = true;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -23,13 +23,13 @@ struct Checks {
   PrintDialog& dialog;
   bool last_ok = false;
 
-  bool Passed(const DataStatus& status) {
+  bool Passed(const Status& status) {
     last_ok = status.ok();
     return Shown(status);
   }
   // A reader's status while printing, which is no check.
-  bool Shown(const DataStatus& status) {
-    if (!status.ok()) dialog.ShowDataFailure(status.message());
+  bool Shown(const Status& status) {
+    if (!status.ok()) dialog.ShowDataFailure(status);
     return status.ok();
   }
 };
@@ -86,7 +86,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   bool screen = job.ToScreen();
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
   // A record refused during the loop ends the task the same way, after its message.
-  DataStatus printed = range.prints ? IndexLoop(run) : DataStatus::Ok();
+  Status printed = range.prints ? IndexLoop(run) : Status::Ok();
   if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed);
   run.completed = range.prints && printed.ok() && !run.given_up;
@@ -114,8 +114,8 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
   end.failure = job.write_failure();
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written(),
-                 job.first_page_number(), job.LastPageLaidOut()};
+  end.summary = {run.persons_printed,     run.references_printed, job.pages_written(),
+                 job.first_page_number(), job.LastPageLaidOut(),  job.Receipt()};
   return end;
 }
 

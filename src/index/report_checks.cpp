@@ -2,9 +2,9 @@
 
 namespace torv {
 
-DataStatus CheckReportFiles(FileSystem& file_system, const SuiteState& suite, ReportInfo* report) {
+Status CheckReportFiles(FileSystem& file_system, const SuiteState& suite, ReportInfo* report) {
   DatabaseFiles files(file_system, suite);
-  DataStatus status = CheckNameFile(files);
+  Status status = CheckNameFile(files);
   if (status.ok()) status = CheckReferenceFile(files, report);
   files.CloseAll();
   return status;

@@ -10,6 +10,6 @@
 namespace torv {
 
 // The first failure, or ok; `report` is filled in by a REFERENCE file that passed.
-DataStatus CheckReportFiles(FileSystem& file_system, const SuiteState& suite, ReportInfo* report);
+Status CheckReportFiles(FileSystem& file_system, const SuiteState& suite, ReportInfo* report);
 
 }  // namespace torv

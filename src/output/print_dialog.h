@@ -41,8 +41,9 @@ class PrintDialog {
   // The index is about to be printed: its status, and for a report on the program's own screen
   // that screen made ready for it.
   virtual void StartPrinting(const LineMessage& printing, bool on_screen) = 0;
-  // A data file's failure; the task ends after it.
-  virtual void ShowDataFailure(DataMessage message) = 0;
+  // A data file's failure, as the data files return it (its message's text, DataMessageOf for
+  // which message it is, the machine's reason); the task ends after it.
+  virtual void ShowDataFailure(const Status& failure) = 0;
 
   // The destination question; nullopt when the user cancels.
   virtual std::optional<OutputKind> AskDestination() = 0;
@@ -81,8 +82,9 @@ class PrintDialog {
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
   // The page now being printed, under the printing status.
   virtual void ShowPagePrinted(const LineMessage& printing, int16_t page) = 0;
-  // "END of REPORT...", acknowledged.
-  virtual void EndOfReport() = 0;
+  // "END of REPORT...", with what the destination answered when it was closed (a print server's
+  // job name; empty for none), acknowledged.
+  virtual void EndOfReport(std::string_view receipt) = 0;
 };
 
 }  // namespace torv

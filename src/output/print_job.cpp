@@ -213,7 +213,7 @@ PrintAnswer PrintJob::EndReport() {
     pages_->EndPage();
   }
   CloseChannel(true);
-  dialog_.EndOfReport();
+  dialog_.EndOfReport(output_.channel.receipt());
   // A report of which a write was given up on did not reach its end whole.
   return write_given_up_ ? PrintAnswer::kGivenUp : Answer();
 }

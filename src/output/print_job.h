@@ -100,6 +100,8 @@ class PrintJob : private PageSink, private WaitWatcher {
   // The write failure the user gave up on (kCancelled when the destination itself gave up, as
   // a reader that went away); ok when none.
   const Status& write_failure() const { return write_failure_; }
+  // What the destination answered when its channel was ended (a print server's job name).
+  const std::string& Receipt() const { return output_.channel.receipt(); }
   // Pages of which a line was written.
   int pages_written() const { return pages_written_; }
 

@@ -43,10 +43,12 @@ static_assert(IndexedByMessage(), "the message lines stand in the order of DataM
 
 }  // namespace
 
-void ShowDataMessage(Session& session, DataMessage message, MessageMoment moment) {
-  const DataMessageLine& line = kLines.at(static_cast<size_t>(message));
+void ShowDataMessage(Session& session, const Status& failure, MessageMoment moment) {
+  std::optional<DataMessage> message = DataMessageOf(failure);
+  if (!message) return;  // every failure of the data files is one of their messages
+  const DataMessageLine& line = kLines.at(static_cast<size_t>(*message));
   if (line.silent_at_start_up && moment == MessageMoment::kAtStartUp) return;
-  ShowMessageAndWait(session, line.column, DataMessageText(session.suite, message));
+  ShowMessageAndWait(session, line.column, failure.message());
   if (line.blank_after_key) BlankMessageLine(session);
 }
 

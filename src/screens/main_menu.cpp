@@ -126,9 +126,9 @@ void WriteMainFields(ProgramState& state) {
 // The NAME and REFERENCE checks, their failure shown; true when they passed.
 bool CheckAndShowReportFiles(ProgramState& state, const MenuProgress& progress) {
   Session& session = state.session;
-  DataStatus status = CheckReportFiles(session.files, session.suite, &state.report);
+  Status status = CheckReportFiles(session.files, session.suite, &state.report);
   MessageMoment moment = progress.at_start_up ? MessageMoment::kAtStartUp : MessageMoment::kLater;
-  if (!status.ok()) ShowDataMessage(session, status.message(), moment);
+  if (!status.ok()) ShowDataMessage(session, status, moment);
   return status.ok();
 }
 

@@ -1,9 +1,11 @@
 #include "screens/screen_print_dialog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "forms/message_line.h"
+#include "platform/visible_text.h"
 #include "screens/continue_question.h"
 #include "screens/data_message_line.h"
 #include "screens/destination_question.h"
@@ -51,8 +53,8 @@ void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_scree
   if (on_screen) session_.screen().SetCursor(1, 1);
 }
 
-void ScreenPrintDialog::ShowDataFailure(DataMessage message) {
-  ShowDataMessage(session_, message, MessageMoment::kLater);
+void ScreenPrintDialog::ShowDataFailure(const Status& failure) {
+  ShowDataMessage(session_, failure, MessageMoment::kLater);
 }
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {
@@ -126,10 +128,20 @@ void ScreenPrintDialog::ShowPagePrinted(const LineMessage& printing, int16_t pag
   session_.console.Refresh();
 }
 
-void ScreenPrintDialog::EndOfReport() {
+// A receipt follows "END of REPORT..." on the message line, which then starts further left when
+// the two do not fit from its column on.
+void ScreenPrintDialog::EndOfReport(std::string_view receipt) {
   const MessageText& end = message::kEndOfReport;
-  ShowMessageAndWait(session_, end.column, end.text);
-  BlankMessageLine(session_, end.column, message::kEndOfReportLastColumn);
+  if (receipt.empty()) {
+    ShowMessageAndWait(session_, end.column, end.text);
+    BlankMessageLine(session_, end.column, message::kEndOfReportLastColumn);
+    return;
+  }
+  std::string text = std::string(end.text) + " " + VisibleText(receipt);
+  text.resize(std::min<size_t>(text.size(), kMessageLastColumn));
+  int column = std::min(end.column, kMessageLastColumn + 1 - static_cast<int>(text.size()));
+  ShowMessageAndWait(session_, column, text);
+  BlankMessageLine(session_, column, column + static_cast<int>(text.size()) - 1);
 }
 
 }  // namespace torv

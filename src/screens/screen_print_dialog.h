@@ -22,7 +22,7 @@ class ScreenPrintDialog : public PrintDialog {
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage& progress) override;
   void StartPrinting(const LineMessage& printing, bool on_screen) override;
-  void ShowDataFailure(DataMessage message) override;
+  void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view stored) override;
   void ShowOpenFailure(std::string_view output_name, const Status& failure) override;
@@ -37,7 +37,7 @@ class ScreenPrintDialog : public PrintDialog {
                             const LineMessage& printing) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage& printing, int16_t page) override;
-  void EndOfReport() override;
+  void EndOfReport(std::string_view receipt) override;
 
  private:
   Session& session_;
