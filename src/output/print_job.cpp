@@ -48,10 +48,13 @@ PageLayout PrintJob::Layout() const {
 }
 
 void PrintJob::BeginIndexPages(std::string_view title, std::string_view heading) {
-  pages_.emplace(Layout(), range_, first_page_number(), static_cast<PageSink&>(*this));
+  const PageLayout layout = Layout();
+  pages_.emplace(layout, range_, first_page_number(), static_cast<PageSink&>(*this));
   if (output_.writer) {
-    int widest = std::max(options_.IMG, options_.OMG) + fit_.text_width;
-    output_.writer->FitColumns(std::min({widest, destination().line_width, kLineTextLength}));
+    int narrowest = std::min(LeftMargin(layout, false), LeftMargin(layout, true));
+    int widest = std::max(LeftMargin(layout, false), LeftMargin(layout, true)) + fit_.text_width;
+    output_.writer->FitColumns(narrowest + 1,
+                               std::min({widest, destination().line_width, kLineTextLength}));
   }
   pages_->BeginIndexPages(title, heading);
   // The heading goes out before the first entry: a printer starts at once, and a destination that
