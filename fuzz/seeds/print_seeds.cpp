@@ -25,7 +25,7 @@ constexpr uint8_t kFit = 0x10;
 constexpr uint8_t kFrom = 0x20;
 // The first `where` byte of each destination.
 constexpr uint8_t Where(PrintTo to) {
-  constexpr uint8_t kFirst[] = {0, 42, 84, 125, 126, 127};
+  constexpr uint8_t kFirst[] = {0, 84, 168, 253, 254, 255};
   return kFirst[static_cast<int>(to)];
 }
 
