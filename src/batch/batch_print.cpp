@@ -69,7 +69,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   PrintContext context = BatchContext(suite, printer, machine);
   Destination destination = DestinationNamed(
       context,
-      arguments.to ? *arguments.to : TrimmedName(context.FileName(slot::kPrinterDestination)));
+      arguments.to ? *arguments.to : TrimmedName(context.suite.FileName(slot::kPrinterDestination)));
 
   BatchPrintDialog dialog(arguments, destination, machine.err);
   PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);
