@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "output/open_output.h"
-#include "output/pdf_page_writer.h"
+#include "output/pdf_writers.h"
 #include "output/text_page_writer.h"
 #include "program_version.h"
 #include "session/number_text.h"
@@ -93,7 +93,7 @@ Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
     setup.forms_length = session.flength;
     setup.title = std::string(type.index_title);
     setup.creator = std::string("torvridx ") + kProgramVersion;
-    return MakePdfPageWriter(setup, writer);
+    return MakePdfWriter(kPdfPagesFormat, setup, writer);
   }
   TextLayout layout;
   if (ToScreen()) {
@@ -109,20 +109,22 @@ Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
   return Status::Ok();
 }
 
-bool PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
+Status PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
   output.channel = OutputChannel(std::move(stream));
   output.channel.WatchWaits(this);
   output.lines_sent = false;
-  // A PDF without its font cannot be made: the destination does not open.
-  if (!MakeWriter(&output.writer).ok()) {
+  // A PDF without its writers or its font cannot be made: the destination is refused.
+  Status made = MakeWriter(&output.writer);
+  if (!made.ok()) {
     DiscardChannel();
-    return false;
+    return Status::Invalid(made.message());
   }
   output.writer->Begin(output.channel.pending());
   // A printer off line shows here.
-  if (output.channel.Flush().ok()) return true;
+  Status flushed = output.channel.Flush();
+  if (flushed.ok()) return flushed;
   DiscardChannel();
-  return false;
+  return Status::IoError(flushed.message());
 }
 
 // After a write error given up on (the run may go on after its heading), every line goes out at

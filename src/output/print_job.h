@@ -91,8 +91,10 @@ class PrintJob : public PageSink, public WaitWatcher {
   // After the heading: a give-up while it was written does not stop the entries.
   void ResumeAfterHeading() { abandoned = false; }
   // Takes the opened stream as the channel, with the writer for the destination, and sends the
-  // start of the output; false when that cannot be sent (the channel is dropped).
-  bool StartOutput(std::unique_ptr<OutputStream> stream);
+  // start of the output. Fails (the channel is dropped) Invalid, with the reason for the user,
+  // when the writer cannot be made for the destination, and IoError when the start cannot be
+  // sent.
+  Status StartOutput(std::unique_ptr<OutputStream> stream);
   // Sends what is pending, with the write-error prompt until it is written or the user gives up
   // (what was pending is then dropped).
   bool FlushWithRetry();

@@ -34,15 +34,17 @@ bool AskReportFileName(PrintJob& job) {
 }
 
 // Opens OutputName and prepares it: the printer's set-up texts, or the screen's cursor at the
-// start of its first row.
-bool OpenAndPrepare(PrintJob& job) {
+// start of its first row. Fails Invalid, with the reason for the user, when the destination's
+// pages cannot be made; any other failure is the destination's own.
+Status OpenAndPrepare(PrintJob& job) {
   OutputState& output = job.output;
   job.dialog.ShowProgress(
       {message::kOpening.column, std::string(message::kOpening.text) + output.OutputName});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
   // The blanks that pad a stored name are no part of the file's name.
-  if (!job.open_channel(TrimmedName(output.OutputName), &stream).ok()) return false;
+  Status opened = job.open_channel(TrimmedName(output.OutputName), &stream);
+  if (!opened.ok()) return Status::IoError(opened.message());
   if (output.kind->screen) job.session.screen().SetCursor(1, 1);
   return job.StartOutput(std::move(stream));
 }
@@ -67,8 +69,13 @@ Outcome SelectOutput(PrintJob& job) {
       job.output.kind = nullptr;
       return Outcome::kAbandoned;
     }
-    if (OpenAndPrepare(job)) return Outcome::kDone;
-    job.dialog.ShowOpenFailure(job.output.OutputName);
+    Status opened = OpenAndPrepare(job);
+    if (opened.ok()) return Outcome::kDone;
+    if (opened.code() == Status::Code::kInvalid) {
+      job.dialog.ShowRefusal({1, opened.message()});
+    } else {
+      job.dialog.ShowOpenFailure(job.output.OutputName);
+    }
     if (kind->screen) return Outcome::kFailed;
     ask = true;
   }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR PROGRAM...: installs BUILD into a temporary
-# prefix and checks that BINDIR holds exactly the programs, that each answers --version with
-# "NAME VERSION", and that MANDIR/man1 holds its page, which renders without warnings.
+# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR MODULEDIR PROGRAM...: installs BUILD into a
+# temporary prefix and checks that BINDIR holds exactly the programs, that each answers --version
+# with "NAME VERSION", links none of the typesetting libraries, and that MANDIR/man1 holds its
+# page, which renders without warnings; that MODULEDIR holds the PDF writers' module, and that
+# the installed torvridx finds it and prints the sample database's index as a PDF.
 set -euo pipefail
-cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5
-shift 5
+cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 moduledir=$6
+shift 6
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -22,6 +24,9 @@ installed=$(ls "$prefix/$bindir" | sort)
 for program in "$@"; do
   answer=$("$prefix/$bindir/$program" --version 2>&1) || fail "$program --version ended with status $?"
   [ "$answer" = "$program $version" ] || fail "$program --version printed: $answer"
+  # The typesetting libraries come only with the PDF module.
+  linked=$(ldd "$prefix/$bindir/$program" | grep -Eo 'lib(cairo|pixman|freetype|fontconfig|png|pango|harfbuzz|glib)[^ ]*' || true)
+  [ -z "$linked" ] || fail "$program links $(echo $linked)"
   page=$prefix/$mandir/man1/$program.1
   if [ ! -f "$page" ]; then
     fail "no manual page $page"
@@ -33,5 +38,19 @@ for program in "$@"; do
   LC_ALL=C.UTF-8 groff -man -Tutf8 "$page" 2>/dev/null | grep -q "torvridx $version" ||
     fail "$page does not carry the version $version"
 done
-echo "$# programs installed into $prefix, each with --version and its manual page"
+modules=$(ls "$prefix/$moduledir" 2>/dev/null || true)
+[ "$modules" = "torvridx-pdf.so" ] || fail "$prefix/$moduledir holds: $(echo $modules), not: torvridx-pdf.so"
+if [ -x "$prefix/$bindir/torvridx" ]; then
+  database=$prefix/database
+  mkdir "$database"
+  (
+    cd "$database"
+    export TORVANE_STATE=$database/TORVANE.STA
+    "$prefix/$bindir/torvinit" --no-menu && "$prefix/$bindir/torvsample" . >/dev/null &&
+      "$prefix/$bindir/torvridx" print --labels reference --to INDEX.PDF 2>/dev/null
+  ) || fail "the installed torvridx did not print the sample index to INDEX.PDF"
+  [ "$(head -c 5 "$database/INDEX.PDF" 2>/dev/null)" = "%PDF-" ] ||
+    fail "the installed torvridx wrote no PDF"
+fi
+echo "$# programs installed into $prefix, each with --version and its manual page, and the PDF module"
 exit $((failures > 0))

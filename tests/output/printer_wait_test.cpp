@@ -37,7 +37,7 @@ class PrinterWaitTest : public OutputTest {
     job.output.kind = &KindOf(OutputKind::kPrinter);
     job.output.OutputName = "LPT1:";
     job.output.MaxLineWidth = 80;
-    EXPECT_TRUE(job.StartOutput(std::move(stream)));
+    EXPECT_TRUE(job.StartOutput(std::move(stream)).ok());
     EXPECT_EQ(Fit(11), Outcome::kDone);
     job.page.range.first_page = 0;
     return stalled;

@@ -16,7 +16,7 @@ class ScreenOutputTest : public OutputTest {
     job.output.MaxLineWidth = session.fwidth;
     std::unique_ptr<OutputStream> screen;
     EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &screen).ok());
-    EXPECT_TRUE(job.StartOutput(std::move(screen)));
+    EXPECT_TRUE(job.StartOutput(std::move(screen)).ok());
   }
 };
 
