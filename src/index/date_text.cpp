@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <iterator>
 #include <string_view>
 
 #include "session/month_names.h"
@@ -11,22 +9,25 @@
 namespace torv {
 
 std::string FormatDate(int16_t year, int16_t month_day) {
-  // Eleven characters stay within the string's own storage; the parts are written in place.
   std::string date(kDateWidth, ' ');
-  if (year == 0 && month_day == 0) return date;
+  WriteDate(year, month_day, date.data());
+  return date;
+}
+
+void WriteDate(int16_t year, int16_t month_day, char* out) {
+  std::fill_n(out, kDateWidth, ' ');
+  if (year == 0 && month_day == 0) return;
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
   if (year > 0 && year < 9999) {
-    char digits[4];
-    char* end = std::to_chars(std::begin(digits), std::end(digits), year).ptr;
-    std::copy(digits, end, date.end() - (end - digits));
+    char* digit = out + kDateWidth;
+    for (int rest = year; rest > 0; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
   }
-  if (month >= 0 && month <= 12) date.replace(3, 3, MonthName(month));
+  if (month >= 0 && month <= 12) std::copy_n(MonthName(month).data(), 3, out + 3);
   if (day > 0) {
-    date[1] = static_cast<char>('0' + day % 10);
-    if (day >= 10) date[0] = static_cast<char>('0' + day / 10);
+    out[1] = static_cast<char>('0' + day % 10);
+    if (day >= 10) out[0] = static_cast<char>('0' + day / 10);
   }
-  return date;
 }
 
 char DateMark(uint8_t date_marks, DateMarkBits bits) {

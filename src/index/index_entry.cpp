@@ -1,6 +1,7 @@
 #include "index/index_entry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,6 @@
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
-#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -35,12 +35,30 @@ int FirstReference(const DatabaseFiles& files, int person) {
   return files.FirstReferenceTable[person];
 }
 
-// The RID right-aligned in the five positions before the column's blank; a positive number has
-// at most five digits. A number of six characters (-10000 and below) takes the blank too rather
-// than losing its sign.
-std::string RidText(int rid) {
-  std::string number = std::to_string(rid);
-  return RightAligned(number, std::max(kRidDigits, number.size()));
+// Writes text over the entry's fixed columns from `position` (1-based), leaving out whatever
+// would pass `last`.
+void PutCut(char* columns, int last, int position, std::string_view text) {
+  int room = last - position + 1;
+  if (room <= 0 || position < 1) return;
+  std::copy_n(text.data(), std::min<size_t>(text.size(), room), columns + (position - 1));
+}
+
+// The RID right-aligned in the five positions before the column's blank, from `position`; a
+// positive number has at most five digits. A number of six characters (-10000 and below) takes
+// the blank too rather than losing its sign.
+void PutRid(char* columns, int last, int position, int rid) {
+  char text[kRidDigits + 1];
+  char* end = std::end(text);
+  char* first = end;
+  unsigned magnitude = rid < 0 ? 0u - static_cast<unsigned>(rid) : static_cast<unsigned>(rid);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (rid < 0) *--first = '-';
+  size_t length = static_cast<size_t>(end - first);
+  size_t shown = std::max(kRidDigits, length);
+  PutCut(columns, last, position + static_cast<int>(shown - length), std::string_view(first, length));
 }
 
 class EntryLine {
@@ -49,35 +67,41 @@ class EntryLine {
       : run_(run), job_(run.job), options_(run.job.options), person_(person) {
     int width = std::min(job_.page.TextWidth, kLineTextLength);
     reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
-    columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
+    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
+                              kLineTextLength);
   }
 
+  // The columns are composed in one piece, over blanks, and put into the line at once.
   void PlaceColumns(const NameText& name) {
+    std::fill_n(columns_, columns_end_, ' ');
     for (IndexColumn column : run_.columns.order) Place(column, name);
+    job_.page.line.Put(1, std::string_view(columns_, static_cast<size_t>(columns_end_)));
   }
 
   void PutLabel() {
     if (!options_.RL) return;
-    const Relationship& pair = run_.relationship;
     PutWithin(job_, run_.RelationColumn,
-              RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,
-                                static_cast<char>(person_.sex), options_.RR),
+              run_.labels.Of(run_.relationship, static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
   }
 
-  // The first reference ends at the line's last position but one. A text longer than the column
-  // may take the blanks before it, keeping one blank after whatever stands there.
+  // The first reference ends at the line's last position but one, right-aligned in its column.
+  // A text longer than the column may take the blanks before it, keeping one blank after
+  // whatever stands there.
   void PutFirstReference() {
-    int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
+    int column_width = static_cast<int>(run_.ReferenceColumn.size());
+    int last = reference_start_ + column_width - 1;
     const std::string& text = run_.reference_text;
-    if (text.size() <= run_.ReferenceColumn.size()) {
+    int length = static_cast<int>(text.size());
+    if (length <= column_width) {
       job_.page.line.Put(reference_start_, run_.ReferenceColumn);
+      job_.page.line.Put(last + 1 - length, text);
       return;
     }
     int free_from = reference_start_;
     while (free_from > 1 && job_.page.line.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
-    int start = std::max(last + 1 - static_cast<int>(text.size()), free_from);
+    int start = std::max(last + 1 - length, free_from);
     job_.page.line.Put(start, Tail(text, last - start + 1));
   }
 
@@ -103,7 +127,7 @@ class EntryLine {
         break;
       }
       case IndexColumn::kRID:
-        Put(p_ + 1, RidText(person_.RID));
+        PutRid(columns_, columns_end_, p_ + 1, person_.RID);
         break;
     }
     p_ += width + job_.page.ColumnGap;
@@ -111,14 +135,15 @@ class EntryLine {
 
   // The date (or its year alone) and its mark in the column's last position.
   void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
-    std::string date = FormatDate(year, month_day);
-    std::string_view shown(date);
+    char date[kDateWidth];
+    WriteDate(year, month_day, date);
+    std::string_view shown(date, kDateWidth);
     Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
     char mark = DateMark(person_.date_marks, bits);
     Put(p_ + width - 1, std::string_view(&mark, 1));
   }
 
-  void Put(int position, std::string_view text) { PutWithin(job_, position, text, columns_end_); }
+  void Put(int position, std::string_view text) { PutCut(columns_, columns_end_, position, text); }
 
   IndexRun& run_;
   PrintJob& job_;
@@ -127,6 +152,7 @@ class EntryLine {
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
   int columns_end_ = 0;
+  char columns_[kLineTextLength];  // positions 1 to columns_end_
 };
 
 constexpr int kOtherReferencesEnd =
