@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "index/decimal_digits.h"
 #include "session/month_names.h"
 
 namespace torv {
@@ -19,10 +20,7 @@ void WriteDate(int16_t year, int16_t month_day, char* out) {
   if (year == 0 && month_day == 0) return;
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
-  if (year > 0 && year < 9999) {
-    char* digit = out + kDateWidth;
-    for (int rest = year; rest > 0; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
-  }
+  if (year > 0 && year < 9999) DigitsBefore(out + kDateWidth, static_cast<uint32_t>(year));
   if (month >= 0 && month <= 12) std::copy_n(MonthName(month).data(), 3, out + 3);
   if (day > 0) {
     out[1] = static_cast<char>('0' + day % 10);

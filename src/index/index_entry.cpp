@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "index/date_text.h"
+#include "index/decimal_digits.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
@@ -47,14 +48,9 @@ void PutCut(char* columns, int last, int position, std::string_view text) {
 // positive number has at most five digits. A number of six characters (-10000 and below) takes
 // the blank too rather than losing its sign.
 void PutRid(char* columns, int last, int position, int rid) {
-  char text[kRidDigits + 1];
+  char text[12];
   char* end = std::end(text);
-  char* first = end;
-  unsigned magnitude = rid < 0 ? 0u - static_cast<unsigned>(rid) : static_cast<unsigned>(rid);
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
+  char* first = DigitsBefore(end, Magnitude(rid));
   if (rid < 0) *--first = '-';
   size_t length = static_cast<size_t>(end - first);
   size_t shown = std::max(kRidDigits, length);

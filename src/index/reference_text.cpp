@@ -9,6 +9,7 @@
 
 #include "datafiles/relationship_table.h"
 #include "index/chart_reference.h"
+#include "index/decimal_digits.h"
 #include "index/index_run.h"
 
 namespace torv {
@@ -17,16 +18,6 @@ namespace {
 // A family group member's role, by the role code of the record.
 constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
                                                           "S", "SF", "SM", "CS"};
-
-// "00" to "99": two digits at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
 
 // The longest text of the numbered forms: "(sp)32768-32768", "32768-32768 SF".
 constexpr size_t kLongestNumberedText = 16;
@@ -41,20 +32,8 @@ class NumberedWriter {
   // The decimal digits of |n| (at most five of an int16), at least min_digits of them (5 with 2
   // gives 05).
   void Digits(int32_t n, int min_digits = 1) {
-    uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
     char digits[10];
-    char* first = std::end(digits);
-    while (magnitude >= 100) {
-      first -= 2;
-      std::copy_n(&kDigitPairs[2 * (magnitude % 100)], 2, first);
-      magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-      first -= 2;
-      std::copy_n(&kDigitPairs[2 * magnitude], 2, first);
-    } else {
-      *--first = static_cast<char>('0' + magnitude);
-    }
+    char* first = DigitsBefore(std::end(digits), Magnitude(n));
     for (int count = static_cast<int>(std::end(digits) - first); count < min_digits; ++count) {
       *--first = '0';
     }

@@ -63,8 +63,9 @@ std::string RelationshipLabel(int ancestor_generation, int person_generation, ch
 
 std::string_view RelationshipLabels::Of(const Relationship& pair, char sex, bool civil) {
   bool male = sex == 'M';
-  uint32_t key = static_cast<uint32_t>(pair.AncestorGeneration) * 31u +
-                 static_cast<uint32_t>(pair.PersonGeneration) * 2u + (male ? 1u : 0u);
+  // The generations of one report lie close together: their low bits tell the pairs apart.
+  uint32_t key = (static_cast<uint32_t>(pair.AncestorGeneration) & 0xF) << 4 |
+                 (static_cast<uint32_t>(pair.PersonGeneration) & 0x7) << 1 | (male ? 1u : 0u);
   Slot& slot = slots_[key % kSlots];
   if (!slot.filled || slot.pair != pair || slot.male != male || slot.civil != civil) {
     std::string label = RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,

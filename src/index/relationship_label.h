@@ -42,7 +42,7 @@ class RelationshipLabels {
     bool filled = false;
     std::array<char, kLabelWidth> text;
   };
-  static constexpr size_t kSlots = 64;
+  static constexpr size_t kSlots = 256;
 
   std::array<Slot, kSlots> slots_{};
 };
