@@ -38,6 +38,11 @@ bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
 
 void BatchPrintDialog::ShowRefusal(const LineMessage& refusal) { Tell(refusal.text); }
 
+void BatchPrintDialog::ShowLinesCut(int needed_columns, int forms_width) {
+  err_ << "torvridx: lines are cut: the index needs " << needed_columns
+       << " columns, the forms have " << forms_width << "; --fit refuses such a run\n";
+}
+
 // The field's text is read as a number, so the page's digits serve as typed.
 std::optional<std::string> BatchPrintDialog::AskFirstPage(std::string_view) {
   return std::to_string(arguments_.from.value_or(0));

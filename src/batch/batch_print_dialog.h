@@ -4,7 +4,8 @@
 //
 //   relationship source      --labels
 //   destination, file name   the kind and the name of --to (or of the settings)
-//   page width, forms width  continue; with --fit "N", and the question is the reason told
+//   page width, forms width  continue (lines cut to the forms are told as a warning); with
+//                            --fit "N", and the question is the reason told
 //   odd or even pages        --pages
 //   start at the beginning   yes; with --from "N", and its page as the first page
 //   a key while printing     none, so no pause; a wait for hand-fed sheets goes on at once
@@ -43,12 +44,15 @@ class BatchPrintDialog : public PrintDialog {
 
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
+  void StartPrinting(const LineMessage&, bool) override {}
   void ShowDataFailure(DataMessage message) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view) override;
   void ShowOpenFailure(std::string_view output_name) override;
   bool AskToContinue(const LineMessage& question) override;
   void ShowRefusal(const LineMessage& refusal) override;
+  // A warning, not a failure: the run goes on.
+  void ShowLinesCut(int needed_columns, int forms_width) override;
   std::optional<PageChoice> AskWhichPages() override { return arguments_.pages; }
   std::optional<bool> AskStartAtBeginning() override { return !arguments_.from.has_value(); }
   std::optional<std::string> AskFirstPage(std::string_view) override;

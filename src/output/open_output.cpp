@@ -1,6 +1,5 @@
 #include "output/open_output.h"
 
-#include "output/screen_stream.h"
 #include "platform/devices.h"
 #include "session/text_fields.h"
 
@@ -19,29 +18,28 @@ bool EndsInPdf(std::string_view path) {
 
 }  // namespace
 
-bool NamesPdfDocument(Session& session, std::string_view name) {
+bool NamesPdfDocument(const PrintContext& context, std::string_view name) {
   std::string opened = TrimmedName(name);
   const Device* device = FindDevice(opened);
   if (device == nullptr) return EndsInPdf(opened);
   if (device->kind != DeviceKind::kPrinterPort) return false;
-  std::string target = session.ports.Target(*device);
+  std::string target = context.ports.Target(*device);
   return !target.starts_with('|') && EndsInPdf(target);
 }
 
-Status OpenOutputChannel(Session& session, std::string_view name,
+Status OpenOutputChannel(const PrintContext& context, std::string_view name,
                          std::unique_ptr<OutputStream>* out) {
   std::string opened = TrimmedName(name);
-  bool document = NamesPdfDocument(session, opened);
+  bool document = NamesPdfDocument(context, opened);
   const Device* device = FindDevice(opened);
   if (device == nullptr) {
-    return document ? session.files.CreateReplacement(opened, out)
-                    : session.files.CreateOutput(opened, out);
+    return document ? context.files.CreateReplacement(opened, out)
+                    : context.files.CreateOutput(opened, out);
   }
   if (device->kind == DeviceKind::kScreen) {
-    *out = std::make_unique<ScreenStream>(session);
-    return Status::Ok();
+    return context.open_screen ? context.open_screen(out) : Status::IoError("no screen");
   }
-  return session.ports.Open(*device, document ? PortOutput::kReplacement : PortOutput::kStream,
+  return context.ports.Open(*device, document ? PortOutput::kReplacement : PortOutput::kStream,
                             out);
 }
 

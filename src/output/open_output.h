@@ -9,16 +9,16 @@
 #include <memory>
 #include <string_view>
 
+#include "output/print_context.h"
 #include "platform/file_system.h"
 #include "platform/status.h"
-#include "session/session.h"
 
 namespace torv {
 
 // Whether output of that name (the stored padding dropped) is a PDF document.
-bool NamesPdfDocument(Session& session, std::string_view name);
+bool NamesPdfDocument(const PrintContext& context, std::string_view name);
 
-Status OpenOutputChannel(Session& session, std::string_view name,
+Status OpenOutputChannel(const PrintContext& context, std::string_view name,
                          std::unique_ptr<OutputStream>* out);
 
 }  // namespace torv

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "output/page_writer.h"
+#include "platform/paper.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -19,6 +21,7 @@ struct PdfPageSetup {
   std::string title;      // the document's title, in the PC character set: the index title
   std::string creator;    // the program and its version, e.g. "torvridx 1.0.0"
   std::string font_file;  // the monospaced font; empty: the one the machine's fonts offer
+  std::optional<Paper> paper;  // empty: the system's paper
 };
 
 // Makes a writer for one print run, or fails with a message that says why it cannot.

@@ -38,6 +38,9 @@ class PrintDialog {
   virtual bool LabelsFromRelativeFile() = 0;
   // A text that says what is being done; nothing to answer.
   virtual void ShowProgress(const LineMessage& progress) = 0;
+  // The index is about to be printed: its status, and for a report on the program's own screen
+  // that screen made ready for it.
+  virtual void StartPrinting(const LineMessage& printing, bool on_screen) = 0;
   // A data file's failure; the task ends after it.
   virtual void ShowDataFailure(DataMessage message) = 0;
 
@@ -51,6 +54,12 @@ class PrintDialog {
 
   // A question whose "N" or Esc gives up; true to go on.
   virtual bool AskToContinue(const LineMessage& question) = 0;
+  // The forms-width question was answered "go on": lines of `needed_columns` are cut to the
+  // forms' width. The screen has shown the numbers in the question already.
+  virtual void ShowLinesCut(int needed_columns, int forms_width) {
+    (void)needed_columns;
+    (void)forms_width;
+  }
   // Settings that no page can be made with; the print does not start.
   virtual void ShowRefusal(const LineMessage& refusal) = 0;
   // Which pages; nullopt when the user cancels.

@@ -16,22 +16,17 @@ constexpr std::string_view kScreenLineEnd = " \n";
 
 }  // namespace
 
-PrintJob::PrintJob(Session& session_in, PrintDialog& dialog_in, DecodedOptions& options_in,
+PrintJob::PrintJob(PrintContext& context_in, PrintDialog& dialog_in, DecodedOptions& options_in,
                    const ReportType& type_in)
-    : session(session_in),
+    : context(context_in),
       dialog(dialog_in),
       options(options_in),
       type(type_in),
       first_page_number(options_in.FP),
       open_channel([this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-        return OpenOutputChannel(session, name, out);
+        return OpenOutputChannel(context, name, out);
       }) {
   page.range.first_page = first_page_number;
-}
-
-std::string_view PrintJob::PrinterParam(size_t index) const {
-  const std::vector<std::string>& params = session.suite.PrinterParams;
-  return index < params.size() ? std::string_view(params[index]) : std::string_view();
 }
 
 LineMessage PrintJob::PrintingStatus() const {
@@ -44,7 +39,7 @@ LineMessage PrintJob::PrintingStatus() const {
 
 PageLayout PrintJob::Layout() const {
   PageLayout layout;
-  layout.forms_length = session.flength;
+  layout.forms_length = context.forms_length;
   layout.text_width = page.TextWidth;
   layout.inside_margin = options.IMG;
   layout.outside_margin = options.OMG;
@@ -55,7 +50,7 @@ PageLayout PrintJob::Layout() const {
   layout.page_numbers = options.PN;
   layout.ejects = output.kind != nullptr && output.kind->ejects;
   bool waits = false;
-  layout.eject = EjectText(PrinterParam(4), &waits);
+  layout.eject = EjectText(context.PrinterParam(4), &waits);
   layout.waits_for_sheets = waits && output.kind != nullptr && output.kind->waits_for_sheets;
   return layout;
 }
@@ -72,7 +67,6 @@ void PrintJob::BeginIndexPages() {
     output.writer->FitColumns(std::min({widest, output.MaxLineWidth, kLineTextLength}));
   }
   page.line.Blank();
-  if (ToScreen()) session.screen().SetCursor(1, 1);
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
   page.LineLength = page.TextWidth;
   // The heading goes out before the first entry: a printer starts at once, and a destination that
@@ -87,10 +81,10 @@ void PrintJob::PrintIndexLine() {
 }
 
 Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
-  if (!ToScreen() && NamesPdfDocument(session, output.OutputName)) {
+  if (!ToScreen() && NamesPdfDocument(context, output.OutputName)) {
     PdfPageSetup setup;
-    setup.forms_width = session.fwidth;
-    setup.forms_length = session.flength;
+    setup.forms_width = context.forms_width;
+    setup.forms_length = context.forms_length;
     setup.title = std::string(type.index_title);
     setup.creator = std::string("torvridx ") + kProgramVersion;
     return MakePdfWriter(kPdfPagesFormat, setup, writer);
@@ -101,9 +95,9 @@ Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
     layout.max_line_width = std::min(output.MaxLineWidth, kScreenLineWidth);
     layout.line_end = kScreenLineEnd;
   } else {
-    layout.start = std::string(PrinterParam(1)) + std::string(PrinterParam(2));
+    layout.start = std::string(context.PrinterParam(1)) + std::string(context.PrinterParam(2));
     layout.max_line_width = output.MaxLineWidth;
-    layout.line_end = std::string(PrinterParam(3)) + output.ExtraLineFeed;
+    layout.line_end = std::string(context.PrinterParam(3)) + output.ExtraLineFeed;
   }
   *writer = std::make_unique<TextPageWriter>(std::move(layout));
   return Status::Ok();
@@ -163,12 +157,6 @@ void PrintJob::TestKeyboard() {
   if (dialog.KeyPressed()) Pause();
 }
 
-void PrintJob::LineDone() {
-  if (!ToScreen()) return;
-  Screen& screen = session.screen();
-  screen.SetCursor(screen.CursorRow(), 1);
-}
-
 PausePoint PrintJob::Where() const {
   if (!pages_) return {first_page_number, -1};
   return {pages_->page_number(), pages_->line_on_page()};
@@ -219,6 +207,12 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 
 void PrintJob::DiscardChannel() { output.channel.Cancel(); }
 
+int16_t PrintJob::LastPageLaidOut() const {
+  if (!pages_) return static_cast<int16_t>(first_page_number - 1);
+  bool begun = pages_->line_on_page() >= 0;
+  return static_cast<int16_t>(pages_->page_number() - (begun ? 0 : 1));
+}
+
 // Ends the channel once the report is complete, so that a spooler's failure is still reported
 // while the user is there to see it. A channel that got no line (every page skipped) is dropped:
 // a spooler then queues no empty job.
@@ -252,7 +246,6 @@ void PrintJob::EndReport() {
   }
   FinishChannel();
   dialog.EndOfReport();
-  if (ToScreen()) session.screen().Clear(session.current_attr);
 }
 
 void PrintJob::CloseOutput() {

@@ -17,10 +17,10 @@
 #include "output/output_channel.h"
 #include "output/page_writer.h"
 #include "output/pagination.h"
+#include "output/print_context.h"
 #include "output/print_dialog.h"
 #include "platform/file_system.h"
 #include "session/report_types.h"
-#include "session/session.h"
 #include "settings/index_options.h"
 
 namespace torv {
@@ -52,11 +52,12 @@ struct PageState {
 
 class PrintJob : public PageSink, public WaitWatcher {
  public:
-  PrintJob(Session& session, PrintDialog& dialog, DecodedOptions& options, const ReportType& type);
+  PrintJob(PrintContext& context, PrintDialog& dialog, DecodedOptions& options,
+           const ReportType& type);
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  Session& session;
+  PrintContext& context;
   PrintDialog& dialog;
   DecodedOptions& options;  // widened NW and PW live here for the run
   const ReportType& type;
@@ -71,8 +72,6 @@ class PrintJob : public PageSink, public WaitWatcher {
   int pages_written = 0;  // pages of which a line was written
 
   bool ToScreen() const { return output.kind != nullptr && output.kind->screen; }
-  // PrinterParams[index], empty when the block holds no such element.
-  std::string_view PrinterParam(size_t index) const;
   // "Printing " + the report type's name + " Index", centred on the message line.
   LineMessage PrintingStatus() const;
 
@@ -102,12 +101,14 @@ class PrintJob : public PageSink, public WaitWatcher {
   void DiscardChannel();
   // The page number and line where printing stands.
   PausePoint Where() const;
+  // The number of the last page laid out, written or skipped; first_page_number - 1 before the
+  // first page.
+  int16_t LastPageLaidOut() const;
 
   // PageSink.
   void Line(std::string_view page_line) override;
   void Eject(std::string_view eject) override;
   void TestKeyboard() override;
-  void LineDone() override;
   void PageEnd() override;
   void PauseAtTopOfPage() override { Pause(); }
   bool Abandoned() const override { return abandoned; }

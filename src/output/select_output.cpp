@@ -13,16 +13,16 @@ void SetDestination(PrintJob& job, const DestinationKind& kind, std::string name
   OutputState& output = job.output;
   output.kind = &kind;
   output.OutputName = std::move(name);
-  output.MaxLineWidth = kind.max_line_width != 0 ? kind.max_line_width : job.session.fwidth;
+  output.MaxLineWidth = kind.max_line_width != 0 ? kind.max_line_width : job.context.forms_width;
   output.ExtraLineFeed.clear();
-  if (kind.adds_line_feed && job.PrinterParam(3).find('\n') == std::string_view::npos) {
+  if (kind.adds_line_feed && job.context.PrinterParam(3).find('\n') == std::string_view::npos) {
     output.ExtraLineFeed.assign(1, '\n');
   }
 }
 
 // The report file name, edited and kept in the block's slot; false on Esc.
 bool AskReportFileName(PrintJob& job) {
-  std::vector<std::string>& names = job.session.suite.FileNames;
+  std::vector<std::string>& names = job.context.suite.FileNames;
   std::string missing_slot(14, ' ');
   std::string& stored =
       slot::kReportFile < static_cast<int>(names.size()) ? names[slot::kReportFile] : missing_slot;
@@ -33,9 +33,9 @@ bool AskReportFileName(PrintJob& job) {
   return true;
 }
 
-// Opens OutputName and prepares it: the printer's set-up texts, or the screen's cursor at the
-// start of its first row. Fails Invalid, with the reason for the user, when the destination's
-// pages cannot be made; any other failure is the destination's own.
+// Opens OutputName and prepares it: the printer's set-up texts, or the start of the screen's
+// first row. Fails Invalid, with the reason for the user, when the destination's pages cannot be
+// made; any other failure is the destination's own.
 Status OpenAndPrepare(PrintJob& job) {
   OutputState& output = job.output;
   job.dialog.ShowProgress(
@@ -45,14 +45,13 @@ Status OpenAndPrepare(PrintJob& job) {
   // The blanks that pad a stored name are no part of the file's name.
   Status opened = job.open_channel(TrimmedName(output.OutputName), &stream);
   if (!opened.ok()) return Status::IoError(opened.message());
-  if (output.kind->screen) job.session.screen().SetCursor(1, 1);
   return job.StartOutput(std::move(stream));
 }
 
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
-  std::string destination(job.session.FileName(slot::kPrinterDestination));
+  std::string destination(job.context.FileName(slot::kPrinterDestination));
   bool ask = TrimmedName(destination) != kScreenDevice;
   const DestinationKind* kind = &KindOf(OutputKind::kScreen);
   for (;;) {

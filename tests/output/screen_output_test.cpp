@@ -13,9 +13,9 @@ class ScreenOutputTest : public OutputTest {
   ScreenOutputTest() {
     job.output.kind = &KindOf(OutputKind::kScreen);
     job.output.OutputName = "SCRN:";
-    job.output.MaxLineWidth = session.fwidth;
+    job.output.MaxLineWidth = context.forms_width;
     std::unique_ptr<OutputStream> screen;
-    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &screen).ok());
+    EXPECT_TRUE(OpenOutputChannel(context, "SCRN:", &screen).ok());
     EXPECT_TRUE(job.StartOutput(std::move(screen)).ok());
   }
 };
@@ -50,7 +50,7 @@ TEST_F(ScreenOutputTest, PageEndsAfterItsPageNumberLine) {
   options.PN = true;
   options.BF = 1;
   options.BB = 3;
-  session.flength = 12;
+  context.forms_length = 12;
   job.first_page_number = 1;
   ASSERT_EQ(Fit(5), Outcome::kDone);
   job.page.IndexTitle = "Title";

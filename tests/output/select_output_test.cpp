@@ -25,7 +25,7 @@ class SelectOutputTest : public OutputTest {
 
   void UseTheProgramsChannels() {
     job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-      return OpenOutputChannel(session, name, out);
+      return OpenOutputChannel(context, name, out);
     };
   }
   std::string Message(size_t wait, int column, size_t length) const {
@@ -161,7 +161,7 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
   }
 }
 
-TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
+TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTheKey) {
   suite.FileNames[0] = "SCRN:";
   UseTheProgramsChannels();
   ASSERT_EQ(SelectOutput(job), Outcome::kDone);
@@ -180,9 +180,6 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
     EXPECT_EQ(RowText(console.screens_at_wait[0], row), RowText(printed, row)) << row;
   }
   EXPECT_NE(RowText(printed, 10).find(EntryText(3)), std::string::npos);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(console.Row(row), std::string(80, ' ')) << row;
-  }
 }
 
 TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {

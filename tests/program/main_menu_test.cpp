@@ -1,7 +1,7 @@
 // The main menu: the main screen's cells after it is drawn, the values and checks it shows, the
 // key loop's beeps and labels, and the hand-over to the sibling programs, both on the grid and
 // end to end through torvridx-headless.
-#include "shell/main_menu.h"
+#include "screens/main_menu.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 
 #include "platform/headless_console.h"
 #include "session/number_text.h"
-#include "session/text_fields.h"
 #include "session/report_types.h"
+#include "session/text_fields.h"
 #include "shell/startup.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"

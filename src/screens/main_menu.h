@@ -8,8 +8,8 @@
 
 #include <optional>
 
+#include "screens/program_state.h"
 #include "session/entry_point.h"
-#include "shell/program_state.h"
 
 namespace torv {
 

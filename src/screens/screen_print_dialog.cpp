@@ -1,15 +1,15 @@
-#include "output/screen_print_dialog.h"
+#include "screens/screen_print_dialog.h"
 
 #include <chrono>
 #include <string>
 
 #include "forms/message_line.h"
-#include "output/continue_question.h"
-#include "output/data_message_line.h"
-#include "output/destination_question.h"
-#include "output/pause_prompt.h"
-#include "output/print_range_questions.h"
-#include "output/write_error_prompt.h"
+#include "screens/continue_question.h"
+#include "screens/data_message_line.h"
+#include "screens/destination_question.h"
+#include "screens/pause_prompt.h"
+#include "screens/print_range_questions.h"
+#include "screens/write_error_prompt.h"
 
 namespace torv {
 
@@ -39,6 +39,13 @@ ScreenPrintDialog::Clock ScreenPrintDialog::SteadyMilliseconds() {
 void ScreenPrintDialog::ShowProgress(const LineMessage& progress) {
   ShowMessage(session_, progress.column, progress.text);
   session_.console.Refresh();
+}
+
+// A report on the screen starts on a blank screen, under the printing status.
+void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_screen) {
+  if (on_screen) session_.screen().Clear(session_.current_attr);
+  ShowProgress(printing);
+  if (on_screen) session_.screen().SetCursor(1, 1);
 }
 
 void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
