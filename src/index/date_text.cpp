@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "index/decimal_digits.h"
@@ -16,7 +17,8 @@ std::string FormatDate(int16_t year, int16_t month_day) {
 }
 
 void WriteDate(int16_t year, int16_t month_day, char* out) {
-  std::fill_n(out, kDateWidth, ' ');
+  static constexpr char kBlankDate[kDateWidth + 1] = "           ";
+  std::memcpy(out, kBlankDate, kDateWidth);
   if (year == 0 && month_day == 0) return;
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
