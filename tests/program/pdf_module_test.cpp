@@ -132,15 +132,31 @@ TEST_F(MissingPdfModule, PdfDestinationIsRefusedWithTheReasonAndTheRunGoesOn) {
   EXPECT_FALSE(box.Exists("INDEX.PDF"));
 }
 
+// A module that is missing or is no module at all: the reason is the loader's own.
 TEST_F(MissingPdfModule, PrintFromAScriptTellsWhyThePdfCannotBeMade) {
   if (!fs::exists(Program("torvridx"))) GTEST_SKIP() << "torvridx is not built";
-  RunResult run = box.RunProgram(Program("torvridx"), {"print", "--labels", "reference", "--to",
-                                                       "INDEX.PDF"});
-  EXPECT_NE(run.exit_status, 0);
-  std::string module = (programs_.parent_path() / "lib/torvridx/torvridx-pdf.so").string();
-  EXPECT_EQ(run.err, "torvridx: PDF output is not available: " + module +
-                         " (cannot open shared object file: No such file or directory)\n");
-  EXPECT_FALSE(box.Exists("INDEX.PDF"));
+  fs::path module = programs_.parent_path() / "lib/torvridx/torvridx-pdf.so";
+  struct {
+    const char* module_bytes;  // null: no module file
+    const char* reason;
+  } cases[] = {
+      {nullptr, "cannot open shared object file: No such file or directory"},
+      {"This is a text file, not a module of the program: it has no ELF header at all.\n",
+       "invalid ELF header"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    if (c.module_bytes != nullptr) {
+      fs::create_directories(module.parent_path());
+      std::ofstream(module) << c.module_bytes;
+    }
+    RunResult run = box.RunProgram(Program("torvridx"), {"print", "--labels", "reference", "--to",
+                                                         "INDEX.PDF"});
+    EXPECT_NE(run.exit_status, 0);
+    EXPECT_EQ(run.err, "torvridx: PDF output is not available: " + module.string() + " (" +
+                           c.reason + ")\n");
+    EXPECT_FALSE(box.Exists("INDEX.PDF"));
+  }
 }
 
 }  // namespace
