@@ -23,7 +23,12 @@ void WriteDate(int16_t year, int16_t month_day, char* out) {
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
   if (year > 0 && year < 9999) DigitsBefore(out + kDateWidth, static_cast<uint32_t>(year));
-  if (month >= 0 && month <= 12) std::copy_n(MonthName(month).data(), 3, out + 3);
+  if (month >= 0 && month <= 12) {
+    std::string_view name = MonthName(month);  // three letters
+    out[3] = name[0];
+    out[4] = name[1];
+    out[5] = name[2];
+  }
   if (day > 0) {
     out[1] = static_cast<char>('0' + day % 10);
     if (day >= 10) out[0] = static_cast<char>('0' + day / 10);

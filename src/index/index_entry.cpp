@@ -117,11 +117,9 @@ class EntryLine {
       case IndexColumn::kDeathDate:
         PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
         break;
-      case IndexColumn::kSex: {
-        char sex = static_cast<char>(person_.sex);
-        Put(p_ + 2, std::string_view(&sex, 1));
+      case IndexColumn::kSex:
+        PutChar(p_ + 2, static_cast<char>(person_.sex));
         break;
-      }
       case IndexColumn::kRID:
         PutRid(columns_, columns_end_, p_ + 1, person_.RID);
         break;
@@ -135,11 +133,13 @@ class EntryLine {
     WriteDate(year, month_day, date);
     std::string_view shown(date, kDateWidth);
     Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
-    char mark = DateMark(person_.date_marks, bits);
-    Put(p_ + width - 1, std::string_view(&mark, 1));
+    PutChar(p_ + width - 1, DateMark(person_.date_marks, bits));
   }
 
   void Put(int position, std::string_view text) { PutCut(columns_, columns_end_, position, text); }
+  void PutChar(int position, char c) {
+    if (position >= 1 && position <= columns_end_) columns_[position - 1] = c;
+  }
 
   IndexRun& run_;
   PrintJob& job_;
