@@ -51,9 +51,9 @@ PrintContext BatchContext(Session& session, const BatchMachine& machine) {
 }
 
 ChannelOpener NotedChannels(const PrintContext& context, OutputFailure& failure) {
-  return [&context, &failure](std::string_view name, std::unique_ptr<OutputStream>* out) {
+  return [&context, &failure](const Destination& destination, std::unique_ptr<OutputStream>* out) {
     std::unique_ptr<OutputStream> stream;
-    Status opened = OpenOutputChannel(context, name, &stream);
+    Status opened = OpenDestination(context, destination, &stream);
     if (!opened.ok()) {
       failure.reason = opened.message();
       return opened;
@@ -91,14 +91,15 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
       return kExitBadArguments;
     }
   }
-  BatchDestination destination = DestinationNamed(
+  PrintContext context = BatchContext(session, machine);
+  Destination destination = DestinationNamed(
+      context,
       arguments.to ? *arguments.to : TrimmedName(session.FileName(slot::kPrinterDestination)));
-  PutIntoSlots(destination, suite);
 
   OutputFailure failure;
   BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
-  PrintContext context = BatchContext(session, machine);
-  PrintTaskEnd end = PrintIndex(context, dialog, options, report, NotedChannels(context, failure));
+  PrintTaskEnd end =
+      PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
   if (dialog.failed()) return kExitNotPrinted;
   if (!end.completed) {
     // Standard output closed by its reader (| head): the reader had what it wanted.

@@ -63,10 +63,11 @@ bool ReadReferences(IndexRun& run, Checks& checks) {
 
 // From the relationship question to the end of the report. The task ends early with the main
 // key loop; once the screen holds printed lines, the main screen is drawn anew.
-EntryPoint RunPrint(IndexRun& run, Checks& checks) {
+EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>& given) {
   PrintJob& job = run.job;
   if (!ChooseRelationshipSource(run, checks)) return EntryPoint::kMainKeyLoop;
-  checks.last_ok = SelectOutput(job) == Outcome::kDone;
+  Outcome opened = given ? OpenGivenOutput(job, *given) : SelectOutput(job);
+  checks.last_ok = opened == Outcome::kDone;
   if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
   int reference_width = run.type.reference_width;
   run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
@@ -88,7 +89,8 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks) {
 }  // namespace
 
 PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const ChannelOpener& open_channel) {
+                        ReportInfo& report, const std::optional<Destination>& given,
+                        const ChannelOpener& open_channel) {
   DatabaseFiles files(context.files, context.suite);
   Checks checks{dialog};
   PrintTaskEnd end;
@@ -102,7 +104,7 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   if (open_channel) job.open_channel = open_channel;
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
   IndexRun run(files, report, *type, job);
-  end.next = RunPrint(run, checks);
+  end.next = RunPrint(run, checks, given);
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;

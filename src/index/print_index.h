@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "datafiles/database_files.h"
+#include "output/destination.h"
 #include "output/print_dialog.h"
 #include "output/print_job.h"
 #include "session/entry_point.h"
@@ -35,9 +36,11 @@ struct PrintTaskEnd {
   PrintSummary summary;
 };
 
-// `open_channel`, when given, opens the run's channel in place of the program's own channels
-// (a run from a script sends "SCRN:" to standard output).
+// `given` is a destination settled before the run (a run from a script), which is opened
+// without the destination question. `open_channel`, when given, opens the run's channel in place
+// of the program's own channels.
 PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const ChannelOpener& open_channel = nullptr);
+                        ReportInfo& report, const std::optional<Destination>& given = std::nullopt,
+                        const ChannelOpener& open_channel = nullptr);
 
 }  // namespace torv

@@ -39,7 +39,7 @@ Outcome FitPage(PrintJob& job, const ColumnNeeds& needs) {
     job.dialog.ShowRefusal(*refusal);
     return Outcome::kFailed;
   }
-  if (!job.output.kind->checks_forms_width) return Outcome::kDone;
+  if (!job.output.destination.kind->checks_forms_width) return Outcome::kDone;
 
   int margin = std::max(o.IMG, o.OMG);
   int fwidth = job.context.forms_width;

@@ -66,9 +66,8 @@ class PrintDialog {
   virtual std::optional<PageChoice> AskWhichPages() = 0;
   // Whether to start at the beginning; nullopt when the user cancels.
   virtual std::optional<bool> AskStartAtBeginning() = 0;
-  // The first page to print, edited from the one shown; nullopt on Esc. The text is the edit
-  // field's four characters.
-  virtual std::optional<std::string> AskFirstPage(std::string_view shown) = 0;
+  // The first page to print, from the current one; nullopt on Esc.
+  virtual std::optional<int16_t> AskFirstPage(int16_t current) = 0;
 
   // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
   // write-error prompt (true to try the write again), with what the destination itself said of

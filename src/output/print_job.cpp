@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "output/open_output.h"
-#include "output/pdf_writers.h"
-#include "output/text_page_writer.h"
-#include "program_version.h"
+#include "output/page_formats.h"
 #include "session/number_text.h"
 
 namespace torv {
-namespace {
-
-constexpr int kScreenLineWidth = 79;
-constexpr std::string_view kScreenLineEnd = " \n";
-
-}  // namespace
 
 PrintJob::PrintJob(PrintContext& context_in, PrintDialog& dialog_in, DecodedOptions& options_in,
                    const ReportType& type_in)
@@ -23,8 +15,8 @@ PrintJob::PrintJob(PrintContext& context_in, PrintDialog& dialog_in, DecodedOpti
       options(options_in),
       type(type_in),
       first_page_number(options_in.FP),
-      open_channel([this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-        return OpenOutputChannel(context, name, out);
+      open_channel([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+        return OpenDestination(context, destination, out);
       }) {
   page.range.first_page = first_page_number;
 }
@@ -48,10 +40,11 @@ PageLayout PrintJob::Layout() const {
   layout.foot_lines = options.BF;
   layout.bottom_lines = options.BB;
   layout.page_numbers = options.PN;
-  layout.ejects = output.kind != nullptr && output.kind->ejects;
+  const DestinationKind* kind = output.destination.kind;
+  layout.ejects = kind != nullptr && kind->ejects;
   bool waits = false;
   layout.eject = EjectText(context.PrinterParam(4), &waits);
-  layout.waits_for_sheets = waits && output.kind != nullptr && output.kind->waits_for_sheets;
+  layout.waits_for_sheets = waits && kind != nullptr && kind->waits_for_sheets;
   return layout;
 }
 
@@ -64,7 +57,7 @@ void PrintJob::BeginIndexPages() {
   pages_.emplace(Layout(), page.range, first_page_number, *this);
   if (output.writer) {
     int widest = std::max(options.IMG, options.OMG) + page.TextWidth;
-    output.writer->FitColumns(std::min({widest, output.MaxLineWidth, kLineTextLength}));
+    output.writer->FitColumns(std::min({widest, output.destination.line_width, kLineTextLength}));
   }
   page.line.Blank();
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
@@ -80,37 +73,17 @@ void PrintJob::PrintIndexLine() {
   page.LineLength = page.TextWidth;
 }
 
-Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
-  if (!ToScreen() && NamesPdfDocument(context, output.OutputName)) {
-    PdfPageSetup setup;
-    setup.forms_width = context.forms_width;
-    setup.forms_length = context.forms_length;
-    setup.title = std::string(type.index_title);
-    setup.creator = std::string("torvridx ") + kProgramVersion;
-    return MakePdfWriter(kPdfPagesFormat, setup, writer);
-  }
-  TextLayout layout;
-  if (ToScreen()) {
-    layout.start = "\r";
-    layout.max_line_width = std::min(output.MaxLineWidth, kScreenLineWidth);
-    layout.line_end = kScreenLineEnd;
-  } else {
-    layout.start = std::string(context.PrinterParam(1)) + std::string(context.PrinterParam(2));
-    layout.max_line_width = output.MaxLineWidth;
-    layout.line_end = std::string(context.PrinterParam(3)) + output.ExtraLineFeed;
-  }
-  *writer = std::make_unique<TextPageWriter>(std::move(layout));
-  return Status::Ok();
-}
-
-Status PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
+Status PrintJob::StartOutput(const Destination& destination,
+                             std::unique_ptr<OutputStream> stream) {
+  output.destination = destination;
   output.channel = OutputChannel(std::move(stream));
   output.channel.WatchWaits(this);
   output.lines_sent = false;
   // A PDF without its writers or its font cannot be made: the destination is refused.
-  Status made = MakeWriter(&output.writer);
+  Status made = MakePageWriter({context, output.destination, type.index_title}, &output.writer);
   if (!made.ok()) {
     DiscardChannel();
+    output.destination = Destination{};
     return Status::Invalid(made.message());
   }
   output.writer->Begin(output.channel.pending());
@@ -118,6 +91,7 @@ Status PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
   Status flushed = output.channel.Flush();
   if (flushed.ok()) return flushed;
   DiscardChannel();
+  output.destination = Destination{};
   return Status::IoError(flushed.message());
 }
 
@@ -145,7 +119,7 @@ void PrintJob::Eject(std::string_view eject) {
 void PrintJob::PageEnd() {
   page_begun_ = false;
   output.writer->PageEnd(output.channel.pending());
-  if (output.kind->sends_each_page) {
+  if (output.destination.kind->sends_each_page) {
     FlushWithRetry();
   } else {
     Send();
@@ -193,7 +167,7 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog.RetryAfterWriteError(output.OutputName, flushed.cause(), PrintingStatus())) {
+        !dialog.RetryAfterWriteError(output.destination.name, flushed.cause(), PrintingStatus())) {
       GiveUpWriting();
       return false;
     }
@@ -234,7 +208,7 @@ void PrintJob::FinishChannel() {
   Status closed = output.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog.RetryAfterWriteError(output.OutputName, closed.cause(), PrintingStatus())) {
+      !dialog.RetryAfterWriteError(output.destination.name, closed.cause(), PrintingStatus())) {
     page.WriteAbandoned = true;
     abandoned = true;
   }

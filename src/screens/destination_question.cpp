@@ -15,7 +15,7 @@ constexpr int kReportFileRight = 58;
 }  // namespace
 
 std::optional<OutputKind> AskDestinationKind(Session& session) {
-  Key key = AskOneKey(session, message::kSelect.column, message::kSelect.text);
+  Key key = AskOneKey(session, message::kSelectColumn, DestinationQuestionText());
   while (!IsEsc(key)) {
     if (const DestinationKind* kind = KindOfAnswer(AnswerLetter(key))) return kind->kind;
     session.Beep();

@@ -30,7 +30,7 @@ class ScreenPrintDialog : public PrintDialog {
   void ShowRefusal(const LineMessage& refusal) override;
   std::optional<PageChoice> AskWhichPages() override;
   std::optional<bool> AskStartAtBeginning() override;
-  std::optional<std::string> AskFirstPage(std::string_view shown) override;
+  std::optional<int16_t> AskFirstPage(int16_t current) override;
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
   bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,

@@ -226,8 +226,11 @@ TEST_F(BatchPrint, LinesCutToTheFormsAreToldUnlessFitRefusesTheRun) {
 
 TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   PrintArguments arguments;
-  BatchDestination destination = DestinationNamed("LPT1:");
   SuiteState suite;
+  MemoryFileSystem files;
+  MemoryPrinterPorts ports;
+  PrintContext context(files, ports, suite);
+  Destination destination = DestinationNamed(context, "LPT1:");
   OutputFailure failure;
   std::ostringstream err;
   BatchPrintDialog dialog(arguments, destination, suite, failure, err);

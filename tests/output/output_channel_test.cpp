@@ -11,18 +11,15 @@ namespace {
 
 class OutputChannelTest : public OutputTest {
  protected:
+  // What a printer destination of that name opens.
   std::unique_ptr<OutputStream> Open(std::string_view name) {
     std::unique_ptr<OutputStream> out;
-    status = OpenOutputChannel(context, name, &out);
+    status = OpenDestination(context,
+                             ResolveDestination(context, KindOf(OutputKind::kPrinter), name), &out);
     return out;
   }
   // The printer chosen at the question, through the program's own channels.
-  void ChoosePrinter(std::vector<Key> keys) {
-    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-      return OpenOutputChannel(context, name, out);
-    };
-    console.Press(keys);
-  }
+  void ChoosePrinter(std::vector<Key> keys) { console.Press(keys); }
   Status status;
 };
 

@@ -109,10 +109,9 @@ class OutputTest : public ::testing::Test {
 
   // An open channel of the given kind that records into log.
   void UseRecordedOutput(OutputKind kind) {
-    job.output.kind = &KindOf(kind);
-    job.output.OutputName = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
-    job.output.MaxLineWidth = kind == OutputKind::kFile ? 255 : context.forms_width;
-    job.StartOutput(std::make_unique<RecordingStream>(&log));
+    std::string_view name = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
+    job.StartOutput(ResolveDestination(context, KindOf(kind), name),
+                    std::make_unique<RecordingStream>(&log));
   }
 
   // The page fitted for the options' columns and a reference column of `reference_width`.

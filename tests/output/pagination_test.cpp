@@ -168,8 +168,8 @@ TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
     log = StreamLog{};
     console.messages_at_wait.clear();
     UseExampleOptions();
+    context.forms_width = 80;
     UseRecordedOutput(kind);
-    job.output.MaxLineWidth = 80;
     ASSERT_EQ(Fit(11), Outcome::kDone);
     job.page.range.first_page = 0;
     BeginPages();

@@ -11,12 +11,10 @@ namespace {
 class ScreenOutputTest : public OutputTest {
  protected:
   ScreenOutputTest() {
-    job.output.kind = &KindOf(OutputKind::kScreen);
-    job.output.OutputName = "SCRN:";
-    job.output.MaxLineWidth = context.forms_width;
+    Destination destination = ResolveDestination(context, KindOf(OutputKind::kScreen), "SCRN:");
     std::unique_ptr<OutputStream> screen;
-    EXPECT_TRUE(OpenOutputChannel(context, "SCRN:", &screen).ok());
-    EXPECT_TRUE(job.StartOutput(std::move(screen)).ok());
+    EXPECT_TRUE(OpenDestination(context, destination, &screen).ok());
+    EXPECT_TRUE(job.StartOutput(destination, std::move(screen)).ok());
   }
 };
 
