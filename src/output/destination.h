@@ -27,7 +27,8 @@ struct Destination {
 };
 
 // The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
-// (any case) gets a PDF document.
+// (any case) gets a PDF document, and so does a port that leads to the print server's client,
+// unless that is asked for raw output.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
 
