@@ -189,7 +189,7 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
 // comma after each but the last; a reference that does not fit starts a new line. Fails when a
 // reader refused a record.
-DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
   PrintJob& job = run.job;
   ComposedLine line(std::min(job.page.TextWidth, kLineTextLength));
   int width = std::min(job.page.TextWidth, kLineTextLength);
@@ -209,12 +209,12 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
       q += 2;
     }
     int n = 0;
-    DataStatus read = ReferenceText(run, record, rid, &n, &chain);
+    Status read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
     if (line_holds_one && q + n + 1 > width) {
       next_line(std::min(q, width));
-      if (job.abandoned) return DataStatus::Ok();
+      if (job.abandoned) return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -224,7 +224,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
       next_line(std::min(kOtherReferencesEnd, width));
-      if (job.abandoned) return DataStatus::Ok();
+      if (job.abandoned) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
@@ -233,14 +233,14 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     line_holds_one = true;
   }
   line.Print(job, std::min(q, width));
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace
 
-DataStatus ComposeEntry(IndexRun& run, int person) {
+Status ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
-  DataStatus read = ReadNameRecord(run.files, person, &record);
+  Status read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
   NameText name;
   read = ComposeName(run, person, record, &name);
@@ -257,7 +257,7 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   line.PutLabel();
   line.PutFirstReference();
   line.Print();
-  if (chain >= 0 || run.job.abandoned) return DataStatus::Ok();
+  if (chain >= 0 || run.job.abandoned) return Status::Ok();
   return PrintOtherReferences(run, record.RID, chain);
 }
 

@@ -32,10 +32,10 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
 
 // The husband's surname for a wife shown under her married name, read through her MISC marriage
 // record and his NAME record; nullopt when none applies. Fails when a reader refused a record.
-DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<SurnameField>* surname);
+Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
+                      std::optional<SurnameField>* surname);
 
 // MarriedSurname, then ComposeNameText with the run's options.
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name);
+Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name);
 
 }  // namespace torv

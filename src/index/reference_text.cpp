@@ -115,9 +115,9 @@ Relationship TableRelationship(const std::vector<int16_t>& table, int rid) {
   return pair;
 }
 
-DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
+Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
   ReferenceRecord read;
-  DataStatus status = ReadReferenceRecord(run.files, run.report, record, &read);
+  Status status = ReadReferenceRecord(run.files, run.report, record, &read);
   if (!status.ok()) return status;
   ReferenceForm form = run.type.reference_form;
   bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
@@ -133,7 +133,7 @@ DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, in
   if (from_table) run.relationship = TableRelationship(run.files.RelationshipTable, rid);
   *length = static_cast<int>(run.reference_text.size());
   *chain = read.chain;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

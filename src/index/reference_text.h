@@ -25,6 +25,6 @@ Relationship TableRelationship(const std::vector<int16_t>& table, int rid);
 // Reads reference record |record|, leaves its text in run.reference_text, sets run.relationship
 // for the person with `rid`, and returns the text's length in *length and the record's chain
 // field in *chain. Fails when the reader refused the record.
-DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
+Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
 
 }  // namespace torv

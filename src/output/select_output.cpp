@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/visible_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -24,8 +25,8 @@ std::optional<std::string> AskReportFileName(PrintJob& job) {
 // screen's first row. Fails Invalid, with the reason for the user, when the destination's pages
 // cannot be made; any other failure is the destination's own.
 Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
-  job.dialog.ShowProgress(
-      {message::kOpening.column, std::string(message::kOpening.text) + destination.name});
+  job.dialog.ShowProgress({message::kOpening.column,
+                           std::string(message::kOpening.text) + VisibleText(destination.name)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
   Status opened = job.open_channel(destination, &stream);
