@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR MODULEDIR PROGRAM...: installs BUILD into a
-# temporary prefix and checks that BINDIR holds exactly the programs, that each answers --version
-# with "NAME VERSION", links none of the typesetting libraries, and that MANDIR/man1 holds its
-# page, which renders without warnings; that MODULEDIR holds the PDF writers' module, and that
-# the installed torvridx finds it and prints the sample database's index as a PDF.
+# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR SOURCE_PAGES MODULEDIR PROGRAM...: installs
+# BUILD into a temporary prefix and checks that BINDIR holds exactly the programs, that each
+# answers --version with "NAME VERSION" and links none of the typesetting libraries, and that
+# MANDIR/man1 holds its page, which renders without warnings and keeps every @WORD@ of its source
+# in SOURCE_PAGES but the version's; that MODULEDIR holds the PDF writers' module, and that the
+# installed torvridx finds it and prints the sample database's index as a PDF.
 set -euo pipefail
-cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 moduledir=$6
-shift 6
+cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 source_pages=$6 moduledir=$7
+shift 7
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -37,6 +38,9 @@ for program in "$@"; do
   [ -z "$warnings" ] || fail "$page: $warnings"
   LC_ALL=C.UTF-8 groff -man -Tutf8 "$page" 2>/dev/null | grep -q "torvridx $version" ||
     fail "$page does not carry the version $version"
+  at_words() { grep -o '@[A-Za-z0-9_]*@' "$1" | grep -v '^@PROJECT_VERSION@$' || true; }
+  lost=$(diff <(at_words "$source_pages/$program.1") <(at_words "$page")) ||
+    fail "$page lost words between @ signs: $(echo $lost)"
 done
 modules=$(ls "$prefix/$moduledir" 2>/dev/null || true)
 [ "$modules" = "torvridx-pdf.so" ] || fail "$prefix/$moduledir holds: $(echo $modules), not: torvridx-pdf.so"
