@@ -1,8 +1,6 @@
 #include "index/index_entry.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -20,6 +18,13 @@ constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
 constexpr size_t kRidDigits = 5;
 
+// Writes text from `position`, leaving out whatever would pass `last`.
+void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
+  int room = last - position + 1;
+  if (room <= 0) return;
+  job.page.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+}
+
 // The last `count` characters of text (all of it when shorter; none for a count below 1).
 std::string_view Tail(std::string_view text, int count) {
   if (count <= 0) return {};
@@ -31,74 +36,47 @@ int FirstReference(const DatabaseFiles& files, int person) {
   return files.FirstReferenceTable[person];
 }
 
-// A line of the entry composed in place over blanks, positions 1 to the text width, and handed
-// to the job's line in one piece when it is printed.
-class ComposedLine {
- public:
-  explicit ComposedLine(int width) : width_(std::clamp(width, 0, kLineTextLength)) { Blank(); }
-
-  int width() const { return width_; }
-  char At(int position) const { return text_[position - 1]; }
-  // Writes text from `position`, leaving out what falls before position 1 or after `last`.
-  void Put(int position, std::string_view text, int last) {
-    int first = std::max(position, 1);
-    int64_t skipped = int64_t{first} - position;
-    int64_t count =
-        std::min(static_cast<int64_t>(text.size()) - skipped, int64_t{std::min(last, width_)} - first + 1);
-    if (count <= 0) return;
-    std::memcpy(text_ + (first - 1), text.data() + skipped, static_cast<size_t>(count));
-  }
-  void PutChar(int position, char c, int last) {
-    if (position >= 1 && position <= std::min(last, width_)) text_[position - 1] = c;
-  }
-  // Prints the first `length` positions and begins a blank line.
-  void Print(PrintJob& job, int length) {
-    job.page.line.Put(1, std::string_view(text_, static_cast<size_t>(std::clamp(length, 0, width_))));
-    job.page.LineLength = length;
-    job.PrintIndexLine();
-    Blank();
-  }
-
- private:
-  void Blank() { std::memset(text_, ' ', static_cast<size_t>(width_)); }
-
-  int width_;
-  char text_[kLineTextLength];
-};
+// Writes text over the entry's fixed columns from `position` (1-based), leaving out whatever
+// would pass `last`.
+void PutCut(char* columns, int last, int position, std::string_view text) {
+  int room = last - position + 1;
+  if (room <= 0 || position < 1) return;
+  std::copy_n(text.data(), std::min<size_t>(text.size(), room), columns + (position - 1));
+}
 
 // The RID right-aligned in the five positions before the column's blank, from `position`; a
 // positive number has at most five digits. A number of six characters (-10000 and below) takes
 // the blank too rather than losing its sign.
-void PutRid(ComposedLine& line, int last, int position, int rid) {
+void PutRid(char* columns, int last, int position, int rid) {
   char text[12];
   char* end = std::end(text);
   char* first = DigitsBefore(end, Magnitude(rid));
   if (rid < 0) *--first = '-';
   size_t length = static_cast<size_t>(end - first);
   size_t shown = std::max(kRidDigits, length);
-  line.Put(position + static_cast<int>(shown - length), std::string_view(first, length), last);
+  PutCut(columns, last, position + static_cast<int>(shown - length), std::string_view(first, length));
 }
 
-// The first line of an entry: the columns, the relationship label and the first reference.
 class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
-      : run_(run),
-        job_(run.job),
-        options_(run.job.options),
-        person_(person),
-        line_(std::min(job_.page.TextWidth, kLineTextLength)) {
-    reference_start_ = line_.width() - static_cast<int>(run_.ReferenceColumn.size());
-    columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
+      : run_(run), job_(run.job), options_(run.job.options), person_(person) {
+    int width = std::min(job_.page.TextWidth, kLineTextLength);
+    reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
+    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
+                              kLineTextLength);
   }
 
+  // The columns are composed in one piece, over blanks, and put into the line at once.
   void PlaceColumns(const NameText& name) {
+    std::fill_n(columns_, columns_end_, ' ');
     for (IndexColumn column : run_.columns.order) Place(column, name);
+    job_.page.line.Put(1, std::string_view(columns_, static_cast<size_t>(columns_end_)));
   }
 
   void PutLabel() {
     if (!options_.RL) return;
-    line_.Put(run_.RelationColumn,
+    PutWithin(job_, run_.RelationColumn,
               run_.labels.Of(run_.relationship, static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
   }
@@ -112,17 +90,16 @@ class EntryLine {
     const std::string& text = run_.reference_text;
     int length = static_cast<int>(text.size());
     if (length <= column_width) {
-      line_.Put(last + 1 - length, text, last);
+      job_.page.line.Put(reference_start_, run_.ReferenceColumn);
+      job_.page.line.Put(last + 1 - length, text);
       return;
     }
     int free_from = reference_start_;
-    while (free_from > 1 && line_.At(free_from - 1) == ' ') --free_from;
+    while (free_from > 1 && job_.page.line.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
     int start = std::max(last + 1 - length, free_from);
-    line_.Put(start, Tail(text, last - start + 1), last);
+    job_.page.line.Put(start, Tail(text, last - start + 1));
   }
-
-  void Print() { line_.Print(job_, line_.width()); }
 
  private:
   // The column's text from position p + 1, then p moves past its width and, for an optional
@@ -141,10 +118,10 @@ class EntryLine {
         PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
         break;
       case IndexColumn::kSex:
-        line_.PutChar(p_ + 2, static_cast<char>(person_.sex), columns_end_);
+        PutChar(p_ + 2, static_cast<char>(person_.sex));
         break;
       case IndexColumn::kRID:
-        PutRid(line_, columns_end_, p_ + 1, person_.RID);
+        PutRid(columns_, columns_end_, p_ + 1, person_.RID);
         break;
     }
     p_ += width + job_.page.ColumnGap;
@@ -156,20 +133,22 @@ class EntryLine {
     WriteDate(year, month_day, date);
     std::string_view shown(date, kDateWidth);
     Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
-    line_.PutChar(p_ + width - 1, DateMark(person_.date_marks, bits), columns_end_);
+    PutChar(p_ + width - 1, DateMark(person_.date_marks, bits));
   }
 
-  // The columns end before the label, or before the reference column without one.
-  void Put(int position, std::string_view text) { line_.Put(position, text, columns_end_); }
+  void Put(int position, std::string_view text) { PutCut(columns_, columns_end_, position, text); }
+  void PutChar(int position, char c) {
+    if (position >= 1 && position <= columns_end_) columns_[position - 1] = c;
+  }
 
   IndexRun& run_;
   PrintJob& job_;
   const DecodedOptions& options_;
   const NameRecord& person_;
-  ComposedLine line_;
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
   int columns_end_ = 0;
+  char columns_[kLineTextLength];  // positions 1 to columns_end_
 };
 
 constexpr int kOtherReferencesEnd =
@@ -191,21 +170,20 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // reader refused a record.
 Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
   PrintJob& job = run.job;
-  ComposedLine line(std::min(job.page.TextWidth, kLineTextLength));
   int width = std::min(job.page.TextWidth, kLineTextLength);
-  line.Put(kOtherReferencesPosition, kOtherReferences, width);
+  PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
   bool line_holds_one = false;
   int q = kContinuationStart;
-  auto next_line = [&](int length) {
-    line.Print(job, length);
+  auto next_line = [&] {
+    job.PrintIndexLine();
     other_references_line = line_holds_one = false;
     q = kContinuationStart;
   };
   while (chain < 0) {
     int32_t record = -int32_t{chain};
     if (line_holds_one) {
-      line.Put(q, ",", width);
+      PutWithin(job, q, ",", width);
       q += 2;
     }
     int n = 0;
@@ -213,7 +191,8 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     if (!read.ok()) return read;
     ++run.references_printed;
     if (line_holds_one && q + n + 1 > width) {
-      next_line(std::min(q, width));
+      job.page.LineLength = std::min(q, width);
+      next_line();
       if (job.abandoned) return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
@@ -223,16 +202,18 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     if (!line_holds_one && other_references_line && start + n - 1 > last &&
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
-      next_line(std::min(kOtherReferencesEnd, width));
+      job.page.LineLength = std::min(kOtherReferencesEnd, width);
+      next_line();
       if (job.abandoned) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
-    line.Put(start, Tail(run.reference_text, shown), last);
+    PutWithin(job, start, Tail(run.reference_text, shown), last);
     q = start + shown;
     line_holds_one = true;
+    job.page.LineLength = std::min(q, width);
   }
-  line.Print(job, std::min(q, width));
+  job.PrintIndexLine();
   return Status::Ok();
 }
 
@@ -256,8 +237,10 @@ Status ComposeEntry(IndexRun& run, int person) {
   ++run.references_printed;
   line.PutLabel();
   line.PutFirstReference();
-  line.Print();
-  if (chain >= 0 || run.job.abandoned) return Status::Ok();
+  PrintJob& job = run.job;
+  job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
+  job.PrintIndexLine();
+  if (chain >= 0 || job.abandoned) return Status::Ok();
   return PrintOtherReferences(run, record.RID, chain);
 }
 
