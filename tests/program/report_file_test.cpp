@@ -64,6 +64,7 @@ TEST(ReportFile, ARefusedOrAbandonedPrintKeepsTheOldReportFileAndLeavesNothingBe
       {"N at the page width question", false, false, {}, "F5 2 3 Enter N F9", "INDEX.TXT"},
       {"Esc at the first page question", true, false, {}, "F5 2 3 Enter 1 Esc F9", "INDEX.TXT"},
       {"Esc before a port's file", true, false, {}, "F5 2 2 1 Esc F9", "LPT1.OUT"},
+      {"the key script ends at a question", false, false, {}, "F5 2 3 Enter", "INDEX.TXT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
