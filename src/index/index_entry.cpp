@@ -1,28 +1,25 @@
 #include "index/index_entry.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 
-#include "index/date_text.h"
-#include "index/decimal_digits.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {
 
 constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
-constexpr size_t kRidDigits = 5;
 
 // Writes text from `position`, leaving out whatever would pass `last`.
-void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
+void PutWithin(LineText& line, int position, std::string_view text, int last) {
   int room = last - position + 1;
   if (room <= 0) return;
-  job.page.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+  line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
 }
 
 // The last `count` characters of text (all of it when shorter; none for a count below 1).
@@ -36,47 +33,22 @@ int FirstReference(const DatabaseFiles& files, int person) {
   return files.FirstReferenceTable[person];
 }
 
-// Writes text over the entry's fixed columns from `position` (1-based), leaving out whatever
-// would pass `last`.
-void PutCut(char* columns, int last, int position, std::string_view text) {
-  int room = last - position + 1;
-  if (room <= 0 || position < 1) return;
-  std::copy_n(text.data(), std::min<size_t>(text.size(), room), columns + (position - 1));
-}
-
-// The RID right-aligned in the five positions before the column's blank, from `position`; a
-// positive number has at most five digits. A number of six characters (-10000 and below) takes
-// the blank too rather than losing its sign.
-void PutRid(char* columns, int last, int position, int rid) {
-  char text[12];
-  char* end = std::end(text);
-  char* first = DigitsBefore(end, Magnitude(rid));
-  if (rid < 0) *--first = '-';
-  size_t length = static_cast<size_t>(end - first);
-  size_t shown = std::max(kRidDigits, length);
-  PutCut(columns, last, position + static_cast<int>(shown - length), std::string_view(first, length));
-}
-
 class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
-      : run_(run), job_(run.job), options_(run.job.options), person_(person) {
-    int width = std::min(job_.page.TextWidth, kLineTextLength);
+      : run_(run), line_(run.line), options_(run.options), person_(person) {
+    int width = std::min(run.fit.text_width, kLineTextLength);
     reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
-    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
-                              kLineTextLength);
+    columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
   }
 
-  // The columns are composed in one piece, over blanks, and put into the line at once.
   void PlaceColumns(const NameText& name) {
-    std::fill_n(columns_, columns_end_, ' ');
     for (IndexColumn column : run_.columns.order) Place(column, name);
-    job_.page.line.Put(1, std::string_view(columns_, static_cast<size_t>(columns_end_)));
   }
 
   void PutLabel() {
     if (!options_.RL) return;
-    PutWithin(job_, run_.RelationColumn,
+    PutWithin(line_, run_.RelationColumn,
               run_.labels.Of(run_.relationship, static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
   }
@@ -90,65 +62,37 @@ class EntryLine {
     const std::string& text = run_.reference_text;
     int length = static_cast<int>(text.size());
     if (length <= column_width) {
-      job_.page.line.Put(reference_start_, run_.ReferenceColumn);
-      job_.page.line.Put(last + 1 - length, text);
+      line_.Put(reference_start_, run_.ReferenceColumn);
+      line_.Put(last + 1 - length, text);
       return;
     }
     int free_from = reference_start_;
-    while (free_from > 1 && job_.page.line.At(free_from - 1) == ' ') --free_from;
+    while (free_from > 1 && line_.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
     int start = std::max(last + 1 - length, free_from);
-    job_.page.line.Put(start, Tail(text, last - start + 1));
+    line_.Put(start, Tail(text, last - start + 1));
   }
 
  private:
   // The column's text from position p + 1, then p moves past its width and, for an optional
   // column, its gap.
   void Place(IndexColumn column, const NameText& name) {
-    int width = EntryWidthOf(column, options_);
-    switch (column) {
-      case IndexColumn::kName:
-        Put(p_ + 1, FieldText(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
-        p_ += width;
-        return;
-      case IndexColumn::kBirthDate:
-        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, width);
-        break;
-      case IndexColumn::kDeathDate:
-        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
-        break;
-      case IndexColumn::kSex:
-        PutChar(p_ + 2, static_cast<char>(person_.sex));
-        break;
-      case IndexColumn::kRID:
-        PutRid(columns_, columns_end_, p_ + 1, person_.RID);
-        break;
-    }
-    p_ += width + job_.page.ColumnGap;
+    const IndexColumnRow& row = RowOf(column);
+    int name_width = run_.fit.name_width;
+    int width = EntryWidthOf(row, options_, name_width);
+    row.place({line_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
+    p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
   }
 
-  // The date (or its year alone) and its mark in the column's last position.
-  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
-    char date[kDateWidth];
-    WriteDate(year, month_day, date);
-    std::string_view shown(date, kDateWidth);
-    Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
-    PutChar(p_ + width - 1, DateMark(person_.date_marks, bits));
-  }
-
-  void Put(int position, std::string_view text) { PutCut(columns_, columns_end_, position, text); }
-  void PutChar(int position, char c) {
-    if (position >= 1 && position <= columns_end_) columns_[position - 1] = c;
-  }
+  void Put(int position, std::string_view text) { PutWithin(line_, position, text, columns_end_); }
 
   IndexRun& run_;
-  PrintJob& job_;
+  LineText& line_;
   const DecodedOptions& options_;
   const NameRecord& person_;
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
   int columns_end_ = 0;
-  char columns_[kLineTextLength];  // positions 1 to columns_end_
 };
 
 constexpr int kOtherReferencesEnd =
@@ -169,31 +113,29 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // comma after each but the last; a reference that does not fit starts a new line. Fails when a
 // reader refused a record.
 Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
-  PrintJob& job = run.job;
-  int width = std::min(job.page.TextWidth, kLineTextLength);
-  PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
+  int width = std::min(run.fit.text_width, kLineTextLength);
+  PutWithin(run.line, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
   bool line_holds_one = false;
   int q = kContinuationStart;
-  auto next_line = [&] {
-    job.PrintIndexLine();
+  // False once the user has given up.
+  auto next_line = [&](int length) {
     other_references_line = line_holds_one = false;
     q = kContinuationStart;
+    return run.PrintLine(length);
   };
   while (chain < 0) {
     int32_t record = -int32_t{chain};
     if (line_holds_one) {
-      PutWithin(job, q, ",", width);
+      PutWithin(run.line, q, ",", width);
       q += 2;
     }
     int n = 0;
     Status read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
-    if (line_holds_one && q + n + 1 > width) {
-      job.page.LineLength = std::min(q, width);
-      next_line();
-      if (job.abandoned) return Status::Ok();
+    if (line_holds_one && q + n + 1 > width && !next_line(std::min(q, width))) {
+      return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -202,18 +144,15 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     if (!line_holds_one && other_references_line && start + n - 1 > last &&
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
-      job.page.LineLength = std::min(kOtherReferencesEnd, width);
-      next_line();
-      if (job.abandoned) return Status::Ok();
+      if (!next_line(std::min(kOtherReferencesEnd, width))) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
-    PutWithin(job, start, Tail(run.reference_text, shown), last);
+    PutWithin(run.line, start, Tail(run.reference_text, shown), last);
     q = start + shown;
     line_holds_one = true;
-    job.page.LineLength = std::min(q, width);
   }
-  job.PrintIndexLine();
+  run.PrintLine(std::min(q, width));
   return Status::Ok();
 }
 
@@ -237,10 +176,9 @@ Status ComposeEntry(IndexRun& run, int person) {
   ++run.references_printed;
   line.PutLabel();
   line.PutFirstReference();
-  PrintJob& job = run.job;
-  job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
-  job.PrintIndexLine();
-  if (chain >= 0 || job.abandoned) return Status::Ok();
+  if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength)) || chain >= 0) {
+    return Status::Ok();
+  }
   return PrintOtherReferences(run, record.RID, chain);
 }
 

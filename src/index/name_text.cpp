@@ -98,9 +98,8 @@ Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, N
   std::optional<SurnameField> married;
   Status read = MarriedSurname(run, person_number, person, &married);
   if (!read.ok()) return read;
-  *name = ComposeNameText(
-      person, married,
-      {.surname_first = run.job.options.SF, .surname_capitals = run.job.options.SC});
+  *name = ComposeNameText(person, married,
+                          {.surname_first = run.options.SF, .surname_capitals = run.options.SC});
   return Status::Ok();
 }
 

@@ -16,11 +16,11 @@
 namespace torv {
 
 struct PdfPageSetup {
-  int forms_width = 80;   // columns of the forms
-  int forms_length = 66;  // lines per page
-  std::string title;      // the document's title, in the PC character set: the index title
-  std::string creator;    // the program and its version, e.g. "torvridx 1.0.0"
-  std::string font_file;  // the monospaced font; empty: the one the machine's fonts offer
+  int forms_width = 80;        // columns of the forms
+  int forms_length = 66;       // lines per page
+  std::string title;           // the document's title, in the PC character set: the index title
+  std::string creator;         // the program and its version, e.g. "torvridx 1.0.0"
+  std::string font_file;       // the monospaced font; empty: the one the machine's fonts offer
   std::optional<Paper> paper;  // empty: the system's paper
 };
 

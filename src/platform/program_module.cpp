@@ -27,8 +27,7 @@ Status NotLoaded(const std::string& path, const std::string& reason) {
 
 Status LoadProgramModule(std::string_view relative_path, const char* entry_point, void** address) {
   std::string folder = ExecutableFolder();
-  std::string path =
-      (std::filesystem::path(folder) / relative_path).lexically_normal().string();
+  std::string path = (std::filesystem::path(folder) / relative_path).lexically_normal().string();
   if (folder.empty()) return NotLoaded(path, "the program's own folder cannot be told");
   // Bound at once, so that a module with a missing symbol fails here and not in the middle of a
   // page; kept to itself, so that its libraries' names never meet the program's.

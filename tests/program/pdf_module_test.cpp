@@ -28,7 +28,8 @@ class PdfModule : public SandboxTest {
   void SetUp() override {
     dbwriter::Database db;
     for (int i = 1; i <= 5; ++i) {
-      int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
+      int16_t person =
+          db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
       db.index.persons.push_back(person);
       db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
     }
@@ -150,8 +151,8 @@ TEST_F(MissingPdfModule, PrintFromAScriptTellsWhyThePdfCannotBeMade) {
       fs::create_directories(module.parent_path());
       std::ofstream(module) << c.module_bytes;
     }
-    RunResult run = box.RunProgram(Program("torvridx"), {"print", "--labels", "reference", "--to",
-                                                         "INDEX.PDF"});
+    RunResult run = box.RunProgram(Program("torvridx"),
+                                   {"print", "--labels", "reference", "--to", "INDEX.PDF"});
     EXPECT_NE(run.exit_status, 0);
     EXPECT_EQ(run.err, "torvridx: PDF output is not available: " + module.string() + " (" +
                            c.reason + ")\n");
