@@ -1,6 +1,7 @@
 #include "index/index_columns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "index/date_text.h"
@@ -18,11 +19,12 @@ constexpr int kNameEntryExtra = 2;    // an entry's name column is NW + 2 wide
 constexpr size_t kRidDigits = 5;
 constexpr size_t kYearOnly = kDateWidth - 4;  // where the year starts in a whole date
 
-// Writes text from `position`, leaving out whatever would pass the cell's last position.
+// Writes text from `position` (1 or more), leaving out whatever would pass the cell's last
+// position.
 void Put(const EntryCell& cell, int position, std::string_view text) {
   int room = cell.last - position + 1;
-  if (room <= 0) return;
-  cell.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+  if (room <= 0 || position < 1) return;
+  std::memcpy(cell.columns + (position - 1), text.data(), std::min<size_t>(text.size(), room));
 }
 
 void PlaceName(const EntryCell& cell) {
