@@ -38,6 +38,7 @@ install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fo
 install_missing -- libpaper-dev
 # ICU, for the collation order of the INDEX that torvgedcom writes.
 install_missing -- libicu-dev
-# GNU time and strace, for the peak memory and the system calls that bench/print_index_bench.sh
-# reports.
-install_missing -- time strace
+# GNU time, strace and valgrind, for the peak memory, the system calls and the instructions per
+# entry that bench/print_index_bench.sh reports (valgrind counts where perf's counters are not
+# available).
+install_missing -- time strace valgrind
