@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "platform"
   "session"
-  "forms datafiles"
+  "forms datafiles book"
   "settings"
   "output"
   "index"
