@@ -39,8 +39,11 @@ std::string_view ReadingOf(BookReferenceForm form) {
 std::string DefaultHeadnote(const BookSetup& setup) {
   std::string covers = "This index lists every person shown in the " +
                        TrimmedText(setup.report_name);
+  // A title of the user's own says more; the program's own only repeats the report's name.
   std::string title = TrimmedText(setup.title);
-  if (!title.empty()) covers += " (\u201c" + title + "\u201d)";
+  if (!title.empty() && title.find(TrimmedText(setup.report_name)) == std::string::npos) {
+    covers += " (\u201c" + title + "\u201d)";
+  }
   covers +=
       ", under the surname the report uses, with the pages where each appears. A married woman "
       "may stand under her husband\u2019s surname, her own in parentheses";
