@@ -8,8 +8,8 @@
 #include "platform/file_system.h"
 #include "settings/index_options.h"
 #include "settings/option_file.h"
-#include "settings/option_page_tables.h"
-#include "settings/option_pages.h"
+#include "screens/option_page_tables.h"
+#include "screens/option_pages.h"
 #include "session/session.h"
 #include "session/suite_state.h"
 

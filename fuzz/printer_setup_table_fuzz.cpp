@@ -6,7 +6,7 @@
 
 #include "fuzz/answering_console.h"
 #include "platform/file_system.h"
-#include "settings/settings_screens.h"
+#include "screens/settings_screens.h"
 #include "session/session.h"
 #include "session/suite_state.h"
 

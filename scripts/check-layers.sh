@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a folder above it. The layers, bottom up; folders on one
-# line stand side by side and include neither each other nor anything above them.
+# Fails when a folder of src/ includes a folder above it, or one that is in no layer (tools/,
+# fuzz/, tests/). The layers, bottom up; folders on one line stand side by side and include
+# neither each other nor anything above them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(
@@ -10,8 +11,15 @@ layers=(
   "settings"
   "output"
   "index"
-  "shell batch"
+  "screens batch"
+  "shell"
   "app"
+)
+# The print engine and the index composition never draw: they reach the user through the print
+# dialog only, so neither the screens nor the forms are theirs to include.
+declare -A never=(
+  [output]="forms screens"
+  [index]="forms screens"
 )
 declare -A rank
 for i in "${!layers[@]}"; do
@@ -28,15 +36,20 @@ for dir in src/*/; do
   while IFS=: read -r file line text; do
     target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]+"([a-z_]+)\/.*/\1/' <<<"$text")
     [ "$target" = "$folder" ] && continue
-    [ -n "${rank[$target]+set}" ] || continue
-    if ((rank[$target] >= rank[$folder])); then
+    if [ -z "${rank[$target]+set}" ]; then
+      echo "$file:$line: $folder includes $target, which is in no layer"
+      status=1
+    elif ((rank[$target] >= rank[$folder])); then
       echo "$file:$line: $folder includes $target, which is not below it"
+      status=1
+    elif [[ " ${never[$folder]:-} " == *" $target "* ]]; then
+      echo "$file:$line: $folder includes $target, which the print engine never does"
       status=1
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' "$dir" || true)
 done
-# Product code never includes a test's header.
-if grep -rnE '#[[:space:]]*include[[:space:]]+"tests/' src tools bench; then
+# Nor do the tools and benchmarks include a test's header.
+if grep -rnE '#[[:space:]]*include[[:space:]]+"tests/' tools bench; then
   echo "product code includes a test header"
   status=1
 fi

@@ -34,6 +34,8 @@ install_missing --no-install-recommends -- cups cups-client cups-filters printer
 # Typeset PDF reports: cairo's PDF surface, the font lookup and the font file it embeds; the
 # PDF tools read the documents back in the tests (poppler-utils, above).
 install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
+# The system's paper for typeset reports (PAPERSIZE, /etc/papersize).
+install_missing -- libpaper-dev
 # GNU time and strace, for the peak memory and the system calls that bench/print_index_bench.sh
 # reports.
 install_missing -- time strace

@@ -2,7 +2,7 @@
 // program-wide values are prepared and the main menu entered.
 #pragma once
 
-#include "shell/program_state.h"
+#include "screens/program_state.h"
 
 namespace torv {
 

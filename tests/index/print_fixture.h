@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "index/print_index.h"
-#include "output/screen_print_dialog.h"
+#include "screens/screen_print_dialog.h"
 #include "platform/file_system.h"
 #include "session/session.h"
 #include "settings/index_options.h"

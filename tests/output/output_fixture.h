@@ -16,7 +16,7 @@
 #include "output/page_fit.h"
 #include "output/print_job.h"
 #include "output/print_range.h"
-#include "output/screen_print_dialog.h"
+#include "screens/screen_print_dialog.h"
 #include "output/select_output.h"
 #include "platform/file_system.h"
 #include "session/session.h"

@@ -2,7 +2,7 @@
 // up, and the status line that printing goes on under.
 #include <gtest/gtest.h>
 
-#include "output/pause_prompt.h"
+#include "screens/pause_prompt.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {

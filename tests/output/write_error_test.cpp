@@ -2,7 +2,7 @@
 // stops the output where it failed.
 #include <gtest/gtest.h>
 
-#include "output/write_error_prompt.h"
+#include "screens/write_error_prompt.h"
 #include "tests/output/output_fixture.h"
 
 namespace torv::testing {

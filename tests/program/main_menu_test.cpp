@@ -1,7 +1,7 @@
 // The main menu: the main screen's cells after it is drawn, the values and checks it shows, the
 // key loop's beeps and labels, and the hand-over to the sibling programs, both on the grid and
 // end to end through torvridx-headless.
-#include "shell/main_menu.h"
+#include "screens/main_menu.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

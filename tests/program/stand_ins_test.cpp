@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/headless_console.h"
-#include "settings/settings_screens.h"
+#include "screens/settings_screens.h"
 #include "tests/program/headless_harness.h"
 #include "tools/stand_ins/default_state.h"
 

@@ -1,4 +1,4 @@
-#include "settings/option_value_text.h"
+#include "screens/option_value_text.h"
 
 #include <algorithm>
 

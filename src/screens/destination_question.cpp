@@ -1,8 +1,8 @@
-#include "output/destination_question.h"
+#include "screens/destination_question.h"
 
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
-#include "output/key_question.h"
+#include "screens/key_question.h"
 #include "output/output_messages.h"
 #include "session/text_fields.h"
 

@@ -1,6 +1,6 @@
-#include "output/continue_question.h"
+#include "screens/continue_question.h"
 
-#include "output/key_question.h"
+#include "screens/key_question.h"
 
 namespace torv {
 

@@ -1,4 +1,4 @@
-#include "settings/option_page_tables.h"
+#include "screens/option_page_tables.h"
 
 #include <array>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "settings/index_options.h"
-#include "settings/option_page_tables.h"
+#include "screens/option_page_tables.h"
 
 namespace torv {
 

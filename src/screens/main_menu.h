@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "session/entry_point.h"
-#include "shell/program_state.h"
+#include "screens/program_state.h"
 
 namespace torv {
 

@@ -1,4 +1,4 @@
-#include "output/key_question.h"
+#include "screens/key_question.h"
 
 #include "session/text_fields.h"
 

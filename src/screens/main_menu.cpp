@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "screens/main_menu.h"
 
 #include <array>
 #include <string>
@@ -7,14 +7,14 @@
 #include "forms/form_table.h"
 #include "forms/message_line.h"
 #include "index/print_index.h"
-#include "output/data_message_line.h"
-#include "output/screen_print_dialog.h"
+#include "screens/data_message_line.h"
+#include "screens/screen_print_dialog.h"
 #include "session/number_text.h"
 #include "session/report_types.h"
 #include "session/suite_state.h"
 #include "session/text_fields.h"
-#include "settings/option_pages.h"
-#include "settings/settings_screens.h"
+#include "screens/option_pages.h"
+#include "screens/settings_screens.h"
 
 namespace torv {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/option_pages.h"
+#include "screens/option_pages.h"
 
 #include <optional>
 #include <string>
@@ -7,8 +7,8 @@
 #include "forms/field_editor.h"
 #include "forms/message_line.h"
 #include "settings/option_file.h"
-#include "settings/option_page_tables.h"
-#include "settings/option_value_text.h"
+#include "screens/option_page_tables.h"
+#include "screens/option_value_text.h"
 
 namespace torv {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/settings_screens.h"
+#include "screens/settings_screens.h"
 
 #include <gtest/gtest.h>
 

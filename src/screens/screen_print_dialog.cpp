@@ -1,15 +1,15 @@
-#include "output/screen_print_dialog.h"
+#include "screens/screen_print_dialog.h"
 
 #include <chrono>
 #include <string>
 
 #include "forms/message_line.h"
-#include "output/continue_question.h"
-#include "output/data_message_line.h"
-#include "output/destination_question.h"
-#include "output/pause_prompt.h"
-#include "output/print_range_questions.h"
-#include "output/write_error_prompt.h"
+#include "screens/continue_question.h"
+#include "screens/data_message_line.h"
+#include "screens/destination_question.h"
+#include "screens/pause_prompt.h"
+#include "screens/print_range_questions.h"
+#include "screens/write_error_prompt.h"
 
 namespace torv {
 

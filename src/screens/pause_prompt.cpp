@@ -1,8 +1,8 @@
-#include "output/pause_prompt.h"
+#include "screens/pause_prompt.h"
 
 #include <string>
 
-#include "output/key_question.h"
+#include "screens/key_question.h"
 #include "session/number_text.h"
 
 namespace torv {

@@ -1,4 +1,4 @@
-#include "output/data_message_line.h"
+#include "screens/data_message_line.h"
 
 #include "forms/message_line.h"
 

@@ -1,8 +1,8 @@
-#include "output/print_range_questions.h"
+#include "screens/print_range_questions.h"
 
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
-#include "output/key_question.h"
+#include "screens/key_question.h"
 #include "output/output_messages.h"
 
 namespace torv {

@@ -1,7 +1,7 @@
 // A data file's failure on the message line: at its column with the stored file name, a wait for
 // the key, the line blanked after it where the message says so, and silence at start-up for the
 // NAME and REFERENCE open failures only.
-#include "output/data_message_line.h"
+#include "screens/data_message_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "output/write_error_prompt.h"
+#include "screens/write_error_prompt.h"
 
 #include <algorithm>
 #include <string>
 
-#include "output/key_question.h"
+#include "screens/key_question.h"
 
 namespace torv {
 

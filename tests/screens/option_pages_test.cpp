@@ -1,4 +1,4 @@
-#include "settings/option_pages.h"
+#include "screens/option_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forms/drawing.h"
-#include "settings/option_page_tables.h"
-#include "settings/option_value_text.h"
+#include "screens/option_page_tables.h"
+#include "screens/option_value_text.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace torv::testing {
