@@ -62,6 +62,15 @@ std::string TrimmedText(const std::string& cp437) {
   return shown == kUnknownName ? std::string() : shown;
 }
 
+std::string CleanUtf8(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+  std::string clean(valid);
+  g_free(valid);
+  size_t first = clean.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return clean.substr(first, clean.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 std::string LifeDates(const BookEntry& entry) {
   std::string birth = DateText(entry.birth);
   std::string death = DateText(entry.death);

@@ -26,5 +26,8 @@ std::string LifeDates(const BookEntry& entry);
 
 // A text of the database (PC character set) as UTF-8 with the blanks at its ends taken off.
 std::string TrimmedText(const std::string& cp437);
+// A text that should be UTF-8 (a title or headnote the user gave) with any byte that is not
+// replaced by U+FFFD and the blanks at its ends taken off.
+std::string CleanUtf8(const std::string& text);
 
 }  // namespace torv

@@ -30,8 +30,8 @@ class BookPdfWriter : public BookWriter {
         &BookPdfWriter::Append, &bytes, page_.paper_width, page_.paper_height);
     SetMetadata(surface);
     cairo_t* cr = cairo_create(surface);
-    BookText text{family_, TrimmedText(setup_.title),
-                  setup_.headnote ? *setup_.headnote : DefaultHeadnote(setup_)};
+    BookText text{family_, CleanUtf8(setup_.title),
+                  setup_.headnote ? CleanUtf8(*setup_.headnote) : DefaultHeadnote(setup_)};
     pages_ = ComposeBook(cr, page_, text, setup_.first_folio, blocks, entries_);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
@@ -54,8 +54,8 @@ class BookPdfWriter : public BookWriter {
   }
 
   void SetMetadata(cairo_surface_t* surface) const {
-    std::string title = TrimmedText(setup_.title);
-    std::string subject = "Index of the " + TrimmedText(setup_.report_name);
+    std::string title = CleanUtf8(setup_.title);
+    std::string subject = "Index of the " + CleanUtf8(setup_.report_name);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, setup_.creator.c_str());

@@ -44,8 +44,8 @@ struct BookSetup {
   double paper_width = 595.276;  // points; A4 unless told
   double paper_height = 841.89;
   int columns = 2;               // 1 to 3
-  std::string title;             // PC character set: the heading of the first page
-  std::string report_name;       // PC character set: "Ancestor Report", the document's subject
+  std::string title;             // UTF-8: the heading of the first page, the document's title
+  std::string report_name;       // UTF-8: "Ancestor Report", for the subject and the headnote
   BookReferenceForm reference_form = BookReferenceForm::kPageAndPerson;
   // The headnote: nullopt for the program's own, an empty text for none, else the user's text
   // (UTF-8, paragraphs separated by an empty line).

@@ -38,10 +38,10 @@ std::string_view ReadingOf(BookReferenceForm form) {
 
 std::string DefaultHeadnote(const BookSetup& setup) {
   std::string covers = "This index lists every person shown in the " +
-                       TrimmedText(setup.report_name);
+                       CleanUtf8(setup.report_name);
   // A title of the user's own says more; the program's own only repeats the report's name.
-  std::string title = TrimmedText(setup.title);
-  if (!title.empty() && title.find(TrimmedText(setup.report_name)) == std::string::npos) {
+  std::string title = CleanUtf8(setup.title);
+  if (!title.empty() && title.find(CleanUtf8(setup.report_name)) == std::string::npos) {
     covers += " (\u201c" + title + "\u201d)";
   }
   covers +=

@@ -364,11 +364,11 @@ TEST_F(BookPdfTest, FontsAreEmbeddedAndTheTextCopiesWithItsLetters) {
 
 TEST_F(BookPdfTest, TheDocumentNamesTheIndexTheReportTheProgramAndItsLanguage) {
   BookSetup setup = BookSetupOf();
-  setup.title = "The Ashworths of Heptonstall \x81";
+  setup.title = "The Ashworths of Heptonstall \u00fc \xff";
   setup.language = "en-GB";
   std::string pdf = Make(setup, SampleEntries());
   std::string info = Tool("pdfinfo", {pdf});
-  EXPECT_NE(info.find("Title:           The Ashworths of Heptonstall \u00fc\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           The Ashworths of Heptonstall \u00fc \ufffd\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Subject:         Index of the Ancestor Report\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Creator:         torvridx 1.0.0\n"), std::string::npos) << info;
   Tool("qpdf", {"--check", pdf});
