@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/paper.h"
+
 namespace torv {
 namespace {
 
@@ -20,6 +22,17 @@ constexpr std::string_view kDescription =
     "                   a file name (default: the printer destination of the settings)\n"
     "  --fit            fail when the page or the forms are too narrow for the index, instead\n"
     "                   of printing it anyway\n"
+    "  --style STYLE    pages: the report's pages as printed (default); book: the index set as\n"
+    "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
+    "                   persons beneath, letter headings, bookmarks, the report's page numbers\n"
+    "  --paper NAME     the book's paper: a4, letter, a5, ... (default: the system's paper,\n"
+    "                   PAPERSIZE, then /etc/papersize, else A4)\n"
+    "  --columns N      1, 2 or 3 columns on the book's pages (default: 2)\n"
+    "  --title TEXT     the book index's title (default: the index title of the options)\n"
+    "  --headnote FILE  the paragraph at the head of the book index, from FILE (UTF-8), or\n"
+    "                   none (default: the program's own, on how to read the index)\n"
+    "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
+    "                   else the best serif the machine has)\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, with the message on standard error; 2 bad arguments.\n";
 
@@ -37,6 +50,11 @@ constexpr Word<PageChoice> kPageWords[] = {
     {"odd", PageChoice::kOddOnly},
     {"even", PageChoice::kEvenOnly},
 };
+constexpr Word<PrintStyle> kStyleWords[] = {
+    {"pages", PrintStyle::kPages},
+    {"book", PrintStyle::kBook},
+};
+constexpr Word<int> kColumnWords[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 
 template <typename Value, size_t N>
 std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text) {
@@ -70,6 +88,31 @@ bool TakeTo(const std::string& value, PrintArguments* arguments) {
   arguments->to = value;
   return !value.empty();
 }
+bool TakeStyle(const std::string& value, PrintArguments* arguments) {
+  std::optional<PrintStyle> style = Lookup(kStyleWords, value);
+  if (style) arguments->style = *style;
+  return style.has_value();
+}
+bool TakePaper(const std::string& value, PrintArguments* arguments) {
+  arguments->book.paper = value;
+  return PaperNamed(value).has_value();
+}
+bool TakeColumns(const std::string& value, PrintArguments* arguments) {
+  arguments->book.columns = Lookup(kColumnWords, value);
+  return arguments->book.columns.has_value();
+}
+bool TakeTitle(const std::string& value, PrintArguments* arguments) {
+  arguments->book.title = value;
+  return true;
+}
+bool TakeHeadnote(const std::string& value, PrintArguments* arguments) {
+  arguments->book.headnote = value;
+  return !value.empty();
+}
+bool TakeFont(const std::string& value, PrintArguments* arguments) {
+  arguments->book.font = value;
+  return !value.empty();
+}
 
 // The options with a value, each taking it into the arguments (false when it does not take it),
 // and the options without one.
@@ -82,6 +125,12 @@ constexpr ValueOption kValueOptions[] = {
     {"--pages", TakePages},
     {"--from", TakeFrom},
     {"--to", TakeTo},
+    {"--style", TakeStyle},
+    {"--paper", TakePaper},
+    {"--columns", TakeColumns},
+    {"--title", TakeTitle},
+    {"--headnote", TakeHeadnote},
+    {"--font", TakeFont},
 };
 struct FlagOption {
   std::string_view name;
@@ -134,6 +183,10 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
       *error = "bad value for " + std::string(option->name) + ": \"" + value + "\"";
       return std::nullopt;
     }
+  }
+  if (arguments.book.any() && arguments.style != PrintStyle::kBook) {
+    *error = "--paper, --columns, --title, --headnote and --font need --style book";
+    return std::nullopt;
   }
   return arguments;
 }

@@ -32,6 +32,25 @@ TEST(PrintArguments, EachOptionAnswersItsQuestion) {
   EXPECT_FALSE(twice->fit);
 }
 
+TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
+  std::string error;
+  std::optional<PrintArguments> parsed = ParsePrintArguments(
+      {"--style", "book", "--paper=Letter", "--columns", "3", "--title", "", "--headnote", "none",
+       "--font", "DejaVu Serif"},
+      &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->style, PrintStyle::kBook);
+  EXPECT_EQ(parsed->book.paper, "Letter");
+  EXPECT_EQ(parsed->book.columns, 3);
+  EXPECT_EQ(parsed->book.title, "");
+  EXPECT_EQ(parsed->book.headnote, "none");
+  EXPECT_EQ(parsed->book.font, "DejaVu Serif");
+  std::optional<PrintArguments> pages = ParsePrintArguments({"--style=pages"}, &error);
+  ASSERT_TRUE(pages) << error;
+  EXPECT_EQ(pages->style, PrintStyle::kPages);
+  EXPECT_FALSE(pages->book.any());
+}
+
 TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
   struct {
     std::vector<std::string> words;
@@ -47,6 +66,14 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--fit=yes"}, "unknown argument --fit=yes"},
       {{"INDEX.TXT"}, "unknown argument INDEX.TXT"},
       {{"-l"}, "unknown argument -l"},
+      {{"--style", "Book"}, "bad value for --style: \"Book\""},
+      {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\""},
+      {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\""},
+      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\""},
+      {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\""},
+      {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--style", "pages", "--font", "X"},
+       "--paper, --columns, --title, --headnote and --font need --style book"},
   };
   for (const auto& c : cases) {
     std::string error;
