@@ -11,7 +11,6 @@
 namespace torv {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\u00a0";
 constexpr std::string_view kEnDash = "\u2013";
 constexpr std::string_view kEmSpace = "\u2003";
 
@@ -22,17 +21,11 @@ std::string Escaped(const std::string& utf8) {
   return text;
 }
 
-// Blanks inside the text that a line break must not take.
-std::string Unbroken(std::string utf8) {
-  std::string out;
-  for (char c : utf8) {
-    if (c == ' ') {
-      out += kNoBreakSpace;
-    } else {
-      out += c;
-    }
-  }
-  return out;
+// Escaped text that a line break must not take apart; its blanks stay blanks, so that the
+// text copies as it reads.
+std::string Unbroken(const std::string& utf8) {
+  if (utf8.find(' ') == std::string::npos) return Escaped(utf8);
+  return "<span allow_breaks=\"false\">" + Escaped(utf8) + "</span>";
 }
 
 // A surname as a heading: in capitals, a size smaller so that they do not shout. The letters
@@ -52,7 +45,7 @@ void AddField(std::vector<std::string>& fields, const std::optional<std::string>
               const char* before = "") {
   if (!field) return;
   std::string text = TrimmedText(*field);
-  if (!text.empty()) fields.push_back(before + Escaped(Unbroken(text)));
+  if (!text.empty()) fields.push_back(Unbroken(before + text));
 }
 
 }  // namespace
@@ -98,15 +91,15 @@ std::string EntryMarkup(const BookEntry& entry) {
   if (entry.birth_surname) name += " (" + Escaped(ShownName(*entry.birth_surname)) + ")";
   std::vector<std::string> fields = {name};
   std::string dates = LifeDates(entry);
-  if (!dates.empty()) fields.push_back(Escaped(Unbroken(dates)));
+  if (!dates.empty()) fields.push_back(Unbroken(dates));
   AddField(fields, entry.sex);
-  AddField(fields, entry.rid, "ID\u00a0");
+  AddField(fields, entry.rid, "ID ");
   AddField(fields, entry.label);
   std::string markup;
   for (size_t i = 0; i < fields.size(); ++i) markup += (i == 0 ? "" : ", ") + fields[i];
   for (size_t i = 0; i < entry.references.size(); ++i) {
     const BookReference& reference = entry.references[i];
-    std::string text = Escaped(Unbroken(TrimmedText(reference.text)));
+    std::string text = Unbroken(TrimmedText(reference.text));
     if (reference.spouse) text = "<i>" + text + "</i>";
     markup += (i == 0 ? std::string(kEmSpace) : ", ") + text;
   }

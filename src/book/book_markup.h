@@ -4,7 +4,7 @@
 //
 // An entry reads "Alice Mary (Ashworth), 1799?–1868, F, ID 123, gMother", an em space, then the
 // references separated by ", ", those as a spouse in italics; a field the run does not show is
-// left out with its comma. The blanks inside a reference or a date do not break a line.
+// left out with its comma. A line never breaks inside a reference, a date or the ID.
 #pragma once
 
 #include <string>

@@ -43,8 +43,9 @@ TEST(BookMarkupTest, AnEntryListsItsShownFieldsThenItsReferences) {
   entry.label = "g3gMother   ";
   entry.references = {{" 3-12 SF", false}, {"(sp)4-05", true}};
   EXPECT_EQ(EntryMarkup(entry),
-            "Alice &lt;b&gt;&amp; (Ashworth), 1799?\u20131868, F, ID\u00a0123, g3gMother"
-            "\u20033-12\u00a0SF, <i>(sp)4-05</i>");
+            "Alice &lt;b&gt;&amp; (Ashworth), 1799?\u20131868, F, <span allow_breaks=\"false\">ID "
+            "123</span>, g3gMother\u2003<span allow_breaks=\"false\">3-12 SF</span>, "
+            "<i>(sp)4-05</i>");
   entry.birth_surname.reset();
   entry.sex.reset();
   entry.rid.reset();
