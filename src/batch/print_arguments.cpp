@@ -188,6 +188,12 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
     *error = "--paper, --columns, --title, --headnote and --font need --style book";
     return std::nullopt;
   }
+  // The book holds the whole index.
+  if (arguments.style == PrintStyle::kBook &&
+      (arguments.from || arguments.pages != PageChoice::kAll)) {
+    *error = "--style book sets the whole index: --from and --pages do not apply";
+    return std::nullopt;
+  }
   return arguments;
 }
 

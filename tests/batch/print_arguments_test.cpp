@@ -74,6 +74,10 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
       {{"--style", "book", "--style", "pages", "--font", "X"},
        "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--from", "38"},
+       "--style book sets the whole index: --from and --pages do not apply"},
+      {{"--pages", "odd", "--style", "book"},
+       "--style book sets the whole index: --from and --pages do not apply"},
   };
   for (const auto& c : cases) {
     std::string error;
