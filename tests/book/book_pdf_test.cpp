@@ -20,8 +20,6 @@
 namespace torv::testing {
 namespace {
 
-constexpr double kTolerance = 1.0;  // points: the tools' word boxes round the advances
-
 // Surnames in their collation order, some with accents, in the PC character set.
 const char* const kSurnames[] = {
     "Abbott",   "\x8fngstr\x94m", "Ashworth", "Bramley",  "Brook",    "Cole",      "Colegrove",
@@ -155,30 +153,6 @@ class BookPdfTest : public ::testing::Test {
   Sandbox box;
 };
 
-// The lines of the columns, column by column and top to bottom, without the head line and,
-// on the opening page, without the title and the headnote across the type area.
-std::vector<std::vector<TextLine>> Columns(const BookPage& page, const BookGeometry& geometry,
-                                           int folio) {
-  double body_top = geometry.BodyTop() - kTolerance;
-  for (const TextLine& line : page.lines) {
-    if (line.box.y0 >= body_top && line.box.x1 - line.box.x0 > geometry.ColumnWidth() + kTolerance) {
-      body_top = std::max(body_top, line.box.y1);
-    }
-  }
-  std::vector<std::vector<TextLine>> columns(static_cast<size_t>(geometry.columns));
-  for (const TextLine& line : page.lines) {
-    if (line.box.y0 < body_top) continue;
-    int column = static_cast<int>((line.box.x0 - geometry.TypeLeft(folio) + kTolerance) /
-                                  (geometry.ColumnWidth() + geometry.column_gap));
-    columns[static_cast<size_t>(std::clamp(column, 0, geometry.columns - 1))].push_back(line);
-  }
-  for (auto& column : columns) {
-    std::stable_sort(column.begin(), column.end(),
-                     [](const TextLine& a, const TextLine& b) { return a.box.y0 < b.box.y0; });
-  }
-  return columns;
-}
-
 TEST_F(BookPdfTest, GlyphsStayInTheTypeAreaAndColumnsNeverOverlap) {
   for (const Paper& paper : kPapers) {
     for (int columns = 1; columns <= 3; ++columns) {
@@ -202,7 +176,7 @@ TEST_F(BookPdfTest, GlyphsStayInTheTypeAreaAndColumnsNeverOverlap) {
             EXPECT_LE(word.y1, geometry.BodyBottom() + kTolerance) << where << ": " << line.Text();
           }
         }
-        std::vector<std::vector<TextLine>> body = Columns(pages[p], geometry, folio);
+        std::vector<std::vector<TextLine>> body = BodyColumns(pages[p], geometry, folio);
         for (int c = 0; c < columns; ++c) {
           double left = geometry.ColumnLeft(folio, c) - kTolerance;
           double right = geometry.ColumnLeft(folio, c) + geometry.ColumnWidth() + kTolerance;
@@ -257,7 +231,7 @@ TEST_F(BookPdfTest, RunningHeadsNameTheFirstAndLastSurnameOfTheirPage) {
       EXPECT_EQ(head.folio, std::to_string(folio));
       EXPECT_TRUE(head.folio_outside) << "folio " << folio;
       std::vector<std::string> surnames;
-      for (const auto& column : Columns(pages[p], geometry, folio)) {
+      for (const auto& column : BodyColumns(pages[p], geometry, folio)) {
         for (const TextLine& line : column) {
           std::string text = line.Text();
           if (IsGroupHeading(text)) surnames.push_back(text.substr(0, text.find(" (cont.)")));
@@ -283,7 +257,7 @@ TEST_F(BookPdfTest, AGroupRunningOnIntoAColumnRepeatsItsSurname) {
   int continued = 0;
   std::string group;
   for (size_t p = 0; p < pages.size(); ++p) {
-    for (const auto& column : Columns(pages[p], geometry, setup.first_folio + static_cast<int>(p))) {
+    for (const auto& column : BodyColumns(pages[p], geometry, setup.first_folio + static_cast<int>(p))) {
       for (size_t i = 0; i < column.size(); ++i) {
         std::string text = column[i].Text();
         if (!IsGroupHeading(text)) continue;
@@ -321,7 +295,7 @@ TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFo
   ASSERT_TRUE(BookGeometryFor(595.276, 841.89, 2, &geometry).ok());
   std::vector<BookPage> read = Pages(pdf);
   for (size_t p = 0; p < read.size(); ++p) {
-    for (const auto& column : Columns(read[p], geometry, 101 + static_cast<int>(p))) {
+    for (const auto& column : BodyColumns(read[p], geometry, 101 + static_cast<int>(p))) {
       for (const TextLine& line : column) {
         if (IsLetterHeading(line.Text())) letters.push_back(line.Text());
       }

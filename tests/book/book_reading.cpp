@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace torv::testing {
@@ -178,6 +179,30 @@ std::vector<OutlineEntry> OutlineOf(const Json& qpdf) {
   std::vector<OutlineEntry> entries;
   for (const Json& item : qpdf["outlines"].items) entries.push_back(EntryOf(item));
   return entries;
+}
+
+// The lines of the columns, column by column and top to bottom, without the head line and,
+// on the opening page, without the title and the headnote across the type area.
+std::vector<std::vector<TextLine>> BodyColumns(const BookPage& page, const BookGeometry& geometry,
+                                           int folio) {
+  double body_top = geometry.BodyTop() - kTolerance;
+  for (const TextLine& line : page.lines) {
+    if (line.box.y0 >= body_top && line.box.x1 - line.box.x0 > geometry.ColumnWidth() + kTolerance) {
+      body_top = std::max(body_top, line.box.y1);
+    }
+  }
+  std::vector<std::vector<TextLine>> columns(static_cast<size_t>(geometry.columns));
+  for (const TextLine& line : page.lines) {
+    if (line.box.y0 < body_top) continue;
+    int column = static_cast<int>((line.box.x0 - geometry.TypeLeft(folio) + kTolerance) /
+                                  (geometry.ColumnWidth() + geometry.column_gap));
+    columns[static_cast<size_t>(std::clamp(column, 0, geometry.columns - 1))].push_back(line);
+  }
+  for (auto& column : columns) {
+    std::stable_sort(column.begin(), column.end(),
+                     [](const TextLine& a, const TextLine& b) { return a.box.y0 < b.box.y0; });
+  }
+  return columns;
 }
 
 std::vector<std::string> PageLabelsOf(const Json& qpdf, int pages) {

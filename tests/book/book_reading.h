@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "book/book_geometry.h"
+
 namespace torv::testing {
+
+inline constexpr double kTolerance = 1.0;  // points: the tools' word boxes round the advances
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -28,6 +32,11 @@ struct BookPage {
 };
 
 std::vector<BookPage> PagesOfBboxLayout(std::string_view html);
+
+// The lines of the page's columns, column by column and top to bottom, without the head line
+// and, on the opening page, without the title and the headnote across the type area.
+std::vector<std::vector<TextLine>> BodyColumns(const BookPage& page, const BookGeometry& geometry,
+                                               int folio);
 
 // A JSON value, enough to walk qpdf's output.
 struct Json {
