@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "book/book_writer.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -19,6 +20,9 @@ class PageWriter {
   virtual void Begin(std::string& out) = 0;
   // One line of a written page: the margin's blanks and the text, in the PC character set.
   virtual void Line(std::string_view page_line, std::string& out) = 0;
+  // One person's entry, field by field, after its lines; a writer that sets the index itself
+  // (the book) takes these instead of the lines.
+  virtual void Entry(BookEntry entry) { (void)entry; }
   // The eject text at the end of a written page that has room left for it.
   virtual void Eject(std::string_view eject, std::string& out) = 0;
   // A written page is complete.

@@ -1,0 +1,29 @@
+// The index set as a book, as a print run's page writer: it takes the entries, leaves the text
+// pages' lines, and makes the whole book at the end (book/book_writer.h). A book that is not
+// finished is no book.
+#pragma once
+
+#include <memory>
+
+#include "book/book_writer.h"
+#include "output/page_writer.h"
+
+namespace torv {
+
+class BookPageWriter : public PageWriter {
+ public:
+  explicit BookPageWriter(std::unique_ptr<BookWriter> book) : book_(std::move(book)) {}
+
+  void Begin(std::string&) override {}
+  void Line(std::string_view, std::string&) override {}
+  void Entry(BookEntry entry) override { book_->Add(std::move(entry)); }
+  void Eject(std::string_view, std::string&) override {}
+  void PageEnd(std::string&) override {}
+  Status Finish(std::string& out) override { return book_->Finish(out); }
+  bool KeepsAnUnfinishedReport() const override { return false; }
+
+ private:
+  std::unique_ptr<BookWriter> book_;
+};
+
+}  // namespace torv
