@@ -37,8 +37,14 @@ std::string Capitals(const std::string& utf8) {
   return "<span size=\"88%\">" + Escaped(upper) + "</span>";
 }
 
+// A date with the blanks of the parts it lacks ("5 Feb     !") made one.
 std::string DateText(const std::optional<std::string>& date) {
-  return date ? TrimmedText(*date) : std::string();
+  if (!date) return "";
+  std::string text;
+  for (char c : TrimmedText(*date)) {
+    if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+  }
+  return text;
 }
 
 void AddField(std::vector<std::string>& fields, const std::optional<std::string>& field,

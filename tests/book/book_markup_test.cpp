@@ -22,6 +22,7 @@ TEST(BookMarkupTest, LifeDatesJoinWithADash) {
       {std::nullopt, "1868", "\u20131868"},
       {std::nullopt, std::nullopt, ""},
       {" 5 Dec 1850?", " 1 Jan 1901 ", "5 Dec 1850? \u2013 1 Jan 1901"},
+      {" 5 Feb     !", "   ??? 1916!", "5 Feb ! \u2013 ??? 1916!"},
   };
   for (const Case& c : cases) {
     BookEntry entry;

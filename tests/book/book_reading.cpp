@@ -198,9 +198,21 @@ std::vector<std::vector<TextLine>> BodyColumns(const BookPage& page, const BookG
                                   (geometry.ColumnWidth() + geometry.column_gap));
     columns[static_cast<size_t>(std::clamp(column, 0, geometry.columns - 1))].push_back(line);
   }
+  // Top to bottom by the middle of each line; pieces of one printed line (the tools may cut it
+  // where a wide space or another face begins, each with its own box) left to right.
+  auto middle = [](const TextLine& line) { return (line.box.y0 + line.box.y1) / 2; };
   for (auto& column : columns) {
-    std::stable_sort(column.begin(), column.end(),
-                     [](const TextLine& a, const TextLine& b) { return a.box.y0 < b.box.y0; });
+    std::stable_sort(column.begin(), column.end(), [&](const TextLine& a, const TextLine& b) {
+      return middle(a) < middle(b);
+    });
+    for (size_t i = 1; i < column.size(); ++i) {
+      for (size_t j = i; j > 0; --j) {
+        const Box& above = column[j - 1].box;
+        bool same_line = middle(column[j]) < above.y1 && middle(column[j]) > above.y0;
+        if (!same_line || above.x0 < column[j].box.x0) break;
+        std::swap(column[j - 1], column[j]);
+      }
+    }
   }
   return columns;
 }
