@@ -6,12 +6,12 @@
 
 #include "fuzz/answering_console.h"
 #include "platform/file_system.h"
-#include "settings/index_options.h"
-#include "settings/option_file.h"
 #include "screens/option_page_tables.h"
 #include "screens/option_pages.h"
 #include "session/session.h"
 #include "session/suite_state.h"
+#include "settings/index_options.h"
+#include "settings/option_file.h"
 
 namespace {
 

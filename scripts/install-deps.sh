@@ -36,9 +36,11 @@ install_missing --no-install-recommends -- cups cups-client cups-filters printer
 install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
 # The system's paper for typeset reports (PAPERSIZE, /etc/papersize).
 install_missing -- libpaper-dev
-# The index as a book: Pango's text layout on cairo, ICU's collation of names, the book's face
-# (EB Garamond), and qpdf, which reads the book's bookmarks and page labels back in the tests.
-install_missing -- libpango1.0-dev libicu-dev fonts-ebgaramond qpdf
+# ICU, for the collation order of the INDEX that torvgedcom writes and of the book's names.
+install_missing -- libicu-dev
+# The index as a book: Pango's text layout on cairo, the book's face (EB Garamond), and qpdf,
+# which reads the book's bookmarks and page labels back in the tests.
+install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
 # GNU time and strace, for the peak memory and the system calls that bench/print_index_bench.sh
 # reports.
 install_missing -- time strace

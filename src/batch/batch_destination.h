@@ -4,23 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "output/destination_kinds.h"
-#include "session/suite_state.h"
+#include "output/destination.h"
+#include "output/print_context.h"
 
 namespace torv {
 
-struct BatchDestination {
-  OutputKind kind = OutputKind::kFile;
-  std::string name;  // as it is opened
-};
-
-BatchDestination DestinationNamed(std::string name);
+Destination DestinationNamed(const PrintContext& context, std::string_view name);
 // What the messages and the summary call it: the name, or "standard output" for the screen.
-std::string DestinationText(const BatchDestination& destination);
-// Puts the name into the block's slots the way F2 and the report file question would, whole
-// however long it is (the block is never written back): the printer destination, and for a
-// file also the report file.
-void PutIntoSlots(const BatchDestination& destination, SuiteState& suite);
+std::string DestinationText(const Destination& destination);
 
 }  // namespace torv

@@ -10,6 +10,7 @@
 #include "index/print_index.h"
 #include "output/open_output.h"
 #include "platform/devices.h"
+#include "platform/process.h"
 #include "session/report_types.h"
 #include "session/session.h"
 #include "session/text_fields.h"
@@ -38,15 +39,21 @@ bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
 }
 
 // The program's own channels, with "SCRN:" on standard output; every stream notes its failures.
-ChannelOpener BatchChannels(Session& session, const BatchMachine& machine, OutputFailure& failure) {
-  return [&session, &machine, &failure](std::string_view name, std::unique_ptr<OutputStream>* out) {
+PrintContext BatchContext(Session& session, const BatchMachine& machine) {
+  PrintContext context{machine.files, machine.ports, session.suite};
+  context.forms_width = session.fwidth;
+  context.forms_length = session.flength;
+  context.open_screen = [&machine](std::unique_ptr<OutputStream>* out) {
+    *out = std::make_unique<ScreenLinesStream>(machine.standard_output());
+    return Status::Ok();
+  };
+  return context;
+}
+
+ChannelOpener NotedChannels(const PrintContext& context, OutputFailure& failure) {
+  return [&context, &failure](const Destination& destination, std::unique_ptr<OutputStream>* out) {
     std::unique_ptr<OutputStream> stream;
-    Status opened = Status::Ok();
-    if (TrimmedName(name) == kScreenDevice) {
-      stream = std::make_unique<ScreenLinesStream>(machine.standard_output());
-    } else {
-      opened = OpenOutputChannel(session, name, &stream);
-    }
+    Status opened = OpenDestination(context, destination, &stream);
     if (!opened.ok()) {
       failure.reason = opened.message();
       return opened;
@@ -58,6 +65,13 @@ ChannelOpener BatchChannels(Session& session, const BatchMachine& machine, Outpu
 
 std::string Counted(int count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+// "page 37" or "pages 37-38"; "no pages" when the run laid out none.
+std::string PagesText(const PrintSummary& printed) {
+  if (printed.last_page < printed.first_page) return "no pages";
+  if (printed.last_page == printed.first_page) return "page " + std::to_string(printed.first_page);
+  return "pages " + std::to_string(printed.first_page) + "-" + std::to_string(printed.last_page);
 }
 
 }  // namespace
@@ -73,23 +87,32 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
     if (!arguments.labels && AsksForLabels(options, report)) {
       machine.err << "torvridx: the index shows relationship labels: give --labels relative "
                      "or --labels reference\n"
-                  << PrintUsage();
+                  << kPrintTryHelp;
       return kExitBadArguments;
     }
   }
-  BatchDestination destination = DestinationNamed(
+  PrintContext context = BatchContext(session, machine);
+  Destination destination = DestinationNamed(
+      context,
       arguments.to ? *arguments.to : TrimmedName(session.FileName(slot::kPrinterDestination)));
-  PutIntoSlots(destination, suite);
 
   OutputFailure failure;
   BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
   PrintTaskEnd end =
-      PrintIndex(session, dialog, options, report, BatchChannels(session, machine, failure));
-  if (!end.completed || dialog.failed()) {
-    if (!dialog.failed()) machine.err << "torvridx: the index was not printed\n";
+      PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
+  if (dialog.failed()) return kExitNotPrinted;
+  if (!end.completed) {
+    // Standard output closed by its reader (| head): the reader had what it wanted.
+    if (failure.cancelled) return BrokenPipeExitStatus();
+    machine.err << "torvridx: the index was not printed\n";
     return kExitNotPrinted;
   }
   const PrintSummary& printed = end.summary;
+  if (arguments.from && *arguments.from > printed.last_page) {
+    machine.err << "torvridx: no page of the index is at or after page " << *arguments.from
+                << " (it has " << PagesText(printed) << ")\n";
+    return kExitNotPrinted;
+  }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
               << " written to " << DestinationText(destination) << "\n";

@@ -30,7 +30,8 @@ inline constexpr int kExitBadArguments = 2;
 // Prints the index with a filled block (the block changes for the run only). Returns
 // kExitPrinted after the summary line on machine.err ("torvridx: N persons, N references,
 // N pages written to DEST"), kExitNotPrinted after the failure's message, and kExitBadArguments
-// after a line and the usage when the report needs --labels and none was given.
+// after a line and kPrintTryHelp when the report needs --labels and none was given. A standard
+// output that lost its reader ends the run without a word, with BrokenPipeExitStatus().
 int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine);
 
 }  // namespace torv

@@ -15,16 +15,6 @@ void BatchPrintDialog::ShowDataFailure(DataMessage message) {
   Tell(DataMessageText(suite_, message));
 }
 
-// After a failed open the question is asked again; a run from a script gives up instead.
-std::optional<OutputKind> BatchPrintDialog::AskDestination() {
-  if (failed()) return std::nullopt;
-  return destination_.kind;
-}
-
-std::optional<std::string> BatchPrintDialog::AskReportFileName(std::string_view) {
-  return destination_.name;
-}
-
 void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
   Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +
                   std::string(message::kEllipsis)));
@@ -38,9 +28,13 @@ bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
 
 void BatchPrintDialog::ShowRefusal(const LineMessage& refusal) { Tell(refusal.text); }
 
-// The field's text is read as a number, so the page's digits serve as typed.
-std::optional<std::string> BatchPrintDialog::AskFirstPage(std::string_view) {
-  return std::to_string(arguments_.from.value_or(0));
+void BatchPrintDialog::ShowLinesCut(int needed_columns, int forms_width) {
+  err_ << "torvridx: lines are cut: the index needs " << needed_columns
+       << " columns, the forms have " << forms_width << "; --fit refuses such a run\n";
+}
+
+std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
+  return arguments_.from.value_or(0);
 }
 
 bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view,

@@ -3,8 +3,9 @@
 // message text, after "torvridx: " and without the screen's columns. The same text is told once.
 //
 //   relationship source      --labels
-//   destination, file name   the kind and the name of --to (or of the settings)
-//   page width, forms width  continue; with --fit "N", and the question is the reason told
+//   destination, file name   never asked: --to (or the settings) gives the destination
+//   page width, forms width  continue (lines cut to the forms are told as a warning); with
+//                            --fit "N", and the question is the reason told
 //   odd or even pages        --pages
 //   start at the beginning   yes; with --from "N", and its page as the first page
 //   a key while printing     none, so no pause; a wait for hand-fed sheets goes on at once
@@ -30,7 +31,7 @@ inline constexpr int kPrinterGiveUpMs = 60000;
 class BatchPrintDialog : public PrintDialog {
  public:
   // `failure` is where the run's streams note their last failure, for the reason in a message.
-  BatchPrintDialog(const PrintArguments& arguments, const BatchDestination& destination,
+  BatchPrintDialog(const PrintArguments& arguments, const Destination& destination,
                    const SuiteState& suite, const OutputFailure& failure, std::ostream& err)
       : arguments_(arguments),
         destination_(destination),
@@ -43,15 +44,18 @@ class BatchPrintDialog : public PrintDialog {
 
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
+  void StartPrinting(const LineMessage&, bool) override {}
   void ShowDataFailure(DataMessage message) override;
-  std::optional<OutputKind> AskDestination() override;
-  std::optional<std::string> AskReportFileName(std::string_view) override;
+  std::optional<OutputKind> AskDestination() override { return std::nullopt; }
+  std::optional<std::string> AskReportFileName(std::string_view) override { return std::nullopt; }
   void ShowOpenFailure(std::string_view output_name) override;
   bool AskToContinue(const LineMessage& question) override;
   void ShowRefusal(const LineMessage& refusal) override;
+  // A warning, not a failure: the run goes on.
+  void ShowLinesCut(int needed_columns, int forms_width) override;
   std::optional<PageChoice> AskWhichPages() override { return arguments_.pages; }
   std::optional<bool> AskStartAtBeginning() override { return !arguments_.from.has_value(); }
-  std::optional<std::string> AskFirstPage(std::string_view) override;
+  std::optional<int16_t> AskFirstPage(int16_t) override;
   bool KeyPressed() override { return false; }
   PauseAnswer Pause(const PausePoint&, const LineMessage&) override { return PauseAnswer::kGoOn; }
   // The reason told is the failure as the stream gave it, which holds a spooler's own text.
@@ -69,7 +73,7 @@ class BatchPrintDialog : public PrintDialog {
   std::string OutputText(std::string_view output_name) const;
 
   const PrintArguments& arguments_;
-  const BatchDestination& destination_;
+  const Destination& destination_;
   const SuiteState& suite_;
   const OutputFailure& failure_;
   std::ostream& err_;

@@ -4,6 +4,7 @@ namespace torv {
 
 Status NotedStream::Noted(Status status) {
   if (!status.ok()) failure_.reason = status.message();
+  if (status.code() == Status::Code::kCancelled) failure_.cancelled = true;
   return status;
 }
 

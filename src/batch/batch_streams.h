@@ -12,9 +12,11 @@
 namespace torv {
 
 // The last failure of the run's streams, as the machine told it ("x.txt: No space left on
-// device"); empty while none failed.
+// device"); empty while none failed. A write cancelled by the stream itself, not by the dialog,
+// means that standard output lost its reader.
 struct OutputFailure {
   std::string reason;
+  bool cancelled = false;
 };
 
 // A stream that notes the failures of the stream it wraps and passes everything else on.

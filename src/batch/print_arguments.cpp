@@ -17,11 +17,12 @@ constexpr std::string_view kDescription =
     "                   report is a family group report\n"
     "  --pages WHICH    all, odd or even: the pages to print when the outside margin is not 0\n"
     "                   (default: all)\n"
-    "  --from PAGE      start at page PAGE (default: the beginning of the report)\n"
+    "  --from PAGE      start at page PAGE, 1 or more (default: the beginning of the\n"
+    "                   report)\n"
     "  --to DEST        LPT1: LPT2: COM1: COM2: for a printer, SCRN: for standard output, or\n"
     "                   a file name (default: the printer destination of the settings)\n"
     "  --fit            fail when the page or the forms are too narrow for the index, instead\n"
-    "                   of printing it anyway\n"
+    "                   of printing it anyway (with a warning that lines are cut)\n"
     "  --style STYLE    pages: the report's pages as printed (default); book: the index set as\n"
     "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
     "                   persons beneath, letter headings, bookmarks, the report's page numbers\n"
@@ -33,8 +34,11 @@ constexpr std::string_view kDescription =
     "                   none (default: the program's own, on how to read the index)\n"
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
+    "  -h, --help       show this help\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
-    "destination or a write failed, with the message on standard error; 2 bad arguments.\n";
+    "destination or a write failed, or no page is at or after --from, with the message on\n"
+    "standard error; 2 bad arguments. A standard output closed by its reader (| head) ends the\n"
+    "run quietly, as a signal of a broken pipe ends other commands (status 141).\n";
 
 template <typename Value>
 struct Word {
@@ -64,10 +68,13 @@ std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text
   return std::nullopt;
 }
 
+// A page to start at: pages before the first one cannot be asked for.
 std::optional<int16_t> PageNumber(std::string_view text) {
   int16_t page = 0;
   auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), page);
-  if (fault != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+  if (fault != std::errc() || end != text.data() + text.size() || text.empty() || page < 1) {
+    return {};
+  }
   return page;
 }
 
@@ -114,23 +121,24 @@ bool TakeFont(const std::string& value, PrintArguments* arguments) {
   return !value.empty();
 }
 
-// The options with a value, each taking it into the arguments (false when it does not take it),
-// and the options without one.
+// The options with a value, each taking it into the arguments (false when it does not take it)
+// and saying what it takes, and the options without one.
 struct ValueOption {
   std::string_view name;
   bool (*take)(const std::string& value, PrintArguments* arguments);
+  std::string_view takes;
 };
 constexpr ValueOption kValueOptions[] = {
-    {"--labels", TakeLabels},
-    {"--pages", TakePages},
-    {"--from", TakeFrom},
-    {"--to", TakeTo},
-    {"--style", TakeStyle},
-    {"--paper", TakePaper},
-    {"--columns", TakeColumns},
-    {"--title", TakeTitle},
-    {"--headnote", TakeHeadnote},
-    {"--font", TakeFont},
+    {"--labels", TakeLabels, "relative or reference"},
+    {"--pages", TakePages, "all, odd or even"},
+    {"--from", TakeFrom, "a page number from 1 to 32767"},
+    {"--to", TakeTo, "a device name, SCRN: or a file name"},
+    {"--style", TakeStyle, "pages or book"},
+    {"--paper", TakePaper, "a paper name such as a4, letter or a5"},
+    {"--columns", TakeColumns, "1, 2 or 3"},
+    {"--title", TakeTitle, "a text"},
+    {"--headnote", TakeHeadnote, "a file name or none"},
+    {"--font", TakeFont, "a font family"},
 };
 struct FlagOption {
   std::string_view name;
@@ -139,6 +147,7 @@ struct FlagOption {
 constexpr FlagOption kFlagOptions[] = {
     {"--fit", &PrintArguments::fit},
     {"--help", &PrintArguments::help},
+    {"-h", &PrintArguments::help},
 };
 
 template <typename Option, size_t N>
@@ -180,7 +189,8 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
       return std::nullopt;
     }
     if (!option->take(value, &arguments)) {
-      *error = "bad value for " + std::string(option->name) + ": \"" + value + "\"";
+      *error = "bad value for " + std::string(option->name) + ": \"" + value + "\" (" +
+               std::string(option->takes) + ")";
       return std::nullopt;
     }
   }

@@ -3,12 +3,14 @@
 //
 //   --labels relative|reference  where relationship labels come from (the relationship question)
 //   --pages all|odd|even         the odd/even question (asked only when the margins swap)
-//   --from PAGE                  the start question answered "N" and PAGE as the first page
+//   --from PAGE                  the start question answered "N" and PAGE (1 or more) as the
+//                                first page
 //   --to DEST                    the destination: a device name, SCRN: or a file name
 //   --fit                        "N" to the width questions instead of "continue"
 //   --style pages|book           the report's pages as they are, or the index set as a book
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY
 //                                the book's paper, columns, title, headnote and face
+//   -h, --help                   the usage
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value.
@@ -56,10 +58,13 @@ inline constexpr std::string_view kPrintSynopsis =
     "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
+// The line that follows a usage error, in place of the whole usage.
+inline constexpr std::string_view kPrintTryHelp = "Try 'torvridx print --help'.\n";
 
 // The arguments after the word `print`; nullopt with the fault in *error when they are not
-// options of the table above with values it takes. PAGE is a whole number from -32768 to 32767;
-// NAME a paper the system's paper configuration knows. The book's options need --style book.
+// options of the table above with values it takes (the fault names the argument and, for a bad
+// value, what the option takes). PAGE is a whole number from 1 to 32767; NAME a paper the
+// system's paper configuration knows. The book's options need --style book.
 std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>& words,
                                                   std::string* error);
 

@@ -12,7 +12,7 @@ int RunPrintCommand(const std::vector<std::string>& words) {
   std::string fault;
   std::optional<PrintArguments> arguments = ParsePrintArguments(words, &fault);
   if (!arguments) {
-    std::cerr << "torvridx print: " << fault << "\n" << PrintUsage();
+    std::cerr << "torvridx print: " << fault << "\n" << kPrintTryHelp;
     return kExitBadArguments;
   }
   if (arguments->help) {

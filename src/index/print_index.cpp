@@ -61,18 +61,13 @@ bool ReadReferences(IndexRun& run, Checks& checks) {
   return checks.Passed(ReadReferenceChains(run.files, run.report));
 }
 
-void ClearScreen(Session& session) {
-  session.screen().Clear(session.current_attr);
-  session.screen().SetCursor(1, 1);
-}
-
 // From the relationship question to the end of the report. The task ends early with the main
-// key loop; once the screen holds printed lines, the main screen is drawn again.
-EntryPoint RunPrint(IndexRun& run, Checks& checks) {
+// key loop; once the screen holds printed lines, the main screen is drawn anew.
+EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>& given) {
   PrintJob& job = run.job;
   if (!ChooseRelationshipSource(run, checks)) return EntryPoint::kMainKeyLoop;
-  job.session.SetRole(role::kPlain);
-  checks.last_ok = SelectOutput(job) == Outcome::kDone;
+  Outcome opened = given ? OpenGivenOutput(job, *given) : SelectOutput(job);
+  checks.last_ok = opened == Outcome::kDone;
   if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
   int reference_width = run.type.reference_width;
   run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
@@ -81,26 +76,22 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks) {
   if (AskPrintRange(job) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
   if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
   bool screen = job.ToScreen();
-  if (screen) ClearScreen(job.session);
-  checks.dialog.ShowProgress(job.PrintingStatus());
-  if (screen) job.session.screen().SetCursor(1, 1);
+  checks.dialog.StartPrinting(job.PrintingStatus(), screen);
   job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
   DataStatus printed = IndexLoop(run);
   if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed);
   run.completed = printed.ok() && !job.abandoned;
-  if (!screen) return EntryPoint::kMainKeyLoop;
-  ClearScreen(job.session);
-  return EntryPoint::kDrawMainScreen;
+  return screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop;
 }
 
 }  // namespace
 
-PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const ChannelOpener& open_channel) {
-  session.SetRole(role::kPlain);
-  DatabaseFiles files(session.files, session.suite);
+PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
+                        ReportInfo& report, const std::optional<Destination>& given,
+                        const ChannelOpener& open_channel) {
+  DatabaseFiles files(context.files, context.suite);
   Checks checks{dialog};
   PrintTaskEnd end;
   // The REFERENCE check refuses a type without a row.
@@ -109,16 +100,17 @@ PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& opti
   end.last_check_ok = checks.last_ok;
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
-  PrintJob job(session, dialog, options.decoded, *type);
+  PrintJob job(context, dialog, options.decoded, *type);
   if (open_channel) job.open_channel = open_channel;
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
   IndexRun run(files, report, *type, job);
-  end.next = RunPrint(run, checks);
+  end.next = RunPrint(run, checks, given);
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written};
+  end.summary = {run.persons_printed, run.references_printed, job.pages_written,
+                 job.first_page_number, job.LastPageLaidOut()};
   return end;
 }
 

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "datafiles/database_files.h"
+#include "output/destination.h"
 #include "output/print_dialog.h"
 #include "output/print_job.h"
 #include "session/entry_point.h"
-#include "session/session.h"
 #include "settings/index_options.h"
 
 namespace torv {
@@ -19,9 +19,14 @@ struct PrintSummary {
   int persons = 0;     // entries printed
   int references = 0;  // references in them
   int pages = 0;       // pages written
+  // The pages laid out, written or skipped, from the first page number on; last_page is
+  // first_page - 1 when the run laid out none.
+  int16_t first_page = 0;
+  int16_t last_page = -1;
 };
 
 struct PrintTaskEnd {
+  // The main screen is drawn anew (after a blank screen) once the screen held printed lines.
   EntryPoint next = EntryPoint::kMainKeyLoop;
   // The outcome of the task's last file check, relationship table or destination choice, which
   // the main screen reads when it next writes the first page number.
@@ -31,9 +36,11 @@ struct PrintTaskEnd {
   PrintSummary summary;
 };
 
-// `open_channel`, when given, opens the run's channel in place of the program's own channels
-// (a run from a script sends "SCRN:" to standard output).
-PrintTaskEnd PrintIndex(Session& session, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const ChannelOpener& open_channel = nullptr);
+// `given` is a destination settled before the run (a run from a script), which is opened
+// without the destination question. `open_channel`, when given, opens the run's channel in place
+// of the program's own channels.
+PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
+                        ReportInfo& report, const std::optional<Destination>& given = std::nullopt,
+                        const ChannelOpener& open_channel = nullptr);
 
 }  // namespace torv

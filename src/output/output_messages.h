@@ -28,7 +28,8 @@ inline constexpr MessageText kReading{20, "Reading "};  // + type name + kRefere
 inline constexpr std::string_view kReferenceFileSuffix = " REFERENCE File";
 
 // Choosing the destination.
-inline constexpr MessageText kSelect{20, "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE"};
+// The destination question's text is built from the destination kinds' answers and labels.
+inline constexpr int kSelectColumn = 20;
 inline constexpr MessageText kReportFileName{21, "Enter REPORT File Name: "};
 inline constexpr MessageText kOpening{31, "Opening file "};              // + the name
 inline constexpr MessageText kUnableToOpen{26, "Unable to open file "};  // + the name + "..."

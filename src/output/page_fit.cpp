@@ -35,19 +35,20 @@ Outcome FitPage(PrintJob& job, const ColumnNeeds& needs) {
   job.page.ColumnGap = gap;
   job.page.TextWidth = text_width;
   job.page.LineLength = text_width;
-  if (std::optional<LineMessage> refusal = LayoutRefusal(o, job.session.flength)) {
+  if (std::optional<LineMessage> refusal = LayoutRefusal(o, job.context.forms_length)) {
     job.dialog.ShowRefusal(*refusal);
     return Outcome::kFailed;
   }
-  if (!job.output.kind->checks_forms_width) return Outcome::kDone;
+  if (!job.output.destination.kind->checks_forms_width) return Outcome::kDone;
 
   int margin = std::max(o.IMG, o.OMG);
-  int fwidth = job.session.fwidth;
-  if (margin + text_width > fwidth &&
-      !job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
+  int fwidth = job.context.forms_width;
+  if (margin + text_width <= fwidth) return Outcome::kDone;
+  if (!job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
                                               message::kFormsWidthEnd))) {
     return Outcome::kAbandoned;
   }
+  job.dialog.ShowLinesCut(margin + text_width, fwidth);
   return Outcome::kDone;
 }
 

@@ -90,7 +90,6 @@ bool Paginator::Emit(std::string_view text) {
     }
     if (!sink_.Abandoned()) sink_.TestKeyboard();
   }
-  sink_.LineDone();
   return abandoned;
 }
 

@@ -51,8 +51,6 @@ class PageSink {
   virtual void Eject(std::string_view eject) = 0;
   // After every line laid out while printing goes on, written or skipped: the keyboard test.
   virtual void TestKeyboard() = 0;
-  // After every line laid out, whatever became of it.
-  virtual void LineDone() {}
   // A written page is complete (its foot and eject laid out), unless the user gave up.
   virtual void PageEnd() {}
   // A page was closed with a pause asked for before the next one.

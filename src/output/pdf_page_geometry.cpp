@@ -6,31 +6,30 @@ namespace torv {
 namespace {
 
 constexpr double kInch = 72;
-constexpr double kMillimetre = kInch / 25.4;
-
-struct Paper {
-  double width;
-  double height;
-};
-constexpr Paper kLetter = {8.5 * kInch, 11 * kInch};
-constexpr Paper kA4 = {210 * kMillimetre, 297 * kMillimetre};
-constexpr int kLongestLetterForms = 66;
-
 constexpr double kLineSpacing = kInch / 6;
-constexpr double kSideMargin = kInch / 4;
+constexpr double kMargin = kInch / 2;
+// The font stays a little smaller than the line spacing: lines of text never touch, and the
+// text tools read a gap of n lines as n - 1 blank lines (a font as large as the spacing puts
+// that count on the edge of a rounding).
+constexpr double kLargestFontPerLine = 0.95;
 // The usual fonts rise about four fifths of their height above the baseline.
 constexpr double kBaselineFraction = 0.8;
 
+// The paper's extent less a margin at each edge. A sheet too small for the margins (a custom
+// size) keeps half of its extent for the text.
+double Printable(double extent) { return extent - 2 * std::min(kMargin, extent / 4); }
+
 }  // namespace
 
-PdfPageGeometry PdfGeometryFor(int forms_width, int forms_length, double advance_per_em) {
-  const Paper paper = forms_length <= kLongestLetterForms ? kLetter : kA4;
+PdfPageGeometry PdfGeometryFor(const Paper& paper, int forms_width, int forms_length,
+                               double advance_per_em) {
   PdfPageGeometry page;
   page.paper_width = paper.width;
   page.paper_height = paper.height;
-  page.line_height = std::min(kLineSpacing, paper.height / forms_length);
+  page.line_height = std::min(kLineSpacing, Printable(paper.height) / forms_length);
   page.pitch =
-      std::min((paper.width - 2 * kSideMargin) / forms_width, page.line_height * advance_per_em);
+      std::min(Printable(paper.width) / forms_width,
+               kLargestFontPerLine * page.line_height * advance_per_em);
   page.font_size = page.pitch / advance_per_em;
   page.left = (paper.width - forms_width * page.pitch) / 2;
   page.top = (paper.height - forms_length * page.line_height) / 2;

@@ -133,7 +133,7 @@ void PdfPageWriter::DrawLine(std::string_view page_line, int line) {
 // same paper instead of running off its edge.
 void PdfPageWriter::FitColumns(int columns) {
   if (columns <= setup_.forms_width) return;
-  page_ = PdfGeometryFor(columns, setup_.forms_length, font_.advance_per_em());
+  page_ = PdfGeometryFor(*setup_.paper, columns, setup_.forms_length, font_.advance_per_em());
   cairo_set_font_size(cr_, page_.font_size);
 }
 
@@ -172,9 +172,11 @@ Status MakePdfPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>*
   }
   PdfFont font;
   if (Status loaded = PdfFont::Load(font_file, &font); !loaded.ok()) return loaded;
-  PdfPageGeometry page =
-      PdfGeometryFor(setup.forms_width, setup.forms_length, font.advance_per_em());
-  auto writer = std::make_unique<PdfPageWriter>(std::move(font), page, setup);
+  PdfPageSetup resolved = setup;
+  if (!resolved.paper) resolved.paper = SystemPaper();
+  PdfPageGeometry page = PdfGeometryFor(*resolved.paper, setup.forms_width, setup.forms_length,
+                                        font.advance_per_em());
+  auto writer = std::make_unique<PdfPageWriter>(std::move(font), page, resolved);
   if (Status made = writer->DocumentStatus(); !made.ok()) return made;
   *out = std::move(writer);
   return Status::Ok();

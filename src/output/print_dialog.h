@@ -38,6 +38,9 @@ class PrintDialog {
   virtual bool LabelsFromRelativeFile() = 0;
   // A text that says what is being done; nothing to answer.
   virtual void ShowProgress(const LineMessage& progress) = 0;
+  // The index is about to be printed: its status, and for a report on the program's own screen
+  // that screen made ready for it.
+  virtual void StartPrinting(const LineMessage& printing, bool on_screen) = 0;
   // A data file's failure; the task ends after it.
   virtual void ShowDataFailure(DataMessage message) = 0;
 
@@ -51,15 +54,20 @@ class PrintDialog {
 
   // A question whose "N" or Esc gives up; true to go on.
   virtual bool AskToContinue(const LineMessage& question) = 0;
+  // The forms-width question was answered "go on": lines of `needed_columns` are cut to the
+  // forms' width. The screen has shown the numbers in the question already.
+  virtual void ShowLinesCut(int needed_columns, int forms_width) {
+    (void)needed_columns;
+    (void)forms_width;
+  }
   // Settings that no page can be made with; the print does not start.
   virtual void ShowRefusal(const LineMessage& refusal) = 0;
   // Which pages; nullopt when the user cancels.
   virtual std::optional<PageChoice> AskWhichPages() = 0;
   // Whether to start at the beginning; nullopt when the user cancels.
   virtual std::optional<bool> AskStartAtBeginning() = 0;
-  // The first page to print, edited from the one shown; nullopt on Esc. The text is the edit
-  // field's four characters.
-  virtual std::optional<std::string> AskFirstPage(std::string_view shown) = 0;
+  // The first page to print, from the current one; nullopt on Esc.
+  virtual std::optional<int16_t> AskFirstPage(int16_t current) = 0;
 
   // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
   // write-error prompt (true to try the write again), with what the destination itself said of

@@ -3,35 +3,22 @@
 #include <algorithm>
 
 #include "output/open_output.h"
-#include "output/pdf_page_writer.h"
-#include "output/text_page_writer.h"
-#include "program_version.h"
+#include "output/page_formats.h"
 #include "session/number_text.h"
 
 namespace torv {
-namespace {
 
-constexpr int kScreenLineWidth = 79;
-constexpr std::string_view kScreenLineEnd = " \n";
-
-}  // namespace
-
-PrintJob::PrintJob(Session& session_in, PrintDialog& dialog_in, DecodedOptions& options_in,
+PrintJob::PrintJob(PrintContext& context_in, PrintDialog& dialog_in, DecodedOptions& options_in,
                    const ReportType& type_in)
-    : session(session_in),
+    : context(context_in),
       dialog(dialog_in),
       options(options_in),
       type(type_in),
       first_page_number(options_in.FP),
-      open_channel([this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-        return OpenOutputChannel(session, name, out);
+      open_channel([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+        return OpenDestination(context, destination, out);
       }) {
   page.range.first_page = first_page_number;
-}
-
-std::string_view PrintJob::PrinterParam(size_t index) const {
-  const std::vector<std::string>& params = session.suite.PrinterParams;
-  return index < params.size() ? std::string_view(params[index]) : std::string_view();
 }
 
 LineMessage PrintJob::PrintingStatus() const {
@@ -44,7 +31,7 @@ LineMessage PrintJob::PrintingStatus() const {
 
 PageLayout PrintJob::Layout() const {
   PageLayout layout;
-  layout.forms_length = session.flength;
+  layout.forms_length = context.forms_length;
   layout.text_width = page.TextWidth;
   layout.inside_margin = options.IMG;
   layout.outside_margin = options.OMG;
@@ -53,10 +40,11 @@ PageLayout PrintJob::Layout() const {
   layout.foot_lines = options.BF;
   layout.bottom_lines = options.BB;
   layout.page_numbers = options.PN;
-  layout.ejects = output.kind != nullptr && output.kind->ejects;
+  const DestinationKind* kind = output.destination.kind;
+  layout.ejects = kind != nullptr && kind->ejects;
   bool waits = false;
-  layout.eject = EjectText(PrinterParam(4), &waits);
-  layout.waits_for_sheets = waits && output.kind != nullptr && output.kind->waits_for_sheets;
+  layout.eject = EjectText(context.PrinterParam(4), &waits);
+  layout.waits_for_sheets = waits && kind != nullptr && kind->waits_for_sheets;
   return layout;
 }
 
@@ -69,10 +57,9 @@ void PrintJob::BeginIndexPages() {
   pages_.emplace(Layout(), page.range, first_page_number, *this);
   if (output.writer) {
     int widest = std::max(options.IMG, options.OMG) + page.TextWidth;
-    output.writer->FitColumns(std::min({widest, output.MaxLineWidth, kLineTextLength}));
+    output.writer->FitColumns(std::min({widest, output.destination.line_width, kLineTextLength}));
   }
   page.line.Blank();
-  if (ToScreen()) session.screen().SetCursor(1, 1);
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
   page.LineLength = page.TextWidth;
   // The heading goes out before the first entry: a printer starts at once, and a destination that
@@ -86,42 +73,22 @@ void PrintJob::PrintIndexLine() {
   page.LineLength = page.TextWidth;
 }
 
-Status PrintJob::MakeWriter(std::unique_ptr<PageWriter>* writer) const {
-  if (!ToScreen() && NamesPdfDocument(session, output.OutputName)) {
-    PdfPageSetup setup;
-    setup.forms_width = session.fwidth;
-    setup.forms_length = session.flength;
-    setup.title = std::string(type.index_title);
-    setup.creator = std::string("torvridx ") + kProgramVersion;
-    return MakePdfPageWriter(setup, writer);
-  }
-  TextLayout layout;
-  if (ToScreen()) {
-    layout.start = "\r";
-    layout.max_line_width = std::min(output.MaxLineWidth, kScreenLineWidth);
-    layout.line_end = kScreenLineEnd;
-  } else {
-    layout.start = std::string(PrinterParam(1)) + std::string(PrinterParam(2));
-    layout.max_line_width = output.MaxLineWidth;
-    layout.line_end = std::string(PrinterParam(3)) + output.ExtraLineFeed;
-  }
-  *writer = std::make_unique<TextPageWriter>(std::move(layout));
-  return Status::Ok();
-}
-
-bool PrintJob::StartOutput(std::unique_ptr<OutputStream> stream) {
+bool PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
+  output.destination = destination;
   output.channel = OutputChannel(std::move(stream));
   output.channel.WatchWaits(this);
   output.lines_sent = false;
   // A PDF without its font cannot be made: the destination does not open.
-  if (!MakeWriter(&output.writer).ok()) {
+  if (!MakePageWriter({context, output.destination, type.index_title}, &output.writer).ok()) {
     DiscardChannel();
+    output.destination = Destination{};
     return false;
   }
   output.writer->Begin(output.channel.pending());
   // A printer off line shows here.
   if (output.channel.Flush().ok()) return true;
   DiscardChannel();
+  output.destination = Destination{};
   return false;
 }
 
@@ -149,7 +116,7 @@ void PrintJob::Eject(std::string_view eject) {
 void PrintJob::PageEnd() {
   page_begun_ = false;
   output.writer->PageEnd(output.channel.pending());
-  if (output.kind->sends_each_page) {
+  if (output.destination.kind->sends_each_page) {
     FlushWithRetry();
   } else {
     Send();
@@ -159,12 +126,6 @@ void PrintJob::PageEnd() {
 
 void PrintJob::TestKeyboard() {
   if (dialog.KeyPressed()) Pause();
-}
-
-void PrintJob::LineDone() {
-  if (!ToScreen()) return;
-  Screen& screen = session.screen();
-  screen.SetCursor(screen.CursorRow(), 1);
 }
 
 PausePoint PrintJob::Where() const {
@@ -203,7 +164,7 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog.RetryAfterWriteError(output.OutputName, flushed.cause(), PrintingStatus())) {
+        !dialog.RetryAfterWriteError(output.destination.name, flushed.cause(), PrintingStatus())) {
       GiveUpWriting();
       return false;
     }
@@ -216,6 +177,12 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 }
 
 void PrintJob::DiscardChannel() { output.channel.Cancel(); }
+
+int16_t PrintJob::LastPageLaidOut() const {
+  if (!pages_) return static_cast<int16_t>(first_page_number - 1);
+  bool begun = pages_->line_on_page() >= 0;
+  return static_cast<int16_t>(pages_->page_number() - (begun ? 0 : 1));
+}
 
 // Ends the channel once the report is complete, so that a spooler's failure is still reported
 // while the user is there to see it. A channel that got no line (every page skipped) is dropped:
@@ -238,7 +205,7 @@ void PrintJob::FinishChannel() {
   Status closed = output.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog.RetryAfterWriteError(output.OutputName, closed.cause(), PrintingStatus())) {
+      !dialog.RetryAfterWriteError(output.destination.name, closed.cause(), PrintingStatus())) {
     page.WriteAbandoned = true;
     abandoned = true;
   }
@@ -250,7 +217,6 @@ void PrintJob::EndReport() {
   }
   FinishChannel();
   dialog.EndOfReport();
-  if (ToScreen()) session.screen().Clear(session.current_attr);
 }
 
 void PrintJob::CloseOutput() {

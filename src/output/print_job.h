@@ -12,31 +12,30 @@
 #include <string>
 #include <string_view>
 
-#include "output/destination_kinds.h"
+#include "output/destination.h"
 #include "output/line_text.h"
 #include "output/output_channel.h"
 #include "output/page_writer.h"
 #include "output/pagination.h"
+#include "output/print_context.h"
 #include "output/print_dialog.h"
 #include "platform/file_system.h"
 #include "session/report_types.h"
-#include "session/session.h"
 #include "settings/index_options.h"
 
 namespace torv {
 
-// How a print run opens its channel by name (the stored padding dropped).
-using ChannelOpener = std::function<Status(std::string_view name, std::unique_ptr<OutputStream>*)>;
+// How a print run opens its destination's channel.
+using ChannelOpener =
+    std::function<Status(const Destination& destination, std::unique_ptr<OutputStream>*)>;
 
 struct OutputState {
-  const DestinationKind* kind = nullptr;  // null before the choice, and when it was cancelled
-  std::string OutputName;  // as stored, with its padding; the channel opens it without that
+  // Its kind is null before the choice, and when it was cancelled.
+  Destination destination;
   // The open destination, the screen included; closed before the choice and after the end.
   OutputChannel channel;
   std::unique_ptr<PageWriter> writer;  // what the pages become for the channel
-  int MaxLineWidth = 0;
-  std::string ExtraLineFeed;
-  bool lines_sent = false;  // a line of the index has gone to the channel
+  bool lines_sent = false;             // a line of the index has gone to the channel
 };
 
 struct PageState {
@@ -52,11 +51,12 @@ struct PageState {
 
 class PrintJob : public PageSink, public WaitWatcher {
  public:
-  PrintJob(Session& session, PrintDialog& dialog, DecodedOptions& options, const ReportType& type);
+  PrintJob(PrintContext& context, PrintDialog& dialog, DecodedOptions& options,
+           const ReportType& type);
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  Session& session;
+  PrintContext& context;
   PrintDialog& dialog;
   DecodedOptions& options;  // widened NW and PW live here for the run
   const ReportType& type;
@@ -70,9 +70,10 @@ class PrintJob : public PageSink, public WaitWatcher {
   bool abandoned = false;
   int pages_written = 0;  // pages of which a line was written
 
-  bool ToScreen() const { return output.kind != nullptr && output.kind->screen; }
-  // PrinterParams[index], empty when the block holds no such element.
-  std::string_view PrinterParam(size_t index) const;
+  const Destination& destination() const { return output.destination; }
+  bool ToScreen() const {
+    return output.destination.kind != nullptr && output.destination.kind->screen;
+  }
   // "Printing " + the report type's name + " Index", centred on the message line.
   LineMessage PrintingStatus() const;
 
@@ -90,9 +91,9 @@ class PrintJob : public PageSink, public WaitWatcher {
   void Pause();
   // After the heading: a give-up while it was written does not stop the entries.
   void ResumeAfterHeading() { abandoned = false; }
-  // Takes the opened stream as the channel, with the writer for the destination, and sends the
-  // start of the output; false when that cannot be sent (the channel is dropped).
-  bool StartOutput(std::unique_ptr<OutputStream> stream);
+  // Takes the destination's opened stream as the channel, with the writer for its pages, and
+  // sends the start of the output; false when that cannot be sent (the channel is dropped).
+  bool StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Sends what is pending, with the write-error prompt until it is written or the user gives up
   // (what was pending is then dropped).
   bool FlushWithRetry();
@@ -100,12 +101,14 @@ class PrintJob : public PageSink, public WaitWatcher {
   void DiscardChannel();
   // The page number and line where printing stands.
   PausePoint Where() const;
+  // The number of the last page laid out, written or skipped; first_page_number - 1 before the
+  // first page.
+  int16_t LastPageLaidOut() const;
 
   // PageSink.
   void Line(std::string_view page_line) override;
   void Eject(std::string_view eject) override;
   void TestKeyboard() override;
-  void LineDone() override;
   void PageEnd() override;
   void PauseAtTopOfPage() override { Pause(); }
   bool Abandoned() const override { return abandoned; }
@@ -117,8 +120,6 @@ class PrintJob : public PageSink, public WaitWatcher {
   PageLayout Layout() const;
   // The pages of the run, laid out with the settings as they stand when the first line comes.
   Paginator& Pages();
-  // The text writer, or a PDF's for a name ending in ".pdf".
-  Status MakeWriter(std::unique_ptr<PageWriter>* writer) const;
   // Sends what the writer made: at once for the screen, else when the buffer is full.
   void Send();
   void GiveUpWriting();

@@ -1,14 +1,9 @@
 #include "output/print_range.h"
 
-#include <string>
-
-#include "session/number_text.h"
-#include "session/text_fields.h"
+#include <optional>
 
 namespace torv {
 namespace {
-
-constexpr size_t kFirstPageWidth = 4;
 
 Outcome AskOddOrEven(PrintJob& job) {
   PageRange& range = job.page.range;
@@ -23,15 +18,12 @@ Outcome AskOddOrEven(PrintJob& job) {
 
 void AskFirstPage(PrintJob& job) {
   int16_t& first_page = job.page.range.first_page;
-  std::string shown = RightAligned(IntText(first_page), kFirstPageWidth);
-  std::optional<std::string> typed = job.dialog.AskFirstPage(shown);
-  if (!typed) {
+  std::optional<int16_t> chosen = job.dialog.AskFirstPage(first_page);
+  if (!chosen) {
     job.abandoned = true;
     return;
   }
-  // A page number of five characters shows only its last four; left as shown, it stays whole.
-  if (*typed == shown) return;
-  first_page = static_cast<int16_t>(RoundHalfEven(NumberValue(*typed)));
+  first_page = *chosen;
 }
 
 }  // namespace

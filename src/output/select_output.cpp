@@ -8,70 +8,56 @@
 namespace torv {
 namespace {
 
-// The destination's settings before it is opened.
-void SetDestination(PrintJob& job, const DestinationKind& kind, std::string name) {
-  OutputState& output = job.output;
-  output.kind = &kind;
-  output.OutputName = std::move(name);
-  output.MaxLineWidth = kind.max_line_width != 0 ? kind.max_line_width : job.session.fwidth;
-  output.ExtraLineFeed.clear();
-  if (kind.adds_line_feed && job.PrinterParam(3).find('\n') == std::string_view::npos) {
-    output.ExtraLineFeed.assign(1, '\n');
-  }
-}
-
-// The report file name, edited and kept in the block's slot; false on Esc.
-bool AskReportFileName(PrintJob& job) {
-  std::vector<std::string>& names = job.session.suite.FileNames;
+// The report file name, edited and kept in the block's slot; nullopt on Esc.
+std::optional<std::string> AskReportFileName(PrintJob& job) {
+  std::vector<std::string>& names = job.context.suite.FileNames;
   std::string missing_slot(14, ' ');
   std::string& stored =
       slot::kReportFile < static_cast<int>(names.size()) ? names[slot::kReportFile] : missing_slot;
   std::optional<std::string> typed = job.dialog.AskReportFileName(stored);
-  if (!typed) return false;
+  if (!typed) return std::nullopt;
   LeftJustifyInto(stored, *typed);
-  job.output.OutputName = stored;
-  return true;
+  return stored;
 }
 
-// Opens OutputName and prepares it: the printer's set-up texts, or the screen's cursor at the
-// start of its first row.
-bool OpenAndPrepare(PrintJob& job) {
-  OutputState& output = job.output;
+// Opens the destination and prepares it: the printer's set-up texts, or the start of the
+// screen's first row.
+bool OpenAndPrepare(PrintJob& job, const Destination& destination) {
   job.dialog.ShowProgress(
-      {message::kOpening.column, std::string(message::kOpening.text) + output.OutputName});
+      {message::kOpening.column, std::string(message::kOpening.text) + destination.name});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
-  // The blanks that pad a stored name are no part of the file's name.
-  if (!job.open_channel(TrimmedName(output.OutputName), &stream).ok()) return false;
-  if (output.kind->screen) job.session.screen().SetCursor(1, 1);
-  return job.StartOutput(std::move(stream));
+  if (!job.open_channel(destination, &stream).ok()) return false;
+  return job.StartOutput(destination, std::move(stream));
 }
 
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
-  std::string destination(job.session.FileName(slot::kPrinterDestination));
-  bool ask = TrimmedName(destination) != kScreenDevice;
+  std::string stored(job.context.FileName(slot::kPrinterDestination));
+  bool ask = TrimmedName(stored) != kScreenDevice;
   const DestinationKind* kind = &KindOf(OutputKind::kScreen);
   for (;;) {
     if (ask) {
       std::optional<OutputKind> chosen = job.dialog.AskDestination();
-      if (!chosen) {
-        job.output.kind = nullptr;
-        return Outcome::kAbandoned;
-      }
+      if (!chosen) return Outcome::kAbandoned;
       kind = &KindOf(*chosen);
     }
-    SetDestination(job, *kind, kind->screen ? std::string(kScreenDevice) : destination);
-    if (kind->asks_for_name && !AskReportFileName(job)) {
-      job.output.kind = nullptr;
-      return Outcome::kAbandoned;
-    }
-    if (OpenAndPrepare(job)) return Outcome::kDone;
-    job.dialog.ShowOpenFailure(job.output.OutputName);
+    std::optional<std::string> name = kind->screen ? std::string(kScreenDevice) : stored;
+    if (kind->asks_for_name) name = AskReportFileName(job);
+    if (!name) return Outcome::kAbandoned;
+    Destination destination = ResolveDestination(job.context, *kind, *name);
+    if (OpenAndPrepare(job, destination)) return Outcome::kDone;
+    job.dialog.ShowOpenFailure(destination.name);
     if (kind->screen) return Outcome::kFailed;
     ask = true;
   }
+}
+
+Outcome OpenGivenOutput(PrintJob& job, const Destination& destination) {
+  if (OpenAndPrepare(job, destination)) return Outcome::kDone;
+  job.dialog.ShowOpenFailure(destination.name);
+  return Outcome::kFailed;
 }
 
 }  // namespace torv

@@ -3,14 +3,18 @@
 // reported, then the question is asked again (the screen ends the choice instead).
 #pragma once
 
+#include "output/destination.h"
 #include "output/print_job.h"
 #include "session/outcome.h"
 
 namespace torv {
 
 // Done when the channel is open and prepared (the printer's set-up texts sent, or the screen's
-// cursor placed); abandoned when the user cancelled; failed when the screen cannot be opened. No
-// channel is open unless it is done.
+// first row begun); abandoned when the user cancelled; failed when the screen cannot be opened.
+// No channel is open unless it is done.
 Outcome SelectOutput(PrintJob& job);
+// A destination chosen before the run (a run from a script): opened without a question; failed,
+// after its message, when it cannot be opened.
+Outcome OpenGivenOutput(PrintJob& job, const Destination& destination);
 
 }  // namespace torv

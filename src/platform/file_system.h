@@ -79,7 +79,8 @@ class FileSystem {
 FileSystem& RealFileSystem();
 
 // The process's standard output as a stream, written straight through like a file; ending the
-// stream leaves the descriptor open. Its failures name "standard output".
+// stream leaves the descriptor open. Its failures name "standard output"; a write after its
+// reader has gone (| head) fails as cancelled.
 std::unique_ptr<OutputStream> StandardOutputStream();
 
 // Files held in memory, for tests. Paths are plain keys; there are no directories.

@@ -62,7 +62,7 @@ class PosixOutput : public OutputStream {
     while (*written < bytes.size()) {
       ssize_t w = ::write(fd_, bytes.data() + *written, bytes.size() - *written);
       if (w < 0 && errno == EINTR) continue;
-      if (w < 0) return ErrnoStatus(path_, errno);
+      if (w < 0) return WriteFailure(errno);
       *written += static_cast<size_t>(w);
     }
     return Status::Ok();
@@ -76,6 +76,13 @@ class PosixOutput : public OutputStream {
   }
 
  private:
+  // Standard output closed by its reader (| head) is that reader's wish, not a fault: the write
+  // is cancelled, as when the user gives up.
+  Status WriteFailure(int error) const {
+    if (error == EPIPE && !owns_fd_) return Status::Cancelled(path_ + ": " + std::strerror(error));
+    return ErrnoStatus(path_, error);
+  }
+
   std::string path_;
   int fd_;
   bool owns_fd_;

@@ -39,6 +39,8 @@ void IgnoreWriteFailureSignals() {
   for (int signal_number : {SIGPIPE, SIGXFSZ}) ::sigaction(signal_number, &ignore, nullptr);
 }
 
+int BrokenPipeExitStatus() { return 128 + SIGPIPE; }
+
 void EndProcess(int status) {
   std::cout.flush();
   std::fflush(nullptr);

@@ -23,6 +23,10 @@ std::string ExecutableFolder();
 // ignored in programs started by exec; a spawned spooler gets them back at their defaults.
 void IgnoreWriteFailureSignals();
 
+// The exit status that a shell shows for a command a closed pipe ended (128 + SIGPIPE): a run
+// whose standard output lost its reader ends with it, quietly.
+int BrokenPipeExitStatus();
+
 // Flushes standard output and ends the process with `status`.
 [[noreturn]] void EndProcess(int status);
 

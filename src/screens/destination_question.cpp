@@ -2,8 +2,8 @@
 
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
-#include "screens/key_question.h"
 #include "output/output_messages.h"
+#include "screens/key_question.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -15,7 +15,7 @@ constexpr int kReportFileRight = 58;
 }  // namespace
 
 std::optional<OutputKind> AskDestinationKind(Session& session) {
-  Key key = AskOneKey(session, message::kSelect.column, message::kSelect.text);
+  Key key = AskOneKey(session, message::kSelectColumn, DestinationQuestionText());
   while (!IsEsc(key)) {
     if (const DestinationKind* kind = KindOfAnswer(AnswerLetter(key))) return kind->kind;
     session.Beep();

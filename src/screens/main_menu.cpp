@@ -8,13 +8,14 @@
 #include "forms/message_line.h"
 #include "index/print_index.h"
 #include "screens/data_message_line.h"
+#include "screens/option_pages.h"
 #include "screens/screen_print_dialog.h"
+#include "screens/screen_stream.h"
+#include "screens/settings_screens.h"
 #include "session/number_text.h"
 #include "session/report_types.h"
 #include "session/suite_state.h"
 #include "session/text_fields.h"
-#include "screens/option_pages.h"
-#include "screens/settings_screens.h"
 
 namespace torv {
 namespace {
@@ -42,9 +43,15 @@ std::optional<EntryPoint> EditOptionsTask(ProgramState& state) {
   return EntryPoint::kMainKeyLoop;
 }
 std::optional<EntryPoint> PrintIndexTask(ProgramState& state) {
-  ScreenPrintDialog dialog(state.session);
-  PrintTaskEnd end = PrintIndex(state.session, dialog, state.options, state.report);
+  Session& session = state.session;
+  ScreenPrintDialog dialog(session);
+  PrintContext context = ScreenPrintContext(session);
+  PrintTaskEnd end = PrintIndex(context, dialog, state.options, state.report);
   state.last_check_ok = end.last_check_ok;
+  if (end.next == EntryPoint::kDrawMainScreen) {
+    session.screen().Clear(session.current_attr);
+    session.screen().SetCursor(1, 1);
+  }
   return end.next;
 }
 std::optional<EntryPoint> LeaveTask(ProgramState& state) {

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "session/entry_point.h"
 #include "screens/program_state.h"
+#include "session/entry_point.h"
 
 namespace torv {
 

@@ -29,8 +29,8 @@ std::array<BuiltPage, kOptionPageCount> BuildPages() {
   for (const OptionSpec& option : OptionTable()) {
     BuiltPage& page = pages[static_cast<size_t>(option.page - 1)];
     auto row = static_cast<int16_t>(option.row);
-    page.labels.push_back({role::kPlain, row, static_cast<int16_t>(option.label_column), "",
-                           option.label});
+    page.labels.push_back(
+        {role::kPlain, row, static_cast<int16_t>(option.label_column), "", option.label});
     // The Y/N options are text fields; every number, and the rules' digit, is numeric.
     int16_t kind = option.meaning == OptionMeaning::kYes ? role::kTextField : role::kNumericField;
     page.fields.push_back({kind, row, static_cast<int16_t>(option.field_column), option.code,

@@ -6,9 +6,9 @@
 #include "forms/drawing.h"
 #include "forms/field_editor.h"
 #include "forms/message_line.h"
-#include "settings/option_file.h"
 #include "screens/option_page_tables.h"
 #include "screens/option_value_text.h"
+#include "settings/option_file.h"
 
 namespace torv {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/index_options.h"
 #include "screens/option_page_tables.h"
+#include "settings/index_options.h"
 
 namespace torv {
 

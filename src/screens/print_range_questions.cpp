@@ -2,8 +2,8 @@
 
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
-#include "screens/key_question.h"
 #include "output/output_messages.h"
+#include "screens/key_question.h"
 
 namespace torv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "datafiles/database_files.h"
 #include "platform/sibling_launcher.h"
-#include "settings/index_options.h"
 #include "session/session.h"
+#include "settings/index_options.h"
 
 namespace torv {
 

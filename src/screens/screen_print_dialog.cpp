@@ -10,6 +10,8 @@
 #include "screens/pause_prompt.h"
 #include "screens/print_range_questions.h"
 #include "screens/write_error_prompt.h"
+#include "session/number_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 
@@ -23,6 +25,7 @@ bool ScreenPrintDialog::LabelsFromRelativeFile() {
 namespace {
 
 constexpr int kPrinterWaitShownAfterMs = 1000;
+constexpr size_t kFirstPageWidth = 4;
 constexpr int64_t kPageShownEveryMs = 100;
 
 }  // namespace
@@ -39,6 +42,13 @@ ScreenPrintDialog::Clock ScreenPrintDialog::SteadyMilliseconds() {
 void ScreenPrintDialog::ShowProgress(const LineMessage& progress) {
   ShowMessage(session_, progress.column, progress.text);
   session_.console.Refresh();
+}
+
+// A report on the screen starts on a blank screen, under the printing status.
+void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_screen) {
+  if (on_screen) session_.screen().Clear(session_.current_attr);
+  ShowProgress(printing);
+  if (on_screen) session_.screen().SetCursor(1, 1);
 }
 
 void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
@@ -71,8 +81,13 @@ std::optional<bool> ScreenPrintDialog::AskStartAtBeginning() {
   return torv::AskStartAtBeginning(session_);
 }
 
-std::optional<std::string> ScreenPrintDialog::AskFirstPage(std::string_view shown) {
-  return EditFirstPage(session_, shown);
+// A page number of five characters shows only its last four; left as shown, it stays whole.
+std::optional<int16_t> ScreenPrintDialog::AskFirstPage(int16_t current) {
+  std::string shown = RightAligned(IntText(current), kFirstPageWidth);
+  std::optional<std::string> typed = EditFirstPage(session_, shown);
+  if (!typed) return std::nullopt;
+  if (*typed == shown) return current;
+  return static_cast<int16_t>(RoundHalfEven(NumberValue(*typed)));
 }
 
 bool ScreenPrintDialog::KeyPressed() { return session_.console.PollKey().has_value(); }

@@ -21,6 +21,7 @@ class ScreenPrintDialog : public PrintDialog {
 
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage& progress) override;
+  void StartPrinting(const LineMessage& printing, bool on_screen) override;
   void ShowDataFailure(DataMessage message) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view stored) override;
@@ -29,7 +30,7 @@ class ScreenPrintDialog : public PrintDialog {
   void ShowRefusal(const LineMessage& refusal) override;
   std::optional<PageChoice> AskWhichPages() override;
   std::optional<bool> AskStartAtBeginning() override;
-  std::optional<std::string> AskFirstPage(std::string_view shown) override;
+  std::optional<int16_t> AskFirstPage(int16_t current) override;
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
   bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,

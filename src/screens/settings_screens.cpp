@@ -13,10 +13,10 @@
 #include "forms/form_table.h"
 #include "forms/message_line.h"
 #include "platform/key.h"
-#include "settings/printer_params.h"
-#include "settings/printer_setup_table.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
+#include "settings/printer_params.h"
+#include "settings/printer_setup_table.h"
 
 namespace torv {
 namespace {
@@ -29,6 +29,7 @@ constexpr Message kChangeFileNamesPrompt{24, "Change FILE Names, then Press F1"}
 constexpr Message kChangePrinterPrompt{20, "Change PRINTER Parameters, then Press F1"};
 constexpr int kSetupNotReadyColumn = 18;  // "Table for SETUP n  has not been initialized..."
 constexpr int kPlaceDisketteColumn = 13;  // "Place diskette with NAME in default drive..."
+constexpr int kSizeRefusedColumn = 12;    // "Forms WIDTH must be 1 to 255: correct it, ..."
 
 // The main screen's file-name fields (rows 6-10) and printer fields (rows 6-7).
 constexpr FieldArea kFileNameArea{6, 10, 19, 32, 6, 19};
@@ -62,11 +63,52 @@ bool StoreName(Session& session, int slot, std::string_view text) {
   return true;
 }
 
-// A width or length typed over the shown value: a positive value other than the one shown
-// replaces the code; a blank, zero or negative entry keeps it.
-void StoreFormsSize(Session& session, int position, std::string_view text, int shown) {
+// The forms width and length: where each is stored, what its refusal calls it, which of the
+// printer fields read back holds it and where that field starts on the screen.
+struct FormsSizeField {
+  int position;  // in PrinterParams[0]
+  std::string_view name;
+  size_t text;
+  int16_t row, column;
+  int16_t Session::*shown;
+};
+constexpr FormsSizeField kFormsSizeFields[] = {
+    {printer_code::kWidth, "Forms WIDTH", 2, 7, 53, &Session::fwidth},
+    {printer_code::kLength, "Forms LENGTH", 3, 7, 66, &Session::flength},
+};
+// A forms size is stored in one byte, and 0 would be no forms at all.
+constexpr int64_t kLargestFormsSize = 255;
+
+// A blank, zero or negative entry keeps the stored size.
+bool ChangesFormsSize(double value) { return value > 0; }
+
+// The first forms size typed that its byte cannot hold, with the message that says why.
+struct Refusal {
+  std::string text;
+  FieldArea area;  // the printer area, editing from the refused field
+};
+std::optional<Refusal> RefusedFormsSize(const std::array<std::string, 4>& texts) {
+  for (const FormsSizeField& field : kFormsSizeFields) {
+    double value = NumberValue(texts[field.text]);
+    int64_t rounded = RoundHalfEven(value);
+    if (!ChangesFormsSize(value) || (rounded >= 1 && rounded <= kLargestFormsSize)) continue;
+    FieldArea area = kPrinterArea;
+    area.start_row = field.row;
+    area.start_column = field.column;
+    return Refusal{std::string(field.name) + " must be 1 to " + std::to_string(kLargestFormsSize) +
+                       ": correct it, then Press F1",
+                   area};
+  }
+  return std::nullopt;
+}
+
+// A width or length typed over the shown value: a value other than the one shown replaces the
+// code.
+void StoreFormsSize(Session& session, const FormsSizeField& field, std::string_view text) {
   double value = NumberValue(text);
-  if (value > 0 && value != shown) SetPrinterCode(session.suite, position, RoundHalfEven(value));
+  if (ChangesFormsSize(value) && value != session.*field.shown) {
+    SetPrinterCode(session.suite, field.position, RoundHalfEven(value));
+  }
 }
 
 void ApplySetup(Session& session, int n, const PrinterSetup& setup) {
@@ -102,24 +144,32 @@ EntryPoint ChangeFileNames(Session& session, OptionState& options) {
 }
 
 EntryPoint ChangePrinterParameters(Session& session) {
-  if (!EditWithPrompt(session, kChangePrinterPrompt, kPrinterArea)) {
-    return EntryPoint::kShowMainValues;
-  }
-  FieldCursor cursor = StartFieldCursor(MainScreenForm(), kPrinterFieldsItem, kPrinterFieldsCount);
   std::array<std::string, 4> texts;  // destination, setup, width, length
-  for (std::string& text : texts) {
-    std::optional<std::string> field = ReadNextField(session, cursor);
-    if (!field) return EntryPoint::kShowMainValues;
-    text = *field;
-  }
+  // A refused size is corrected where it was typed, with every other field as the user left it.
+  std::optional<Refusal> refusal;
+  do {
+    const Message prompt =
+        refusal ? Message{kSizeRefusedColumn, refusal->text} : kChangePrinterPrompt;
+    const FieldArea area = refusal ? refusal->area : kPrinterArea;
+    if (!EditWithPrompt(session, prompt, area)) return EntryPoint::kShowMainValues;
+    FieldCursor cursor =
+        StartFieldCursor(MainScreenForm(), kPrinterFieldsItem, kPrinterFieldsCount);
+    for (std::string& text : texts) {
+      std::optional<std::string> field = ReadNextField(session, cursor);
+      if (!field) return EntryPoint::kShowMainValues;
+      text = *field;
+    }
+    refusal = RefusedFormsSize(texts);
+  } while (refusal);
   StoreName(session, slot::kPrinterDestination, texts[0]);
   int64_t setup = RoundHalfEven(NumberValue(texts[1]));
   if (setup > 0 && setup != PrinterCode(session.suite, printer_code::kSetup)) {
     LoadPrinterSetup(session,
                      static_cast<int>(std::min<int64_t>(setup, std::numeric_limits<int>::max())));
   }
-  StoreFormsSize(session, printer_code::kWidth, texts[2], session.fwidth);
-  StoreFormsSize(session, printer_code::kLength, texts[3], session.flength);
+  for (const FormsSizeField& field : kFormsSizeFields) {
+    StoreFormsSize(session, field, texts[field.text]);
+  }
   RefreshPrinterWorkingValues(session);
   return EntryPoint::kShowMainValues;
 }

@@ -2,8 +2,8 @@
 // printer setups loaded from the printer setup table (80-byte records; setup n is record n + 2).
 #pragma once
 
-#include "settings/index_options.h"
 #include "session/entry_point.h"
+#include "settings/index_options.h"
 
 namespace torv {
 

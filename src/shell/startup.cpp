@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "settings/start_values.h"
 #include "screens/main_menu.h"
+#include "settings/start_values.h"
 
 namespace torv {
 

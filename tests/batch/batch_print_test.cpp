@@ -175,8 +175,9 @@ TEST_F(BatchPrint, APageTooNarrowIsWidenedUnlessFitIsGiven) {
 // family group report: only then is --labels needed, and before anything is opened.
 TEST_F(BatchPrint, LabelsAreNeededOnlyWhereF5AsksForThem) {
   EXPECT_EQ(Run({"--to", "INDEX.TXT"}), kExitBadArguments);
-  EXPECT_EQ(err.str().substr(0, 49), "torvridx: the index shows relationship labels: gi");
-  EXPECT_NE(err.str().find("usage: torvridx print"), std::string::npos);
+  EXPECT_EQ(err.str(),
+            "torvridx: the index shows relationship labels: give --labels relative or --labels "
+            "reference\nTry 'torvridx print --help'.\n");
   EXPECT_FALSE(Written("INDEX.TXT"));
 
   Flag(pos::kRL, false);
@@ -200,10 +201,36 @@ TEST_F(BatchPrint, ADestinationThatCannotBeOpenedIsToldOnce) {
   EXPECT_EQ(err.str().substr(0, 41), "torvridx: Unable to open file LPT2:... (L");
 }
 
+// The index's only page is 5, the page after the report's last.
+TEST_F(BatchPrint, FromPastTheLastPageSaysWhichPagesTheIndexHas) {
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--from", "5"}), kExitPrinted);
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--from", "99"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: no page of the index is at or after page 99 (it has page 5)\n");
+
+  suite.PrinterParams[0][3] = 12;  // a page for each person: pages 5 and 6
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--from", "7"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: no page of the index is at or after page 7 (it has pages 5-6)\n");
+}
+
+// Forms of 40 columns for a page of 80: the lines are cut to the forms, which is said.
+TEST_F(BatchPrint, LinesCutToTheFormsAreToldUnlessFitRefusesTheRun) {
+  suite.PrinterParams[0][2] = 40;
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:"}), kExitPrinted);
+  EXPECT_EQ(Lines(err.str()).front(),
+            "torvridx: lines are cut: the index needs 80 columns, the forms have 40; --fit "
+            "refuses such a run");
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--fit"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: Forms Width is 40 but 80 is required...(Continue)? No (--fit)\n");
+}
+
 TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   PrintArguments arguments;
-  BatchDestination destination = DestinationNamed("LPT1:");
   SuiteState suite;
+  MemoryFileSystem files;
+  MemoryPrinterPorts ports;
+  PrintContext context(files, ports, suite);
+  Destination destination = DestinationNamed(context, "LPT1:");
   OutputFailure failure;
   std::ostringstream err;
   BatchPrintDialog dialog(arguments, destination, suite, failure, err);

@@ -11,11 +11,11 @@ namespace {
 TEST(PrintArguments, EachOptionAnswersItsQuestion) {
   std::string error;
   std::optional<PrintArguments> parsed = ParsePrintArguments(
-      {"--labels", "relative", "--pages=even", "--from", "-3", "--to", "LPT2:", "--fit"}, &error);
+      {"--labels", "relative", "--pages=even", "--from", "3", "--to", "LPT2:", "--fit"}, &error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->labels, LabelSource::kRelativeFile);
   EXPECT_EQ(parsed->pages, PageChoice::kEvenOnly);
-  EXPECT_EQ(parsed->from, int16_t{-3});
+  EXPECT_EQ(parsed->from, int16_t{3});
   EXPECT_EQ(parsed->to, "LPT2:");
   EXPECT_TRUE(parsed->fit);
 
@@ -30,6 +30,12 @@ TEST(PrintArguments, EachOptionAnswersItsQuestion) {
   EXPECT_EQ(twice->labels, LabelSource::kReferenceFile);
   EXPECT_EQ(twice->to, "--fit");
   EXPECT_FALSE(twice->fit);
+
+  for (const char* help : {"-h", "--help"}) {
+    std::optional<PrintArguments> asked = ParsePrintArguments({"--fit", help}, &error);
+    ASSERT_TRUE(asked) << help;
+    EXPECT_TRUE(asked->help) << help;
+  }
 }
 
 TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
@@ -56,21 +62,23 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
     std::vector<std::string> words;
     const char* fault;
   } cases[] = {
-      {{"--labels", "both"}, "bad value for --labels: \"both\""},
-      {{"--pages", "ODD"}, "bad value for --pages: \"ODD\""},
-      {{"--from", "2x"}, "bad value for --from: \"2x\""},
-      {{"--from", "32768"}, "bad value for --from: \"32768\""},
-      {{"--from="}, "bad value for --from: \"\""},
-      {{"--to", ""}, "bad value for --to: \"\""},
+      {{"--labels", "both"}, "bad value for --labels: \"both\" (relative or reference)"},
+      {{"--pages", "ODD"}, "bad value for --pages: \"ODD\" (all, odd or even)"},
+      {{"--from", "2x"}, "bad value for --from: \"2x\" (a page number from 1 to 32767)"},
+      {{"--from", "32768"}, "bad value for --from: \"32768\" (a page number from 1 to 32767)"},
+      {{"--from", "0"}, "bad value for --from: \"0\" (a page number from 1 to 32767)"},
+      {{"--from=-3"}, "bad value for --from: \"-3\" (a page number from 1 to 32767)"},
+      {{"--from="}, "bad value for --from: \"\" (a page number from 1 to 32767)"},
+      {{"--to", ""}, "bad value for --to: \"\" (a device name, SCRN: or a file name)"},
       {{"--to"}, "--to needs a value"},
       {{"--fit=yes"}, "unknown argument --fit=yes"},
       {{"INDEX.TXT"}, "unknown argument INDEX.TXT"},
       {{"-l"}, "unknown argument -l"},
-      {{"--style", "Book"}, "bad value for --style: \"Book\""},
-      {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\""},
-      {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\""},
-      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\""},
-      {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\""},
+      {{"--style", "Book"}, "bad value for --style: \"Book\" (pages or book)"},
+      {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\" (1, 2 or 3)"},
+      {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\" (1, 2 or 3)"},
+      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
+      {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\" (a file name or none)"},
       {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
       {{"--style", "book", "--style", "pages", "--font", "X"},
        "--paper, --columns, --title, --headnote and --font need --style book"},

@@ -492,5 +492,81 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   EXPECT_EQ(Words(index.entries[3].line), "Smith, Mason Michael 26 Jun 1996 M 42 Son 2-01");
 }
 
+// With the option file that torvgedcom writes, F5 on an imported tree asks no width question and
+// every line keeps its references within the 79 columns that the screen shows.
+TEST(Torvgedcom, ImportedTreePrintsWithoutAWidthQuestion) {
+  std::string tree = std::string(TORV_SOURCE_DIR) + "/tests/gedcom/data/gramps-sample.ged";
+  struct {
+    const char* report;
+    const char* subject;
+  } cases[] = {{"ancestor", "IC3a2b1"}, {"descendant", "I07"}, {"charts", "IC3a2b1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    Sandbox box;
+    RunResult imported = box.RunProgram(
+        "torvgedcom", {"--report", c.report, "--subject", c.subject, tree, box.dir()});
+    ASSERT_EQ(imported.exit_status, 0) << imported.err;
+    // To the screen: the first question after the labels' is where to start.
+    RunResult run = box.Run("F5 2 screen Y Enter F9");
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_TRUE(run.screens[0].Find("Start at Beginning of Report? (Y/N)"))
+        << run.screens[0].Row(25);
+
+    SuiteState state = DefaultSuiteState();
+    state.FileNames[0] = "LPT1:         ";
+    box.SetState(state);
+    run = box.Run("F5 2 3 Enter Y Enter F9");
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    size_t entries = 0;
+    for (const std::string& line : SplitOn(box.ReadFile("INDEX.TXT"), "\r\n")) {
+      size_t last = line.find_last_not_of(" \f");
+      if (last == std::string::npos) continue;
+      EXPECT_LT(last, 79u) << line;
+      // An entry ends with its whole reference: "1-01", "(sp)2-01", "0-1 #2".
+      if (line.find(", ") == std::string::npos) continue;
+      ++entries;
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[last]))) << line;
+    }
+    EXPECT_GE(entries, 4u);
+  }
+}
+
+// A second import into a folder with a database used to replace it silently; now it names the
+// files it would replace and leaves them, unless --force is given. Counts of one are singular.
+TEST(Torvgedcom, ImportOverAnExistingDatabaseIsRefusedUnlessForced) {
+  Sandbox box;
+  box.WriteFile("ann.ged", "0 @I1@ INDI\n1 NAME Ann /Lee/\n");
+  box.WriteFile("bo.ged", "0 @I1@ INDI\n1 NAME Bo /Lee/\n");
+  std::vector<std::string> ann = {"--subject", "I1", box.Path("ann.ged"), box.dir() + "/db"};
+  std::vector<std::string> bo = {"--subject", "I1", box.Path("bo.ged"), box.dir() + "/db"};
+  RunResult first = box.RunProgram("torvgedcom", ann);
+  EXPECT_EQ(first.exit_status, 0) << first.err;
+  EXPECT_EQ(first.out, "1 person, 0 marriages, 1 reference, 1 relative line\n");
+  std::string names = box.ReadFile("db/SAMPLE.NAM");
+
+  RunResult again = box.RunProgram("torvgedcom", bo);
+  EXPECT_EQ(again.exit_status, 1);
+  EXPECT_EQ(again.err, "torvgedcom: " + box.dir() +
+                           "/db already holds SAMPLE.NAM, SAMPLE.MSC, SAMPLE.NDX, SAMPLE.REF, "
+                           "SAMPLE.REL, TORVRIDX.OPT (--force replaces them)\n");
+  EXPECT_EQ(box.ReadFile("db/SAMPLE.NAM"), names);
+
+  // One file of an import is enough to refuse.
+  box.WriteFile("TORVRIDX.OPT", "mine");
+  RunResult options =
+      box.RunProgram("torvgedcom", {"--subject", "I1", box.Path("bo.ged"), box.dir()});
+  EXPECT_EQ(options.exit_status, 1);
+  EXPECT_EQ(options.err,
+            "torvgedcom: " + box.dir() + " already holds TORVRIDX.OPT (--force replaces them)\n");
+  EXPECT_EQ(box.ReadFile("TORVRIDX.OPT"), "mine");
+
+  bo.insert(bo.begin(), "--force");
+  RunResult forced = box.RunProgram("torvgedcom", bo);
+  EXPECT_EQ(forced.exit_status, 0) << forced.err;
+  EXPECT_NE(box.ReadFile("db/SAMPLE.NAM"), names);
+  EXPECT_NE(box.ReadFile("db/SAMPLE.NAM").find("Bo"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace torv::testing

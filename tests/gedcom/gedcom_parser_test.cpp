@@ -97,31 +97,37 @@ TEST(GedcomText, CharacterSetsBecomeThePcSetWithLikenessesForTheRest) {
     const char* character_set;
     const char* pc_text;
     int unknown;
+    int changed;
   } cases[] = {
-      {"J\xC3\xBCrgen", "UTF-8", "J\x81rgen", 0},
-      {"J\xC3\xBCrgen", "", "J\x81rgen", 0},  // undeclared: read as UTF-8
-      {"J\xFCrgen", "ANSI", "J\x81rgen", 0},
-      {"J\xE8urgen", "ANSEL", "J?urgen", 1},
+      {"J\xC3\xBCrgen", "UTF-8", "J\x81rgen", 0, 0},
+      {"J\xC3\xBCrgen", "", "J\x81rgen", 0, 0},  // undeclared: read as UTF-8
+      {"J\xFCrgen", "ANSI", "J\x81rgen", 0, 0},
+      {"J\xE8urgen", "ANSEL", "J?urgen", 1, 0},
       {"\xC5\x81\xC3\xB3"
        "d\xC5\xBA",
        "UTF-8",
        "L\xA2"
        "dz",
-       0},                                    // Łódź: ó is in the PC set
-      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0},  // ő
-      {"\xE2\x82\xAC 5", "UTF-8", "EUR 5", 0},
-      {"\xE4\xBD\xA0 Wei", "UTF-8", "? Wei", 1},  // no likeness for 你
+       0, 2},                                    // Łódź: ó is in the PC set
+      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0, 1},  // ő
+      {"\xE2\x82\xAC 5", "UTF-8", "EUR 5", 0, 1},
+      {"\xE4\xBD\xA0 Wei", "UTF-8", "? Wei", 1, 0},  // no likeness for 你
       // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
-      {"\xE2\x99\x80\tx\x7F", "UTF-8", "? x?", 2},
+      {"\xE2\x99\x80\tx\x7F", "UTF-8", "? x?", 2, 0},
       {"a\xFF"
        "b",
-       "UTF-8", "a?b", 1},  // not UTF-8 at all
+       "UTF-8", "a?b", 1, 0},  // not UTF-8 at all
+      // A likeness of capitals keeps the case of the word it stands in: Þór, ÞÓR, Œuvre.
+      {"\xC3\x9E\xC3\xB3r", "UTF-8", "Th\xA2r", 0, 1},
+      {"\xC3\x9E\xC3\x93R", "UTF-8", "THOR", 0, 2},
+      {"\xC5\x92uvre", "UTF-8", "Oeuvre", 0, 1},
   };
   PcTransliterator transliterator;
   for (const auto& c : cases) {
     PcText pc = ToPcCharacters(c.text, c.character_set, transliterator);
     EXPECT_EQ(pc.text, c.pc_text) << c.text;
     EXPECT_EQ(pc.unknown, c.unknown) << c.text;
+    EXPECT_EQ(pc.changed, c.changed) << c.text;
   }
 }
 
@@ -205,12 +211,12 @@ TEST(FamilyTree, PointersToMissingRecordsAreLeftOutAndTold) {
   EXPECT_EQ(tree.families[0].husband, kNobody);
   EXPECT_EQ(tree.families[0].children, std::vector<int>{0});
   EXPECT_TRUE(tree.individuals[0].spouse_families.empty());
-  EXPECT_EQ(
-      tree.notes,
-      (std::vector<std::string>{
-          "@F1@ points to @I5@, which does not exist", "@I1@ points to @F9@, which does not exist",
-          "1 person without a name is indexed under the title, or under \"?\" without one: "
-          "@I1@ ?"}));
+  EXPECT_EQ(tree.notes,
+            (std::vector<std::string>{
+                "2 pointers to records that do not exist are left out: @F1@ to @I5@ and @I1@ to "
+                "@F9@",
+                "1 person without a name is indexed under the title, or under \"?\" without one: "
+                "@I1@ ?"}));
 }
 
 TEST(ListedNote, NamesTheFirstFivePersonsAndCountsTheRest) {
@@ -255,6 +261,8 @@ TEST(ImportNotes, NamesThePersonsWhoseNamesChanged) {
           "@I2@ Earl Howe I and @I4@ ?",
           "2 characters of names have no likeness in the PC character set and became \"?\": "
           "@I5@ ? /Wl?/",
+          "1 character of a name is not in the PC character set and became its likeness: "
+          "@I5@ ? /Wl?/ (\xE4\xBD\xA0 /W\xC5\x82\xE2\x98\x83/)",
           "1 name is cut to the NAME record's 30 characters of given names and 20 of surname "
           "(the cut text in brackets): @I6@ Maximilian Alexander Friedrich[ Wilhelm] /Lee/"}));
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "index/print_index.h"
-#include "screens/screen_print_dialog.h"
 #include "platform/file_system.h"
+#include "screens/screen_print_dialog.h"
+#include "screens/screen_stream.h"
 #include "session/session.h"
 #include "settings/index_options.h"
 #include "tests/support/script_keys.h"
@@ -46,7 +47,12 @@ class PrintFixture : public ::testing::Test {
   // Writes the database's files and runs the task.
   EntryPoint Print() {
     dbwriter::AddToMemory(files, dbwriter::Encode(db));
-    return PrintIndex(session, dialog, options, report_info).next;
+    return RunTask().next;
+  }
+  // Runs the task on the files as they are, with the screen as the menu gives it.
+  PrintTaskEnd RunTask() {
+    PrintContext context = ScreenPrintContext(session);
+    return PrintIndex(context, dialog, options, report_info);
   }
   // A run to the report file: `answers` to the opening questions (such as "23": labels from the
   // REFERENCE file, to the report file), Enter on the file name as it stands, Y to start at the

@@ -11,18 +11,15 @@ namespace {
 
 class OutputChannelTest : public OutputTest {
  protected:
+  // What a printer destination of that name opens.
   std::unique_ptr<OutputStream> Open(std::string_view name) {
     std::unique_ptr<OutputStream> out;
-    status = OpenOutputChannel(session, name, &out);
+    status = OpenDestination(context,
+                             ResolveDestination(context, KindOf(OutputKind::kPrinter), name), &out);
     return out;
   }
   // The printer chosen at the question, through the program's own channels.
-  void ChoosePrinter(std::vector<Key> keys) {
-    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-      return OpenOutputChannel(session, name, out);
-    };
-    console.Press(keys);
-  }
+  void ChoosePrinter(std::vector<Key> keys) { console.Press(keys); }
   Status status;
 };
 
@@ -40,13 +37,17 @@ TEST_F(OutputChannelTest, FileNamesAndPortsGetTheBytesAsComposed) {
   EXPECT_EQ(files.files().count("LPT1:"), 0u);
 }
 
-TEST_F(OutputChannelTest, ScreenNameWritesToTheScreen) {
+// The screen's output starts at its top left and keeps its own place: a question that left the
+// cursor on the message line does not move it.
+TEST_F(OutputChannelTest, ScreenNameWritesToTheScreenFromItsTopLeft) {
   std::unique_ptr<OutputStream> out = Open("SCRN:");
   ASSERT_TRUE(status.ok());
-  session.screen().SetCursor(3, 1);
   EXPECT_TRUE(out->Write("hello \n").ok());
-  EXPECT_EQ(console.Row(3).substr(0, 6), "hello ");
-  EXPECT_EQ(session.screen().CursorRow(), 4);
+  session.screen().SetCursor(25, 30);
+  EXPECT_TRUE(out->Write("world \n").ok());
+  EXPECT_EQ(console.Row(1).substr(0, 6), "hello ");
+  EXPECT_EQ(console.Row(2).substr(0, 6), "world ");
+  EXPECT_EQ(session.screen().CursorRow(), 3);
   EXPECT_TRUE(files.files().empty());
 }
 

@@ -16,9 +16,10 @@
 #include "output/page_fit.h"
 #include "output/print_job.h"
 #include "output/print_range.h"
-#include "screens/screen_print_dialog.h"
 #include "output/select_output.h"
 #include "platform/file_system.h"
+#include "screens/screen_print_dialog.h"
+#include "screens/screen_stream.h"
 #include "session/session.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/test_suite_state.h"
@@ -81,11 +82,12 @@ class OutputTest : public ::testing::Test {
   OutputTest()
       : suite(OutputSuiteState()),
         session(console, files, suite, ports),
-        job(session, dialog, options, *FindReportType(1)) {
+        context(ScreenPrintContext(session)),
+        job(context, dialog, options, *FindReportType(1)) {
     session.PlainAttribute = session.RoleAttribute(role::kPlain);
     session.SetRole(role::kPlain);
-    session.fwidth = 80;
-    session.flength = 66;
+    context.forms_width = 80;
+    context.forms_length = 66;
   }
 
   // The page options of the worked example: NW 30, ID, BD, PN, PW 80, IMG 7, OMG 2, BT 2, BH 1,
@@ -107,10 +109,9 @@ class OutputTest : public ::testing::Test {
 
   // An open channel of the given kind that records into log.
   void UseRecordedOutput(OutputKind kind) {
-    job.output.kind = &KindOf(kind);
-    job.output.OutputName = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
-    job.output.MaxLineWidth = kind == OutputKind::kFile ? 255 : session.fwidth;
-    job.StartOutput(std::make_unique<RecordingStream>(&log));
+    std::string_view name = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
+    job.StartOutput(ResolveDestination(context, KindOf(kind), name),
+                    std::make_unique<RecordingStream>(&log));
   }
 
   // The page fitted for the options' columns and a reference column of `reference_width`.
@@ -172,6 +173,7 @@ class OutputTest : public ::testing::Test {
   Session session;
   ScreenPrintDialog dialog{session};
   DecodedOptions options;
+  PrintContext context;  // the forms: 80 columns, 66 lines
   PrintJob job;
   StreamLog log;
 };

@@ -93,8 +93,8 @@ TEST_F(PageWidthTest, SettingsThatCannotMakeAPageAreRefused) {
     options.PW = c.pw;
     options.IMG = c.img;
     options.OMG = c.omg;
-    session.flength = static_cast<int16_t>(c.flength);
-    session.fwidth = 255;
+    context.forms_length = c.flength;
+    context.forms_width = 255;
     UseRecordedOutput(OutputKind::kFile);
     console.messages_at_wait.clear();
     console.beeps = 0;

@@ -168,8 +168,8 @@ TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
     log = StreamLog{};
     console.messages_at_wait.clear();
     UseExampleOptions();
+    context.forms_width = 80;
     UseRecordedOutput(kind);
-    job.output.MaxLineWidth = 80;
     ASSERT_EQ(Fit(11), Outcome::kDone);
     job.page.range.first_page = 0;
     BeginPages();
@@ -249,7 +249,7 @@ TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
   for (OutputKind kind : {OutputKind::kFile, OutputKind::kPrinter}) {
     log = StreamLog{};
     UseExampleOptions();
-    session.fwidth = 300;
+    context.forms_width = 300;
     UseRecordedOutput(kind);
     ASSERT_EQ(Fit(11), Outcome::kDone);
     job.page.range.first_page = 0;
@@ -274,7 +274,7 @@ TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
 // goes on over the next pages, each with a page heading of its own.
 TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   UseExampleOptions();
-  session.flength = 2 + 1 + 3 + 3 + 1;
+  context.forms_length = 2 + 1 + 3 + 3 + 1;
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
   job.page.range.first_page = 0;

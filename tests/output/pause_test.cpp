@@ -89,7 +89,7 @@ TEST_F(PauseTest, PrintingStatusIsCentredRoundingHalfToEven) {
   };
   // W + 15 characters from 40 - (W + 15) / 2: 30 / 2, 27 / 2, 29 / 2, 31 / 2 and 35 / 2.
   for (const Case& c : {Case{1, 25}, Case{6, 26}, Case{9, 26}, Case{7, 24}, Case{5, 22}}) {
-    PrintJob other(session, dialog, options, *FindReportType(c.report_type));
+    PrintJob other(context, dialog, options, *FindReportType(c.report_type));
     dialog.ShowProgress(other.PrintingStatus());
     std::string row = console.Row(25);
     EXPECT_EQ(row.find("Printing "), static_cast<size_t>(c.column - 1)) << c.report_type;

@@ -1,59 +1,86 @@
-// The paper, the line spacing and the pitch that forms get when typeset, for a font whose glyphs
-// advance 0.6 of its size.
+// The line spacing, the pitch and the margins that forms get when typeset on a paper, for a font
+// whose glyphs advance 0.6 of its size.
 #include "output/pdf_page_geometry.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace torv {
 namespace {
 
 constexpr double kAdvance = 0.6;
-constexpr double kA4Width = 595.2756;
-constexpr double kA4Height = 841.8898;
+constexpr double kFontPerLine = 0.95;  // the font a little smaller than the line spacing
+constexpr double kLargestPitch = 12 * kFontPerLine * kAdvance;
+constexpr double kMm = 72 / 25.4;
+const Paper kA4 = {"a4", 210 * kMm, 297 * kMm};
+const Paper kA5 = {"a5", 148 * kMm, 210 * kMm};
+const Paper kLetter = {"letter", 612, 792};
+const Paper kLegal = {"legal", 612, 1008};
 
-struct Case {
-  const char* what;
-  int width;
-  int length;
-  double paper_width;
-  double paper_height;
-  double line_height;
-  double pitch;
-  double left;
-  double top;
-};
-
-const Case kCases[] = {
-    {"66 lines: Letter at 6 lpi, 80 columns at 10 cpi", 80, 66, 612, 792, 12, 7.2, 18, 0},
-    {"70 lines: A4 at 6 lpi", 80, 70, kA4Width, kA4Height, 12, (kA4Width - 36) / 80, 18,
-     (kA4Height - 70 * 12) / 2},
-    {"72 lines: A4, lines closer than 6 lpi", 80, 72, kA4Width, kA4Height, kA4Height / 72,
-     (kA4Width - 36) / 80, 18, 0},
-    {"60 lines: Letter, centred", 80, 60, 612, 792, 12, 7.2, 18, 36},
-    {"132 columns: a smaller pitch", 132, 66, 612, 792, 12, 576.0 / 132, 18, 0},
-    {"40 columns: the font no larger than the lines, centred", 40, 66, 612, 792, 12, 7.2,
-     (612 - 40 * 7.2) / 2, 0},
-    {"100 lines: the font shrinks with the lines", 80, 100, kA4Width, kA4Height, kA4Height / 100,
-     kA4Height / 100 * kAdvance, (kA4Width - 80 * kA4Height / 100 * kAdvance) / 2, 0},
-};
-
-TEST(PdfPageGeometry, FormsDecideThePaperTheLinesAndThePitch) {
-  for (const Case& c : kCases) {
-    PdfPageGeometry page = PdfGeometryFor(c.width, c.length, kAdvance);
-    EXPECT_NEAR(page.paper_width, c.paper_width, 1e-3) << c.what;
-    EXPECT_NEAR(page.paper_height, c.paper_height, 1e-3) << c.what;
-    EXPECT_NEAR(page.line_height, c.line_height, 1e-3) << c.what;
-    EXPECT_NEAR(page.pitch, c.pitch, 1e-3) << c.what;
-    EXPECT_NEAR(page.left, c.left, 1e-3) << c.what;
-    EXPECT_NEAR(page.top, c.top, 1e-3) << c.what;
-    EXPECT_NEAR(page.font_size * kAdvance, page.pitch, 1e-9) << c.what;
-    EXPECT_LE(page.font_size, page.line_height + 1e-9) << c.what;
-    // Every line of the forms on the paper, every column between the side margins.
-    EXPECT_GE(page.top, 0) << c.what;
-    EXPECT_LE(page.top + c.length * page.line_height, page.paper_height + 1e-9) << c.what;
-    EXPECT_GE(page.left, 18 - 1e-9) << c.what;
-    EXPECT_LE(page.ColumnX(c.width + 1), page.paper_width - 18 + 1e-9) << c.what;
+TEST(PdfPageGeometry, FormsFitThePrintableAreaCentredWithHalfInchMargins) {
+  struct Forms {
+    int width;
+    int length;
+  };
+  for (const Paper& paper : {kA4, kA5, kLetter, kLegal}) {
+    for (Forms forms : {Forms{80, 66}, Forms{132, 88}, Forms{80, 72}, Forms{40, 20}}) {
+      std::string what = paper.name + " " + std::to_string(forms.width) + "x" +
+                         std::to_string(forms.length);
+      PdfPageGeometry page = PdfGeometryFor(paper, forms.width, forms.length, kAdvance);
+      double right = page.paper_width - page.ColumnX(forms.width + 1);
+      double bottom = page.paper_height - (page.top + forms.length * page.line_height);
+      EXPECT_DOUBLE_EQ(page.paper_width, paper.width) << what;
+      EXPECT_DOUBLE_EQ(page.paper_height, paper.height) << what;
+      EXPECT_NEAR(page.left, right, 1e-9) << what;
+      EXPECT_NEAR(page.top, bottom, 1e-9) << what;
+      EXPECT_GE(page.left, 36 - 1e-9) << what;
+      EXPECT_GE(page.top, 36 - 1e-9) << what;
+      EXPECT_LE(page.line_height, 12 + 1e-9) << what;
+      EXPECT_NEAR(page.font_size * kAdvance, page.pitch, 1e-9) << what;
+      EXPECT_LE(page.font_size, kFontPerLine * page.line_height + 1e-9) << what;
+      // Scaled to fit: the block reaches the printable area's edge unless it is drawn at its
+      // largest, 6 lines per inch, already.
+      bool full_size = page.line_height > 12 - 1e-9 && page.pitch > kLargestPitch - 1e-9;
+      if (!full_size) {
+        EXPECT_NEAR(std::min(page.left, page.top), 36, 1e-9) << what;
+      }
+    }
   }
+}
+
+TEST(PdfPageGeometry, LineSpacingAndPitchFollowTheFormsAndThePaper) {
+  struct Case {
+    const char* what;
+    Paper paper;
+    int width;
+    int length;
+    double line_height;
+    double pitch;
+  };
+  const Case cases[] = {
+      {"66 lines fill letter's 10 printable inches", kLetter, 80, 66, 720.0 / 66,
+       720.0 / 66 * kFontPerLine * kAdvance},
+      {"66 lines on legal keep 6 lpi, 80 columns fill 7.5 in", kLegal, 80, 66, 12, 540.0 / 80},
+      {"88 lines of 132 columns on A4", kA4, 132, 88, (297 * kMm - 72) / 88,
+       (210 * kMm - 72) / 132},
+      {"20 lines of 40 columns stay at 6 lpi", kA5, 40, 20, 12, kLargestPitch},
+  };
+  for (const Case& c : cases) {
+    PdfPageGeometry page = PdfGeometryFor(c.paper, c.width, c.length, kAdvance);
+    EXPECT_NEAR(page.line_height, c.line_height, 1e-9) << c.what;
+    EXPECT_NEAR(page.pitch, c.pitch, 1e-9) << c.what;
+  }
+}
+
+TEST(PdfPageGeometry, PaperSmallerThanItsMarginsStillHoldsTheForms) {
+  PdfPageGeometry page = PdfGeometryFor({"label", 50, 30}, 80, 66, kAdvance);
+  EXPECT_GT(page.pitch, 0);
+  EXPECT_GT(page.line_height, 0);
+  EXPECT_GT(page.left, 0);
+  EXPECT_GT(page.top, 0);
+  EXPECT_LE(page.ColumnX(81), 50);
 }
 
 }  // namespace

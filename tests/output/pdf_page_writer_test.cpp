@@ -1,11 +1,12 @@
 // The typeset report read back with the PDF tools: the text and where each word stands must be
 // the text report's, the PC character set comes back as its letters, the document names the
-// index and the program, the paper follows the forms, a page is inked; and the fonts that cannot
+// index and the program, the forms stand centred on the system's paper, a page is inked; and the fonts that cannot
 // serve are refused. Skipped where the PDF tools are not installed.
 #include "output/pdf_page_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,10 +16,12 @@
 #include "output/pdf_font.h"
 #include "output/pdf_page_geometry.h"
 #include "platform/font_files.h"
+#include "platform/paper.h"
 #include "tests/cups/installed_programs.h"
 #include "tests/cups/pdf_pages.h"
 #include "tests/output/pdf_reading.h"
 #include "tests/program/headless_harness.h"
+#include "tests/support/scoped_environment.h"
 
 namespace torv::testing {
 namespace {
@@ -40,7 +43,8 @@ PdfPageSetup ReportSetup(int forms_length = 66) {
           .forms_length = forms_length,
           .title = "Ancestor Report Index",
           .creator = "torvridx 1.0.0",
-          .font_file = ""};
+          .font_file = "",
+          .paper = std::nullopt};
 }
 
 struct Typeset {
@@ -71,7 +75,8 @@ PdfPageGeometry GeometryFor(const PdfPageSetup& setup) {
   EXPECT_TRUE(FindMonospacedFont(&font_file).ok());
   PdfFont font;
   EXPECT_TRUE(PdfFont::Load(font_file, &font).ok());
-  return PdfGeometryFor(setup.forms_width, setup.forms_length, font.advance_per_em());
+  return PdfGeometryFor(setup.paper.value_or(SystemPaper()), setup.forms_width,
+                        setup.forms_length, font.advance_per_em());
 }
 
 class PdfPageWriterTest : public ::testing::Test {
@@ -152,26 +157,73 @@ TEST_F(PdfPageWriterTest, PcCharacterSetComesBackAsItsLetters) {
             std::vector<PageLines>{letters});
 }
 
-struct PaperCase {
-  int forms_length;
-  const char* page_size;
-};
-
-class PdfPaperTest : public PdfPageWriterTest, public ::testing::WithParamInterface<PaperCase> {};
-
-TEST_P(PdfPaperTest, DocumentInfoNamesTheIndexTheProgramThePagesAndThePaper) {
-  PdfPageSetup setup = ReportSetup(GetParam().forms_length);
+TEST_F(PdfPageWriterTest, DocumentInfoNamesTheIndexAndTheProgram) {
+  PdfPageSetup setup = ReportSetup();
   setup.title = "Anc\x82tres Index";
   std::string info = Tool("pdfinfo", {Save(TypesetPages(GoldenPages(), setup))});
   EXPECT_EQ(PdfInfoField(info, "Title"), "Ancétres Index");
   EXPECT_EQ(PdfInfoField(info, "Creator"), "torvridx 1.0.0");
   EXPECT_EQ(PdfInfoField(info, "Pages"), "5");
-  EXPECT_EQ(PdfInfoField(info, "Page size"), GetParam().page_size);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormsLengths, PdfPaperTest,
-                         ::testing::Values(PaperCase{66, "612 x 792 pts (letter)"},
-                                           PaperCase{72, "595.276 x 841.89 pts (A4)"}));
+struct PaperCase {
+  const char* papersize;  // the system's paper, as PAPERSIZE names it
+  const char* page_size;  // pdfinfo's "Page size"
+  int forms_width;
+  int forms_length;
+};
+
+class PdfPaperTest : public PdfPageWriterTest, public ::testing::WithParamInterface<PaperCase> {};
+
+// A page with every cell of the forms written, measured from its word boxes. The glyphs' boxes
+// stand a little above and below their lines, by the font's ascent and descent: the top and bottom
+// margins are measured to within a quarter of a line.
+TEST_P(PdfPaperTest, FormsStandCentredOnTheSystemsPaperWithHalfInchMargins) {
+  const PaperCase& c = GetParam();
+  ScopedEnvironment papersize("PAPERSIZE", c.papersize);
+  PdfPageSetup setup = ReportSetup(c.forms_length);
+  setup.forms_width = c.forms_width;
+  PageLines full(c.forms_length, std::string(c.forms_width, 'W'));
+  std::string pdf = Save(TypesetPages({full}, setup));
+  std::string info = Tool("pdfinfo", {pdf});
+  EXPECT_EQ(PdfInfoField(info, "Page size"), c.page_size);
+  std::vector<std::vector<WordBox>> pages = WordBoxes(Tool("pdftotext", {"-bbox", pdf, "-"}));
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<WordBox>& lines = pages[0];
+  ASSERT_EQ(lines.size(), static_cast<size_t>(c.forms_length));
+  PdfPageGeometry page = GeometryFor(setup);
+  double left = 1e9, right = 1e9;
+  for (const WordBox& line : lines) {
+    left = std::min(left, line.x_min);
+    right = std::min(right, page.paper_width - line.x_max);
+  }
+  double line_spacing = (lines.back().y_min - lines.front().y_min) / (c.forms_length - 1);
+  double top = lines.front().y_min;
+  double bottom = page.paper_height - lines.back().y_max;
+  EXPECT_NEAR(left, right, 0.1);
+  EXPECT_GE(left, 36 - 0.1);
+  EXPECT_NEAR(top, bottom, line_spacing / 4);
+  EXPECT_GE(top, 36 - line_spacing / 4);
+  EXPECT_GE(bottom, 36 - line_spacing / 4);
+  // Scaled to fit: the forms reach the printable area at the sides or at the top and bottom.
+  EXPECT_LE(std::min(left, top), 36 + line_spacing / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PapersAndForms, PdfPaperTest,
+    ::testing::Values(PaperCase{"a4", "595.276 x 841.89 pts (A4)", 80, 66},
+                      PaperCase{"a4", "595.276 x 841.89 pts (A4)", 132, 88},
+                      PaperCase{"letter", "612 x 792 pts (letter)", 80, 66},
+                      PaperCase{"letter", "612 x 792 pts (letter)", 132, 88},
+                      PaperCase{"a5", "419.528 x 595.276 pts", 80, 66},
+                      PaperCase{"a5", "419.528 x 595.276 pts", 132, 88},
+                      PaperCase{"legal", "612 x 1008 pts", 80, 66},
+                      PaperCase{"legal", "612 x 1008 pts", 132, 88}),
+    [](const ::testing::TestParamInfo<PaperCase>& param) {
+      const PaperCase& c = param.param;
+      return std::string(c.papersize) + "_" + std::to_string(c.forms_width) + "x" +
+             std::to_string(c.forms_length);
+    });
 
 TEST_F(PdfPageWriterTest, FirstPageIsInked) {
   std::string pdf = Save(TypesetPages(GoldenPages(), ReportSetup()));

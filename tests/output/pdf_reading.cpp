@@ -111,27 +111,35 @@ PageLines AsLaidOutText(const PageLines& page) {
   return text;
 }
 
-std::vector<PageLines> PagesFromWordBoxes(std::string_view html, const PdfPageGeometry& page) {
-  std::vector<std::vector<std::u32string>> grids;
+std::vector<std::vector<WordBox>> WordBoxes(std::string_view html) {
+  std::vector<std::vector<WordBox>> pages;
   for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
     std::string_view rest = html.substr(at);
     if (rest.rfind("<page ", 0) == 0) {
-      grids.emplace_back();
-    } else if (rest.rfind("<word ", 0) == 0 && !grids.empty()) {
+      pages.emplace_back();
+    } else if (rest.rfind("<word ", 0) == 0 && !pages.empty()) {
       size_t tag_end = rest.find('>');
       std::string_view tag = rest.substr(0, tag_end);
       std::string_view word = rest.substr(tag_end + 1, rest.find("</word>") - tag_end - 1);
-      double middle =
-          (std::atof(Attribute(tag, "yMin").c_str()) + std::atof(Attribute(tag, "yMax").c_str())) /
-          2;
-      double left = std::atof(Attribute(tag, "xMin").c_str());
-      int line = static_cast<int>(std::floor((middle - page.top) / page.line_height)) + 1;
-      int column = static_cast<int>(std::lround((left - page.left) / page.pitch)) + 1;
-      PlaceWord(grids.back(), line, column, CodePoints(DecodeEntities(word)));
+      pages.back().push_back({DecodeEntities(word), std::atof(Attribute(tag, "xMin").c_str()),
+                              std::atof(Attribute(tag, "yMin").c_str()),
+                              std::atof(Attribute(tag, "xMax").c_str()),
+                              std::atof(Attribute(tag, "yMax").c_str())});
     }
   }
+  return pages;
+}
+
+std::vector<PageLines> PagesFromWordBoxes(std::string_view html, const PdfPageGeometry& page) {
   std::vector<PageLines> pages;
-  for (const auto& grid : grids) {
+  for (const std::vector<WordBox>& words : WordBoxes(html)) {
+    std::vector<std::u32string> grid;
+    for (const WordBox& word : words) {
+      double middle = (word.y_min + word.y_max) / 2;
+      int line = static_cast<int>(std::floor((middle - page.top) / page.line_height)) + 1;
+      int column = static_cast<int>(std::lround((word.x_min - page.left) / page.pitch)) + 1;
+      PlaceWord(grid, line, column, CodePoints(word.text));
+    }
     PageLines lines;
     for (const std::u32string& line : grid) lines.push_back(Utf8(line));
     pages.push_back(Trimmed(lines));

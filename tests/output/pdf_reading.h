@@ -24,6 +24,15 @@ PageLines Trimmed(const PageLines& page);
 // the first text and shortens long gaps; where each line stands is checked from the word boxes.)
 PageLines AsLaidOutText(const PageLines& page);
 
+// A word of pdftotext -bbox's output with its box, in points from the page's top left.
+struct WordBox {
+  std::string text;  // UTF-8
+  double x_min, y_min, x_max, y_max;
+};
+
+// The words of each page of pdftotext -bbox's output, in its order.
+std::vector<std::vector<WordBox>> WordBoxes(std::string_view bbox_html);
+
 // The pages rebuilt from pdftotext -bbox's word boxes: each word put at the line whose band
 // holds the middle of its box and at the column its left edge stands on, by the page geometry.
 std::vector<PageLines> PagesFromWordBoxes(std::string_view bbox_html, const PdfPageGeometry& page);

@@ -34,10 +34,8 @@ class PrinterWaitTest : public OutputTest {
     UseExampleOptions();
     auto stream = std::make_unique<StalledStream>(&log);
     StalledStream* stalled = stream.get();
-    job.output.kind = &KindOf(OutputKind::kPrinter);
-    job.output.OutputName = "LPT1:";
-    job.output.MaxLineWidth = 80;
-    EXPECT_TRUE(job.StartOutput(std::move(stream)));
+    EXPECT_TRUE(job.StartOutput(ResolveDestination(context, KindOf(OutputKind::kPrinter), "LPT1:"),
+                                std::move(stream)));
     EXPECT_EQ(Fit(11), Outcome::kDone);
     job.page.range.first_page = 0;
     return stalled;

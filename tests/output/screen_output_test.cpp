@@ -11,12 +11,10 @@ namespace {
 class ScreenOutputTest : public OutputTest {
  protected:
   ScreenOutputTest() {
-    job.output.kind = &KindOf(OutputKind::kScreen);
-    job.output.OutputName = "SCRN:";
-    job.output.MaxLineWidth = session.fwidth;
+    Destination destination = ResolveDestination(context, KindOf(OutputKind::kScreen), "SCRN:");
     std::unique_ptr<OutputStream> screen;
-    EXPECT_TRUE(OpenOutputChannel(session, "SCRN:", &screen).ok());
-    EXPECT_TRUE(job.StartOutput(std::move(screen)));
+    EXPECT_TRUE(OpenDestination(context, destination, &screen).ok());
+    EXPECT_TRUE(job.StartOutput(destination, std::move(screen)));
   }
 };
 
@@ -50,7 +48,7 @@ TEST_F(ScreenOutputTest, PageEndsAfterItsPageNumberLine) {
   options.PN = true;
   options.BF = 1;
   options.BB = 3;
-  session.flength = 12;
+  context.forms_length = 12;
   job.first_page_number = 1;
   ASSERT_EQ(Fit(5), Outcome::kDone);
   job.page.IndexTitle = "Title";

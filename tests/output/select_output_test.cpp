@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "output/destination.h"
 #include "output/open_output.h"
 #include "tests/output/output_fixture.h"
 
@@ -14,9 +15,9 @@ class SelectOutputTest : public OutputTest {
   SelectOutputTest() {
     suite.PrinterParams[1] = "\x1B@";
     suite.PrinterParams[2] = "\x0F";
-    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-      opened.emplace_back(name);
-      if (failing.count(std::string(name)) != 0) return Status::IoError("cannot open");
+    job.open_channel = [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+      opened.emplace_back(destination.target);
+      if (failing.count(destination.target) != 0) return Status::IoError("cannot open");
       logs.emplace_back();
       *out = std::make_unique<RecordingStream>(&logs.back());
       return Status::Ok();
@@ -24,8 +25,8 @@ class SelectOutputTest : public OutputTest {
   }
 
   void UseTheProgramsChannels() {
-    job.open_channel = [this](std::string_view name, std::unique_ptr<OutputStream>* out) {
-      return OpenOutputChannel(session, name, out);
+    job.open_channel = [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+      return OpenDestination(context, destination, out);
     };
   }
   std::string Message(size_t wait, int column, size_t length) const {
@@ -42,10 +43,10 @@ TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
   UseTheProgramsChannels();
   session.screen().SetCursor(10, 10);
   EXPECT_EQ(SelectOutput(job), Outcome::kDone);
-  EXPECT_EQ(job.output.kind->kind, OutputKind::kScreen);
-  EXPECT_EQ(job.output.OutputName, "SCRN:");
-  EXPECT_EQ(job.output.MaxLineWidth, 80);
-  EXPECT_EQ(job.output.ExtraLineFeed, "");
+  EXPECT_EQ(job.destination().kind->kind, OutputKind::kScreen);
+  EXPECT_EQ(job.destination().name, "SCRN:");
+  EXPECT_EQ(job.destination().line_width, 79);
+  EXPECT_EQ(job.destination().line_end, " \n");
   EXPECT_TRUE(console.messages_at_wait.empty());
   EXPECT_EQ(console.Row(25).substr(30, 18), "Opening file SCRN:");
   EXPECT_EQ(session.screen().CursorRow(), 1);
@@ -61,10 +62,10 @@ TEST_F(SelectOutputTest, OtherKeysBeepAndTheQuestionWaitsAgain) {
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(Message(i, 20, 39), "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE");
   }
-  EXPECT_EQ(job.output.kind->kind, OutputKind::kPrinter);
-  EXPECT_EQ(job.output.OutputName, "LPT1:");
-  EXPECT_EQ(job.output.MaxLineWidth, 80);
-  EXPECT_EQ(job.output.ExtraLineFeed, "");
+  EXPECT_EQ(job.destination().kind->kind, OutputKind::kPrinter);
+  EXPECT_EQ(job.destination().name, "LPT1:");
+  EXPECT_EQ(job.destination().line_width, 80);
+  EXPECT_EQ(job.destination().line_end, suite.PrinterParams[3]);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].bytes, "\x1B@\x0F");  // the set-up texts, no line end
 }
@@ -75,7 +76,7 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
                                   {keys::Char('3'), keys::Char('a'), keys::Char(keys::kEsc)}}) {
     console.Press(script);
     EXPECT_EQ(SelectOutput(job), Outcome::kAbandoned);
-    EXPECT_EQ(job.output.kind, nullptr);
+    EXPECT_EQ(job.destination().kind, nullptr);
     EXPECT_FALSE(job.output.channel.is_open());
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -94,9 +95,9 @@ TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   EXPECT_EQ(editing.At(25, 58).attr, session.RoleAttribute(role::kTextField));
   EXPECT_EQ(editing.At(25, 59).attr, session.RoleAttribute(role::kPlain));
   EXPECT_EQ(suite.FileNames[13], "OUT.TXT       ");
-  EXPECT_EQ(job.output.OutputName, "OUT.TXT       ");
+  EXPECT_EQ(job.destination().name, "OUT.TXT       ");
   EXPECT_EQ(opened, std::vector<std::string>{"OUT.TXT"});
-  EXPECT_EQ(job.output.MaxLineWidth, 255);
+  EXPECT_EQ(job.destination().line_width, 255);
   EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
 }
 
@@ -107,7 +108,7 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
     suite.PrinterParams[3] = std::string(line_end);
     console.Type("3\r");
     ASSERT_EQ(SelectOutput(job), Outcome::kDone);
-    EXPECT_EQ(job.output.ExtraLineFeed, line_end == "\r" ? "\n" : "");
+    EXPECT_EQ(job.destination().line_end, "\r\n");
     job.Line("abc");
     job.FlushWithRetry();
     EXPECT_EQ(logs.back().bytes,
@@ -126,16 +127,16 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
   EXPECT_EQ(Message(2, 26, 37), "Unable to open file INDEX.TXT     ...");
   EXPECT_EQ(Message(3, 20, 7), "SELECT:");
   EXPECT_EQ(console.beeps, 1);
-  EXPECT_EQ(job.output.kind->kind, OutputKind::kPrinter);
-  EXPECT_EQ(job.output.OutputName, "LPT1:");
-  EXPECT_EQ(job.output.MaxLineWidth, 80);
-  EXPECT_EQ(job.output.ExtraLineFeed, "");
+  EXPECT_EQ(job.destination().kind->kind, OutputKind::kPrinter);
+  EXPECT_EQ(job.destination().name, "LPT1:");
+  EXPECT_EQ(job.destination().line_width, 80);
+  EXPECT_EQ(job.destination().line_end, suite.PrinterParams[3]);
 }
 
 // A printer that fails while the set-up texts are sent: the same message, then the question;
 // the channel of the failed attempt is dropped before the next one opens.
 TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
-  job.open_channel = [this](std::string_view, std::unique_ptr<OutputStream>* out) {
+  job.open_channel = [this](const Destination&, std::unique_ptr<OutputStream>* out) {
     logs.emplace_back();
     if (logs.size() == 1) logs.back().failing_calls = {1};
     *out = std::make_unique<RecordingStream>(&logs.back());
@@ -161,7 +162,7 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
   }
 }
 
-TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
+TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTheKey) {
   suite.FileNames[0] = "SCRN:";
   UseTheProgramsChannels();
   ASSERT_EQ(SelectOutput(job), Outcome::kDone);
@@ -180,9 +181,6 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndClearsAfterTheKey) {
     EXPECT_EQ(RowText(console.screens_at_wait[0], row), RowText(printed, row)) << row;
   }
   EXPECT_NE(RowText(printed, 10).find(EntryText(3)), std::string::npos);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(console.Row(row), std::string(80, ' ')) << row;
-  }
 }
 
 TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {

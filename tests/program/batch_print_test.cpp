@@ -2,6 +2,7 @@
 // and the screen, and the runs that print nothing, without a terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -165,7 +166,7 @@ TEST(BatchPrintProgram, ARunThatCannotPrintSaysWhyAndEndsWithItsStatus) {
        false,
        {"--pages", "odd", "INDEX.TXT"},
        2,
-       "torvridx print: unknown argument INDEX.TXT\nusage: torvridx print [--labels"},
+       "torvridx print: unknown argument INDEX.TXT\nTry 'torvridx print --help'.\n"},
       {"no --labels where F5 asks for them",
        false,
        {"--to", "INDEX.TXT"},
@@ -190,16 +191,33 @@ TEST(BatchPrintProgram, ARunThatCannotPrintSaysWhyAndEndsWithItsStatus) {
   }
 }
 
+// As `cat` ends at a closed pipe: no message, and the status of a broken pipe. The index is far
+// longer than a pipe holds, so the run meets the closed pipe.
+TEST(BatchPrintProgram, AStandardOutputClosedByItsReaderEndsTheRunQuietly) {
+  if (!TorvridxBuilt()) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  Prepare(box, 3000, 10, "SCRN:");
+  RunResult run = box.RunProgram(
+      "/bin/sh", {"-c", "{ \"$0\" print --labels reference; echo $? > status; } | head -n 2",
+                  BinDir() + "/torvridx"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+  EXPECT_EQ(box.ReadFile("status"), "141\n");
+}
+
 TEST(BatchPrintProgram, TheUsageShowsTheCommand) {
   if (!TorvridxBuilt()) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
   RunResult help = box.RunProgram("torvridx", {"--help"});
   EXPECT_NE(help.out.find("       torvridx print [--labels relative|reference]"), std::string::npos)
       << help.out;
-  RunResult print_help = box.RunProgram("torvridx", {"print", "--help"});
-  EXPECT_EQ(print_help.exit_status, 0);
-  EXPECT_EQ(print_help.out.substr(0, 21), "usage: torvridx print");
-  EXPECT_NE(print_help.out.find("--fit"), std::string::npos);
+  for (const char* option : {"--help", "-h"}) {
+    RunResult print_help = box.RunProgram("torvridx", {"print", option});
+    EXPECT_EQ(print_help.exit_status, 0) << option;
+    EXPECT_EQ(print_help.out.substr(0, 21), "usage: torvridx print") << option;
+    EXPECT_NE(print_help.out.find("--fit"), std::string::npos) << option;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "platform/headless_console.h"
 #include "session/number_text.h"
-#include "session/text_fields.h"
 #include "session/report_types.h"
+#include "session/text_fields.h"
 #include "shell/startup.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"

@@ -1,6 +1,6 @@
 // A report file or a printer port whose name ends in ".pdf" gets the index typeset as a PDF: the
 // same run as a text report, page for page and line for line, as real text with the document's
-// title and creator; and a run given up on leaves no document behind.
+// title and creator, on the system's paper; and a run given up on leaves no document behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "output/pdf_font.h"
 #include "output/pdf_page_geometry.h"
 #include "platform/font_files.h"
+#include "platform/paper.h"
 #include "settings/index_options.h"
 #include "tests/cups/installed_programs.h"
 #include "tests/cups/pdf_pages.h"
@@ -50,6 +51,7 @@ class PdfOutput : public SandboxTest {
     state.FileNames[0] = "LPT1:         ";
     state.ProgramOptions[4] = std::string(options.begin(), options.end());
     box.SetState(state);
+    box.SetEnv("PAPERSIZE", "letter");
   }
 
   // F5 to the report file `name` (labels from the REFERENCE file, the full report from its start).
@@ -64,13 +66,13 @@ class PdfOutput : public SandboxTest {
     return run.out;
   }
 
-  // The page of forms of 80 columns by 66 lines in the machine's font.
+  // The page of forms of 80 columns by 66 lines on letter paper in the machine's font.
   static PdfPageGeometry Forms() {
     std::string font_file;
     EXPECT_TRUE(FindMonospacedFont(&font_file).ok());
     PdfFont font;
     EXPECT_TRUE(PdfFont::Load(font_file, &font).ok());
-    return PdfGeometryFor(80, 66, font.advance_per_em());
+    return PdfGeometryFor(*PaperNamed("letter"), 80, 66, font.advance_per_em());
   }
   // The PDF's pages as its word boxes place them on the forms.
   std::vector<PageLines> PdfPages(const std::string& name) {
@@ -126,6 +128,16 @@ TEST_F(PdfOutput, APrinterPortLeadingToAPdfPathGetsThePdf) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   std::string info = Tool("pdfinfo", {box.Path("PRINTED.PDF")});
   EXPECT_EQ(PdfInfoField(info, "Pages"), "3");
+}
+
+TEST_F(PdfOutput, ThePaperIsTheOneThePapersizeFileNames) {
+  if (getenv("PAPERSIZE") != nullptr) GTEST_SKIP() << "PAPERSIZE is set for the whole test run";
+  box.UnsetEnv("PAPERSIZE");
+  box.WriteFile("papersize", "a5\n");
+  box.SetEnv("PAPERCONF", box.Path("papersize"));
+  PrintToFile("INDEX.PDF");
+  std::string info = Tool("pdfinfo", {box.Path("INDEX.PDF")});
+  EXPECT_EQ(PdfInfoField(info, "Page size"), "419.528 x 595.276 pts");
 }
 
 // Esc at a pause after the heading (a give-up within the heading lets the run go on): the run is

@@ -116,9 +116,9 @@ TEST_F(SettingsScreensProgramTest, PrinterParameters) {
       {"setup 2 with width and length left as shown takes both from setup 2",
        "F2 Tab \"2\" F1 screen F9",
        {"2", "132", " 88", std::string("\x02\x07\x84\x58", 4)}},
-      {"a width of 300 is stored and shown as 44",
-       "F2 Tab Tab \"300\" F1 screen F9",
-       {"1", " 44", " 66", std::string("\x01\x00\x2C\x42", 4)}},
+      {"a width of 300 is refused and kept for correction to 200",
+       "F2 Tab Tab \"300\" F1 \"2\" F1 screen F9",
+       {"1", "200", " 66", std::string("\x01\x00\xC8\x42", 4)}},
       {"Esc keeps everything", "F2 \"lpt2:2\" Esc screen F9", {"1", " 80", " 66", unchanged}},
   };
   for (const Case& c : cases) {

@@ -8,9 +8,9 @@
 
 #include "forms/drawing.h"
 #include "forms/form_table.h"
-#include "settings/printer_params.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
+#include "settings/printer_params.h"
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/script_keys.h"
 
@@ -205,8 +205,7 @@ TEST_F(SettingsScreensTest, PrinterParametersTakeSetupWidthAndLength) {
       {"setup 2 brings its width and length", {kTabKey}, "2", {"\x02\x07\x84\x58", 2, 132, 88}},
       {"a width typed with the setup overrides it", {kTabKey}, "2100",
        {"\x02\x07\x64\x58", 2, 100, 88}},
-      {"a width of 300 is taken modulo 256", {kTabKey, kTabKey}, "300",
-       {"\x01\x00\x2C\x42", 1, 44, 66}},
+      {"a width of 255, the largest", {kTabKey, kTabKey}, "255", {"\x01\x00\xFF\x42", 1, 255, 66}},
       {"a length of 72", {kEndKey}, " 72", {"\x01\x00\x50\x48", 1, 80, 72}},
       {"a blank width changes nothing", {kTabKey, kTabKey, kCtrlEndKey}, "",
        {"\x01\x00\x50\x42", 1, 80, 66}},
@@ -233,6 +232,69 @@ TEST_F(SettingsScreensTest, PrinterParametersTakeSetupWidthAndLength) {
     EXPECT_EQ(session.flength, c.result.flength);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
+}
+
+// The width and length are stored in a byte each: a size it cannot hold was once stored modulo
+// 256 (500 as 244, 256 as 0).
+TEST_F(SettingsScreensTest, FormsSizeItsByteCannotHoldIsRefusedAndKeptForCorrection) {
+  const std::string kWidthRefused = "Forms WIDTH must be 1 to 255: correct it, then Press F1";
+  const std::string kLengthRefused = "Forms LENGTH must be 1 to 255: correct it, then Press F1";
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;  // from the destination field
+    std::string typed;      // typed after the keys
+    std::string refusal;
+    std::string kept;        // the refused field as the correction begins
+    std::string correction;  // typed from the refused field's first cell
+    PrinterResult result;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a width of 500", {kTabKey, kTabKey}, "500", kWidthRefused, "500", "1",
+       {"\x01\x00\x64\x42", 1, 100, 66}},
+      {"a length of 256", {kEndKey}, "256", kLengthRefused, "256", "0",
+       {"\x01\x00\x50\x38", 1, 80, 56}},
+      {"a width of 0.3, rounded to 0", {kTabKey, kTabKey, kCtrlEndKey}, ".3", kWidthRefused,
+       ".3 ", "72", {"\x01\x00\x48\x42", 1, 72, 66}},
+  };
+  // clang-format on
+
+  const SuiteState original = suite;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    suite = original;
+    RefreshPrinterWorkingValues(session);
+    ShowMainScreen();
+    console.messages_at_wait.clear();
+    console.screens_at_wait.clear();
+    console.Press(c.keys);
+    console.Type(c.typed);
+    console.Press({kF1Key});
+    size_t refused_at = c.keys.size() + c.typed.size() + 1;
+    console.Type(c.correction);
+    console.Press({kF1Key});
+    EXPECT_EQ(ChangePrinterParameters(session), EntryPoint::kShowMainValues);
+    ASSERT_GT(console.messages_at_wait.size(), refused_at);
+    int column = c.refusal == kWidthRefused ? 53 : 66;
+    std::string message = std::string(11, ' ') + c.refusal;
+    EXPECT_EQ(console.messages_at_wait[refused_at], message + std::string(80 - message.size(), ' '));
+    EXPECT_EQ(testing::RowText(console.screens_at_wait[refused_at], 7, column, column + 2), c.kept);
+    EXPECT_EQ(suite.PrinterParams[0], std::string(c.result.packed, 4));
+    EXPECT_EQ(session.fwidth, c.result.fwidth);
+    EXPECT_EQ(session.flength, c.result.flength);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(SettingsScreensTest, EscWhileCorrectingARefusedSizeStoresNothing) {
+  const SuiteState before = suite;
+  console.Type("lpt2:");
+  console.Press({kTabKey, kTabKey});
+  console.Type("500");
+  console.Press({kF1Key, kEscKey});
+  ChangePrinterParameters(session);
+  EXPECT_EQ(suite, before);
+  EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 TEST_F(SettingsScreensTest, PrinterPromptDestinationAndEsc) {

@@ -58,33 +58,37 @@ uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
   return marks;
 }
 
-// The surname the index shows for person p (1-based): a wife's husband's surname when her
-// marriage record names another spouse and she does not keep her own.
-const std::string& ShownSurname(const dbwriter::Database& db, int16_t p) {
-  const Person& person = db.persons[p - 1];
+// The person (index into the tree) whose surname the index shows for person p: a wife's husband
+// when her marriage record names another spouse and she does not keep her own.
+size_t SurnameOwner(const dbwriter::Database& db, size_t p) {
+  const Person& person = db.persons[p];
   if (person.sex != 'F' || person.marriage <= 0 || (person.flags & dbwriter::kNoMarriedName)) {
-    return person.surname;
+    return p;
   }
   const dbwriter::Marriage& marriage = db.marriages[person.marriage - 1];
-  int16_t other = marriage.first_spouse != p ? marriage.first_spouse : marriage.second_spouse;
-  return other > 0 ? db.persons[other - 1].surname : person.surname;
+  auto number = static_cast<int16_t>(p + 1);
+  int16_t other = marriage.first_spouse != number ? marriage.first_spouse : marriage.second_spouse;
+  return other > 0 ? static_cast<size_t>(other - 1) : p;
 }
 
-void SortIndex(dbwriter::Database& db) {
-  // Each person's key is made once, not at every comparison of the sort: it holds two upper-cased
-  // copies of names.
-  using Key = std::tuple<std::string, std::string, int16_t, int16_t, int16_t>;
+// The INDEX in the collation order of the names as the file writes them (the NAME records hold
+// them cut and in the PC character set): surname, given names, then case, then birth date.
+void SortIndex(const FamilyTree& tree, NameCollator& collator, dbwriter::Database& db) {
+  // Each person's key is made once, not at every comparison of the sort.
+  using Key =
+      std::tuple<std::string, std::string, std::string, std::string, int16_t, int16_t, int16_t>;
   std::vector<Key> keys;
   keys.reserve(db.persons.size());
   for (size_t i = 0; i < db.persons.size(); ++i) {
-    const Person& person = db.persons[i];
-    auto p = static_cast<int16_t>(i + 1);
-    keys.emplace_back(AsciiUpper(ShownSurname(db, p)), AsciiUpper(person.given_names),
-                      person.birth_year, person.birth_month_day, p);
+    const std::string& surname = tree.individuals[SurnameOwner(db, i)].sort_surname;
+    const std::string& given_names = tree.individuals[i].sort_given_names;
+    keys.emplace_back(collator.Key(surname), collator.Key(given_names), collator.CaseKey(surname),
+                      collator.CaseKey(given_names), db.persons[i].birth_year,
+                      db.persons[i].birth_month_day, static_cast<int16_t>(i + 1));
   }
   std::sort(keys.begin(), keys.end());
   db.index.persons.clear();
-  for (const Key& key : keys) db.index.persons.push_back(std::get<4>(key));
+  for (const Key& key : keys) db.index.persons.push_back(std::get<6>(key));
   db.index.MarriedNameFlag = true;
   db.index.raw_key_codes = {1, 2, 3};  // surname, given names, birth date
 }
@@ -122,12 +126,8 @@ dbwriter::Stamp StampOf(std::string_view gedcom_text) {
   return stamp;
 }
 
-Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
-                     std::vector<std::string>* notes) {
-  if (tree.individuals.size() > static_cast<size_t>(kMostPersons)) {
-    return Status::Invalid("the file holds " + std::to_string(tree.individuals.size()) +
-                           " persons; a database holds at most 32767");
-  }
+void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+                   std::vector<std::string>* notes) {
   std::vector<int16_t> rids = AssignRIDs(tree);
   std::vector<std::string> cut_names;
   for (size_t p = 0; p < tree.individuals.size(); ++p) {
@@ -153,9 +153,6 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
   for (size_t f = 0; f < tree.families.size(); ++f) {
     const Family& family = tree.families[f];
     if (family.husband == kNobody && family.wife == kNobody) continue;
-    if (db->marriages.size() >= static_cast<size_t>(kMostMarriages)) {
-      return Status::Invalid("the file holds more than 32767 families with spouses");
-    }
     auto number = [](int person) { return static_cast<int16_t>(person + 1); };
     db->marriages.push_back({family.husband == kNobody ? int16_t{0} : number(family.husband),
                              family.wife == kNobody ? int16_t{0} : number(family.wife)});
@@ -176,11 +173,11 @@ Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
     }
   }
   if (kept_own_surnames > 0) {
-    notes->push_back(std::to_string(kept_own_surnames) +
-                     " wives whose first husband has no surname keep their own");
+    notes->push_back(Counted(kept_own_surnames, "wife whose first husband has no surname keeps",
+                             "wives whose first husband has no surname keep") +
+                     " her own");
   }
-  SortIndex(*db);
-  return Status::Ok();
+  SortIndex(tree, collator, *db);
 }
 
 }  // namespace torv::gedcom

@@ -1,6 +1,7 @@
 // Turns a family tree into the suite's database: one NAME record per person (person number =
 // place in the file), one MISC marriage record per family with a spouse, and an INDEX of every
-// person sorted by the surname the index shows, then given names and birth date.
+// person sorted by the surname the index shows, then given names and birth date, in the collation
+// order of a locale.
 //
 // Choices:
 // - RID: the number in a person's xref ("@I02@" gives 2) when the xref is a letter prefix and
@@ -19,19 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/status.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/family_tree.h"
+#include "tools/gedcom_import/name_collator.h"
 
 namespace torv::gedcom {
 
-inline constexpr int kMostPersons = 32767;    // the NAME header's 16-bit person count
-inline constexpr int kMostMarriages = 32767;  // the NAME record's 16-bit marriage number
-
-// Fills db's persons, marriages and index from tree (the caller sets the stamp). Fails when the
-// tree has more persons or families with spouses than the files can number.
-Status BuildDatabase(const FamilyTree& tree, dbwriter::Database* db,
-                     std::vector<std::string>* notes);
+// Fills db's persons, marriages and index from tree, as ParseFamilyTree gives it (at most
+// kMostPersons persons and kMostFamilies families); the caller sets the stamp. The INDEX is in
+// the collation order of the names as the file writes them.
+void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+                   std::vector<std::string>* notes);
 
 // The RID of each person, as BuildDatabase stores it (persons in file order).
 std::vector<int16_t> AssignRIDs(const FamilyTree& tree);

@@ -1,8 +1,8 @@
 #include "tools/gedcom_import/family_tree.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "tools/gedcom_import/gedcom_text.h"
 #include "tools/gedcom_import/listed_note.h"
@@ -49,18 +49,28 @@ std::optional<GedcomLine> ReadLine(std::string_view text) {
   return line;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      lines.push_back(text.substr(start, i - start));
-      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
+// The next line of rest (ended by LF, CR or CR LF), taken off rest; false at the end.
+bool NextLine(std::string_view& rest, std::string_view* line) {
+  if (rest.empty()) return false;
+  size_t end = rest.find_first_of("\r\n");
+  *line = rest.substr(0, end);
+  if (end == std::string_view::npos) {
+    rest = {};
+  } else {
+    bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+    rest.remove_prefix(end + (crlf ? 2 : 1));
   }
-  return lines;
+  return true;
+}
+
+// A link between a person and a family, as one number for a set of links.
+uint64_t LinkOf(int person, int family) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(person)) << 32 | static_cast<uint32_t>(family);
+}
+
+// The name as the index shows it, for a note: "Given /Surname/".
+std::string ShownName(const std::string& given_names, const std::string& surname) {
+  return surname.empty() ? given_names : given_names + " /" + surname + "/";
 }
 
 // The records' links as written, resolved once the whole file is read.
@@ -68,6 +78,7 @@ struct RawIndividual {
   std::vector<std::string> spouse_families, child_families;
   bool have_name = false, have_birth = false, have_death = false;
   int unknown_characters = 0;  // in the name taken
+  int changed_characters = 0;
   PcText title;                // the first TITL, for a person without a name
 };
 struct RawFamily {
@@ -79,10 +90,10 @@ class TreeReader {
  public:
   explicit TreeReader(FamilyTree* tree) : tree_(tree) {}
 
-  void Take(const GedcomLine& line) {
-    if (line.level == 0) {
-      StartRecord(line);
-    } else if (line.level == 1) {
+  // Fails at the record past what a database holds.
+  Status Take(const GedcomLine& line) {
+    if (line.level == 0) return StartRecord(line);
+    if (line.level == 1) {
       event_ = line.tag;
       if (record_ == "HEAD" && line.tag == "CHAR")
         character_set_ = AsciiUpper(TrimBlanks(line.value));
@@ -91,34 +102,44 @@ class TreeReader {
     } else if (line.level == 2 && record_ == "INDI" && line.tag == "DATE") {
       TakeDate(line.value);
     }
+    return Status::Ok();
   }
 
   void Resolve();
   // Persons whose NAME lines hold no name get their title as given names, else "?" as surname.
   void NameTheNameless();
   void NoteUnknownCharacters();
+  void NoteChangedCharacters();
+  // The notes that gather one kind of fault over the whole file.
+  void NoteLinkFaults();
 
  private:
-  void StartRecord(const GedcomLine& line) {
+  Status StartRecord(const GedcomLine& line) {
     record_ = line.tag;
     event_ = {};
     if (record_ == "INDI") {
+      if (tree_->individuals.size() >= static_cast<size_t>(kMostPersons)) {
+        return Status::Invalid("more than 32767 persons; a database holds at most 32767");
+      }
       tree_->individuals.push_back({.xref = std::string(line.xref)});
       raw_individuals_.emplace_back();
-      Register(individual_numbers_, line.xref, tree_->individuals.size() - 1, "person");
+      Register(individual_numbers_, line.xref, tree_->individuals.size() - 1);
     } else if (record_ == "FAM") {
+      if (tree_->families.size() >= static_cast<size_t>(kMostFamilies)) {
+        return Status::Invalid("more than 32767 families; a database holds at most 32767");
+      }
       tree_->families.push_back({.xref = std::string(line.xref)});
       raw_families_.emplace_back();
-      Register(family_numbers_, line.xref, tree_->families.size() - 1, "family");
+      Register(family_numbers_, line.xref, tree_->families.size() - 1);
     }
+    return Status::Ok();
   }
 
   void Register(std::map<std::string, int, std::less<>>& numbers, std::string_view xref,
-                size_t index, const char* what) {
+                size_t index) {
     if (xref.empty()) return;
     if (!numbers.emplace(std::string(xref), static_cast<int>(index)).second) {
-      tree_->notes.push_back("a second " + std::string(what) + " record " + std::string(xref) +
-                             " is not linked to anything");
+      repeated_records_.Add(Visible(xref));
     }
   }
 
@@ -129,8 +150,10 @@ class TreeReader {
     if (line.tag == "NAME" && !raw.have_name) {
       PcText name = ToPcCharacters(value, character_set_, transliterator_);
       SplitGedcomName(name.text, &person.given_names, &person.surname);
+      SplitGedcomName(name.unicode, &person.sort_given_names, &person.sort_surname);
       raw.have_name = !person.given_names.empty() || !person.surname.empty();
       raw.unknown_characters = name.unknown;
+      raw.changed_characters = name.changed;
     } else if (line.tag == "TITL" && raw.title.text.empty()) {
       raw.title = ToPcCharacters(value, character_set_, transliterator_);
     } else if (line.tag == "SEX") {
@@ -165,7 +188,7 @@ class TreeReader {
              const std::string& from) {
     auto found = numbers.find(xref);
     if (found != numbers.end()) return found->second;
-    tree_->notes.push_back(from + " points to " + xref + ", which does not exist");
+    missing_records_.Add(from + " to " + Visible(xref));
     return kNobody;
   }
 
@@ -178,16 +201,15 @@ class TreeReader {
   std::vector<RawIndividual> raw_individuals_;
   std::vector<RawFamily> raw_families_;
   std::map<std::string, int, std::less<>> individual_numbers_, family_numbers_;
+  // The links made, each once: a family's spouses and children, a person's families.
+  std::unordered_set<uint64_t> family_spouses_, family_children_, person_spouse_families_,
+      person_child_families_;
+  ListedItems repeated_records_, missing_records_, third_spouses_;
 };
-
-template <typename T>
-bool Contains(const std::vector<T>& items, const T& item) {
-  return std::find(items.begin(), items.end(), item) != items.end();
-}
 
 void TreeReader::LinkSpouse(int person, int family) {
   Family& f = tree_->families[family];
-  if (f.husband != person && f.wife != person) {
+  if (family_spouses_.insert(LinkOf(person, family)).second) {
     bool wife = tree_->individuals[person].sex == 'F';
     int& slot = wife ? f.wife : f.husband;
     int& other = wife ? f.husband : f.wife;
@@ -196,21 +218,21 @@ void TreeReader::LinkSpouse(int person, int family) {
     } else if (other == kNobody) {
       other = person;
     } else {
-      tree_->notes.push_back(tree_->individuals[person].xref + " names " + f.xref +
-                             ", which has two spouses already");
+      family_spouses_.erase(LinkOf(person, family));
+      third_spouses_.Add(Visible(tree_->individuals[person].xref) + " in " + Visible(f.xref));
       return;
     }
   }
-  if (!Contains(tree_->individuals[person].spouse_families, family)) {
+  if (person_spouse_families_.insert(LinkOf(person, family)).second) {
     tree_->individuals[person].spouse_families.push_back(family);
   }
 }
 
 void TreeReader::LinkChild(int person, int family) {
-  if (!Contains(tree_->families[family].children, person)) {
+  if (family_children_.insert(LinkOf(person, family)).second) {
     tree_->families[family].children.push_back(person);
   }
-  if (!Contains(tree_->individuals[person].child_families, family)) {
+  if (person_child_families_.insert(LinkOf(person, family)).second) {
     tree_->individuals[person].child_families.push_back(family);
   }
 }
@@ -219,17 +241,24 @@ void TreeReader::Resolve() {
   auto& families = tree_->families;
   for (size_t f = 0; f < families.size(); ++f) {
     const RawFamily& raw = raw_families_[f];
-    std::string from = families[f].xref.empty() ? "a family" : families[f].xref;
-    if (!raw.husband.empty()) families[f].husband = Lookup(individual_numbers_, raw.husband, from);
-    if (!raw.wife.empty()) families[f].wife = Lookup(individual_numbers_, raw.wife, from);
+    std::string from = families[f].xref.empty() ? "a family" : Visible(families[f].xref);
+    int family = static_cast<int>(f);
+    for (auto [xref, slot] :
+         {std::pair{&raw.husband, &families[f].husband}, std::pair{&raw.wife, &families[f].wife}}) {
+      if (xref->empty()) continue;
+      *slot = Lookup(individual_numbers_, *xref, from);
+      if (*slot != kNobody) family_spouses_.insert(LinkOf(*slot, family));
+    }
     for (const std::string& child : raw.children) {
       int c = Lookup(individual_numbers_, child, from);
-      if (c != kNobody && !Contains(families[f].children, c)) families[f].children.push_back(c);
+      if (c != kNobody && family_children_.insert(LinkOf(c, family)).second) {
+        families[f].children.push_back(c);
+      }
     }
   }
   for (size_t p = 0; p < tree_->individuals.size(); ++p) {
     const RawIndividual& raw = raw_individuals_[p];
-    std::string from = tree_->individuals[p].xref;
+    std::string from = Visible(tree_->individuals[p].xref);
     int person = static_cast<int>(p);
     for (const std::string& xref : raw.spouse_families) {
       int f = Lookup(family_numbers_, xref, from);
@@ -245,7 +274,32 @@ void TreeReader::Resolve() {
     for (int spouse : {families[f].husband, families[f].wife}) {
       if (spouse != kNobody) LinkSpouse(spouse, family);
     }
-    for (int child : std::vector<int>(families[f].children)) LinkChild(child, family);
+    for (size_t c = 0; c < families[f].children.size(); ++c) {
+      LinkChild(families[f].children[c], family);
+    }
+  }
+}
+
+void TreeReader::NoteLinkFaults() {
+  if (!repeated_records_.empty()) {
+    tree_->notes.push_back(ListedNote(
+        Counted(repeated_records_.count(), "record whose identifier an earlier record has is",
+                "records whose identifiers earlier records have are") +
+            " not linked to anything",
+        repeated_records_));
+  }
+  if (!missing_records_.empty()) {
+    tree_->notes.push_back(
+        ListedNote(Counted(missing_records_.count(), "pointer to a record that does not exist is",
+                           "pointers to records that do not exist are") +
+                       " left out",
+                   missing_records_));
+  }
+  if (!third_spouses_.empty()) {
+    tree_->notes.push_back(ListedNote(Counted(third_spouses_.count(), "third spouse of a family is",
+                                              "third spouses of families are") +
+                                          " left out",
+                                      third_spouses_));
   }
 }
 
@@ -257,11 +311,13 @@ void TreeReader::NameTheNameless() {
     if (raw.have_name) continue;
     std::string surname;
     SplitGedcomName(raw.title.text, &person.given_names, &surname);
+    SplitGedcomName(raw.title.unicode, &person.sort_given_names, &surname);
     if (!person.given_names.empty()) {
       raw.unknown_characters = raw.title.unknown;
+      raw.changed_characters = raw.title.changed;
     } else {
-      person.surname = "?";
-      raw.unknown_characters = 0;
+      person.surname = person.sort_surname = "?";
+      raw.unknown_characters = raw.changed_characters = 0;
     }
     nameless.push_back(PersonItem(person.xref, person.given_names + person.surname));
   }
@@ -280,14 +336,30 @@ void TreeReader::NoteUnknownCharacters() {
     int unknown = raw_individuals_[p].unknown_characters;
     if (unknown == 0) continue;
     characters += static_cast<size_t>(unknown);
-    std::string name = person.given_names;
-    if (!person.surname.empty()) name += " /" + person.surname + "/";
-    persons.push_back(PersonItem(person.xref, name));
+    persons.push_back(PersonItem(person.xref, ShownName(person.given_names, person.surname)));
   }
   if (persons.empty()) return;
   tree_->notes.push_back(
       ListedNote(Counted(characters, "character of a name has", "characters of names have") +
                      " no likeness in the PC character set and became \"?\"",
+                 persons));
+}
+
+void TreeReader::NoteChangedCharacters() {
+  size_t characters = 0;
+  ListedItems persons;
+  for (size_t p = 0; p < tree_->individuals.size(); ++p) {
+    const Individual& person = tree_->individuals[p];
+    int changed = raw_individuals_[p].changed_characters;
+    if (changed == 0) continue;
+    characters += static_cast<size_t>(changed);
+    persons.Add(PersonItem(person.xref, ShownName(person.given_names, person.surname)) + " (" +
+                Visible(ShownName(person.sort_given_names, person.sort_surname)) + ")");
+  }
+  if (persons.empty()) return;
+  tree_->notes.push_back(
+      ListedNote(Counted(characters, "character of a name is", "characters of names are") +
+                     " not in the PC character set and became its likeness",
                  persons));
 }
 
@@ -317,26 +389,32 @@ Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
   TreeReader reader(tree);
   int previous_level = -1;
   int number = 0;
-  for (std::string_view text_line : SplitLines(text)) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  for (std::string_view text_line; NextLine(text, &text_line);) {
     ++number;
     if (TrimBlanks(text_line).empty()) continue;
     std::optional<GedcomLine> line = ReadLine(text_line);
-    std::string where = "line " + std::to_string(number) + ": ";
-    if (!line) return Status::Invalid(where + "not a GEDCOM line");
+    auto refusal = [number](const std::string& why) {
+      return Status::Invalid("line " + std::to_string(number) + ": " + why);
+    };
+    if (!line) return refusal("not a GEDCOM line");
     if (previous_level < 0 && line->level != 0) {
-      return Status::Invalid(where + "the first record does not start at level 0");
+      return refusal("the first record does not start at level 0");
     }
     if (line->level > previous_level + 1) {
-      return Status::Invalid(where + "level " + std::to_string(line->level) + " follows level " +
-                             std::to_string(previous_level));
+      return refusal("level " + std::to_string(line->level) + " follows level " +
+                     std::to_string(previous_level));
     }
     previous_level = line->level;
-    reader.Take(*line);
+    Status taken = reader.Take(*line);
+    if (!taken.ok()) return refusal(taken.message());
   }
   if (tree->individuals.empty()) return Status::Invalid("no INDI records");
   reader.Resolve();
+  reader.NoteLinkFaults();
   reader.NameTheNameless();
   reader.NoteUnknownCharacters();
+  reader.NoteChangedCharacters();
   return Status::Ok();
 }
 

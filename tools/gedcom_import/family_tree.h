@@ -9,7 +9,12 @@
 //
 // A person's name is the first NAME line that holds one. A person without one is indexed under
 // the title (TITL) as given names, or under the surname "?" without a title, and listed in
-// `notes`, as are the names with characters that the PC character set has no likeness for.
+// `notes`, as are the names with characters that the PC character set has no likeness for and
+// those whose characters became their likeness.
+//
+// The reading stops with a refusal at the first person or family record past what a database
+// holds, so that memory stays within what a database keeps whatever the file's size, and links
+// are made in time linear in the number of link lines.
 #pragma once
 
 #include <string>
@@ -22,11 +27,15 @@
 namespace torv::gedcom {
 
 inline constexpr int kNobody = -1;
+inline constexpr int kMostPersons = 32767;   // the NAME header's 16-bit person count
+inline constexpr int kMostFamilies = 32767;  // the NAME record's 16-bit marriage number
 
 struct Individual {
   std::string xref{};         // "@I1@"
   std::string given_names{};  // PC character set, single blanks, "_" turned into blanks
   std::string surname{};
+  // The name as the file writes it, in UTF-8, split the same way: what the index is sorted on.
+  std::string sort_given_names{}, sort_surname{};
   char sex = ' ';  // 'M', 'F' or blank
   GedcomDate birth{}, death{};
   std::vector<int> spouse_families{};  // FAMS, first marriage first
@@ -53,7 +62,7 @@ struct FamilyTree {
 };
 
 // Reads a GEDCOM file's text. A line that is not a GEDCOM line or whose level jumps by more than
-// one is refused with its line number.
+// one, and the record of person or family kMostPersons + 1, are refused with the line number.
 Status ParseFamilyTree(std::string_view text, FamilyTree* tree);
 
 }  // namespace torv::gedcom

@@ -2,6 +2,8 @@
 
 #include "tools/gedcom_import/database_builder.h"
 #include "tools/gedcom_import/family_tree.h"
+#include "tools/gedcom_import/listed_note.h"
+#include "tools/gedcom_import/name_collator.h"
 
 namespace torv::gedcom {
 
@@ -19,12 +21,12 @@ Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
   Status status = ParseFamilyTree(gedcom_text, &tree);
   if (!status.ok()) return status;
   int subject = tree.Find(request.subject);
-  if (subject == kNobody) return Status::NotFound("no person " + request.subject);
+  if (subject == kNobody) return Status::NotFound("no person " + Visible(request.subject));
   result->notes = tree.notes;
   dbwriter::Database& db = result->database;
   db.stamp = StampOf(gedcom_text);
-  status = BuildDatabase(tree, &db, &result->notes);
-  if (!status.ok()) return status;
+  NameCollator collator(request.collation_locale);
+  BuildDatabase(tree, collator, &db, &result->notes);
   BuildReport(tree, subject, request.report, &db.reference, &result->notes);
   BuildRelativeFile(tree, subject, AssignRIDs(tree), &db.relative, &result->notes);
   result->bytes = dbwriter::Encode(db);

@@ -16,6 +16,7 @@ namespace torv::gedcom {
 struct ImportRequest {
   std::string subject;  // the subject's xref, "@I1@" or "I1"
   ReportKind report = ReportKind::kAncestorReport;
+  std::string collation_locale{};  // the INDEX's order: a locale such as "de", or "" for the root
 };
 
 struct ImportResult {

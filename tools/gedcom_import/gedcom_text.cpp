@@ -1,6 +1,10 @@
 #include "tools/gedcom_import/gedcom_text.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -21,12 +25,34 @@ std::string CleanNamePart(std::string_view text) {
   return clean;
 }
 
+constexpr char32_t kReplacement = 0xFFFD;  // a byte that is no character of the file's set
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// "TH" as "Th" before a small letter, so that the likeness keeps the word's case.
+std::string KeepCase(std::string likeness, char32_t next) {
+  bool capitals = likeness.size() > 1 && std::all_of(likeness.begin(), likeness.end(), IsCapital);
+  if (!capitals || !u_islower(static_cast<UChar32>(next))) return likeness;
+  for (size_t i = 1; i < likeness.size(); ++i)
+    likeness[i] = static_cast<char>(likeness[i] - 'A' + 'a');
+  return likeness;
+}
+
 // A code point the PC set has (printable), else its likeness, else "?".
-void AppendPcCharacter(PcText& out, char32_t code_point, PcTransliterator& transliterator) {
+void AppendPcCharacter(PcText& out, char32_t code_point, char32_t next,
+                       PcTransliterator& transliterator) {
   if (code_point < 0x20) {
     out.text += ' ';
+    out.unicode += ' ';
     return;
   }
+  if (code_point == kReplacement) {
+    out.text += '?';
+    AppendUtf8(out.unicode, kReplacement);
+    ++out.unknown;
+    return;
+  }
+  AppendUtf8(out.unicode, code_point);
   // The PC set's glyphs at control codes (a form feed among them) would reach the printer as
   // controls.
   std::optional<uint8_t> byte = UnicodeToCp437(code_point);
@@ -35,8 +61,35 @@ void AppendPcCharacter(PcText& out, char32_t code_point, PcTransliterator& trans
     return;
   }
   std::string likeness = transliterator.Likeness(code_point);
-  out.text += likeness.empty() ? "?" : likeness;
-  out.unknown += likeness.empty();
+  if (likeness.empty()) {
+    out.text += '?';
+    ++out.unknown;
+    return;
+  }
+  out.text += KeepCase(std::move(likeness), next);
+  ++out.changed;
+}
+
+// The code points of text in the file's character set; kReplacement for a byte that is none.
+std::vector<char32_t> DecodeCharacters(std::string_view text, std::string_view character_set) {
+  bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
+  std::vector<char32_t> code_points;
+  while (!text.empty()) {
+    auto byte = static_cast<unsigned char>(text.front());
+    char32_t code_point = byte;
+    size_t length = 1;
+    if (byte >= 0x80) {
+      if (utf8) {
+        length = Utf8Length(text);
+        if (!DecodeOneUtf8(text.substr(0, length), &code_point)) code_point = kReplacement;
+      } else if (character_set != "ANSI") {
+        code_point = kReplacement;  // ANSEL and ASCII: only the ASCII part is read
+      }
+    }
+    code_points.push_back(code_point);
+    text.remove_prefix(length);
+  }
+  return code_points;
 }
 
 }  // namespace
@@ -77,27 +130,10 @@ void SplitGedcomName(std::string_view name, std::string* given_names, std::strin
 PcText ToPcCharacters(std::string_view text, std::string_view character_set,
                       PcTransliterator& transliterator) {
   PcText out;
-  bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
-  while (!text.empty()) {
-    auto byte = static_cast<unsigned char>(text.front());
-    char32_t code_point = byte;
-    size_t length = 1;
-    bool decoded = true;
-    if (byte >= 0x80) {
-      if (utf8) {
-        length = Utf8Length(text);
-        decoded = DecodeOneUtf8(text.substr(0, length), &code_point);
-      } else if (character_set != "ANSI") {
-        decoded = false;  // ANSEL and ASCII: only the ASCII part is read
-      }
-    }
-    if (decoded) {
-      AppendPcCharacter(out, code_point, transliterator);
-    } else {
-      out.text += '?';
-      ++out.unknown;
-    }
-    text.remove_prefix(length);
+  std::vector<char32_t> code_points = DecodeCharacters(text, character_set);
+  for (size_t i = 0; i < code_points.size(); ++i) {
+    char32_t next = i + 1 < code_points.size() ? code_points[i + 1] : U' ';
+    AppendPcCharacter(out, code_points[i], next, transliterator);
   }
   return out;
 }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <tuple>
 
+#include "tools/gedcom_import/listed_note.h"
+
 namespace torv::gedcom {
 namespace {
 
@@ -245,8 +247,8 @@ void BuildRelativeFile(const FamilyTree& tree, int subject, const std::vector<in
     }
     if (records + line_records > kMostRelativeRecords) {
       notes->push_back("the RELATIVE file ends after " +
-                       Text(static_cast<int>(relative->lines.size())) +
-                       " lines: the next would bring it past 32767 records");
+                       Counted(relative->lines.size(), "line", "lines") +
+                       ": the next would bring it past 32767 records");
       break;
     }
     records += line_records;

@@ -1,6 +1,7 @@
 // torvgedcom: imports a GEDCOM 5.5 file into a database of the suite with one report.
-//   torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
+//   torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,24 +9,31 @@
 #include <system_error>
 #include <vector>
 
+#include "settings/option_file.h"
+#include "tools/fitting_options/fitting_options.h"
 #include "tools/gedcom_import/gedcom_import.h"
+#include "tools/gedcom_import/listed_note.h"
+#include "tools/gedcom_import/name_collator.h"
 #include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
 constexpr torv::tools::Tool kTool = {
     "torvgedcom",
-    "usage: torvgedcom [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
+    "usage: torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
     "Reads the persons and families of the GEDCOM 5.5 file and writes SAMPLE.NAM, SAMPLE.MSC,\n"
-    "SAMPLE.NDX (every person, by surname and given names, wives under their husbands'\n"
-    "surnames), SAMPLE.REF (the REFERENCE file of the report about the subject: an Ancestor\n"
-    "Report, a Descendant Report or Ancestor CHARTs; ancestor by default) and SAMPLE.REL (the\n"
-    "subject's RELATIVE file) into DIR, creating DIR if needed. XREF is the subject's record\n"
-    "name, such as @I1@ or I1. What does not fit the files is left out and said on stderr.\n"};
+    "SAMPLE.NDX (every person in alphabetical order of surname and given names, wives under\n"
+    "their husbands' surnames), SAMPLE.REF (the REFERENCE file of the report about the subject:\n"
+    "an Ancestor Report, a Descendant Report or Ancestor CHARTs; ancestor by default), SAMPLE.REL\n"
+    "(the subject's RELATIVE file) and TORVRIDX.OPT (index options that fit 80 columns) into\n"
+    "DIR, creating DIR if needed. XREF is the subject's record name, such as @I1@ or I1. A DIR\n"
+    "that holds any of these files is refused unless --force replaces them. What does not fit\n"
+    "the files is left out and said on stderr.\n"};
 
 struct Arguments {
   std::string gedcom, folder;
   torv::gedcom::ImportRequest request;
+  bool force = false;  // replace the files of an earlier import
 };
 
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
@@ -48,6 +56,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
          arguments->request.report = *kind;
          return std::nullopt;
        }},
+      {"--force",
+       [&](const char*) -> std::optional<int> {
+         arguments->force = true;
+         return std::nullopt;
+       },
+       false},
   };
   std::vector<std::string> words;  // GEDCOM DIR
   auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 2, &words);
@@ -56,6 +70,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
     return torv::tools::UsageError(kTool, "--subject is missing: it names the report's subject");
   }
   if (words.size() != 2) return torv::tools::UsageError(kTool);
+  arguments->request.collation_locale = torv::gedcom::CollationLocale(
+      std::getenv("LC_ALL"), std::getenv("LC_COLLATE"), std::getenv("LANG"));
   arguments->gedcom = words[0];
   arguments->folder = words[1];
   return std::nullopt;
@@ -78,6 +94,37 @@ bool PrepareFolder(const std::string& folder) {
   return true;
 }
 
+// The names of the files an import writes into its folder.
+std::vector<std::string> ImportedFileNames() {
+  torv::dbwriter::DatabaseFileNames names;
+  return {names.name,      names.misc,     names.index,
+          names.reference, names.relative, torv::kOptionFileName};
+}
+
+// False with the files named on standard error when the folder already holds some of them.
+bool HoldsNoImport(const std::string& folder) {
+  std::string held;
+  for (const std::string& name : ImportedFileNames()) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder + "/" + name, error)) continue;
+    held += (held.empty() ? "" : ", ") + name;
+  }
+  if (held.empty()) return true;
+  std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n", folder.c_str(),
+               held.c_str());
+  return false;
+}
+
+// The database's files and the option file that fits the report.
+torv::Status WriteImport(const std::string& folder, const torv::gedcom::ImportResult& result) {
+  torv::Status written = torv::dbwriter::WriteToFolder(folder, result.bytes);
+  if (!written.ok()) return written;
+  return torv::RealFileSystem().ReplaceFile(
+      folder + "/" + torv::kOptionFileName,
+      torv::tools::FittingOptionFileBytes(torv::tools::kDefaultFormsWidth,
+                                          result.database.reference.report_type));
+}
+
 // The system's reason at the end of a file's message "PATH: reason".
 std::string_view ReasonOf(std::string_view message) {
   size_t colon = message.rfind(": ");
@@ -90,6 +137,7 @@ int main(int argc, char** argv) {
   Arguments arguments;
   if (auto status = Parse(argc, argv, &arguments)) return *status;
 
+  if (!arguments.force && !HoldsNoImport(arguments.folder)) return 1;
   std::string text;
   // The file system's message names the file.
   torv::Status read = torv::RealFileSystem().ReadWholeFile(arguments.gedcom, &text);
@@ -105,7 +153,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!PrepareFolder(arguments.folder)) return 1;
-  torv::Status written = torv::dbwriter::WriteToFolder(arguments.folder, result.bytes);
+  torv::Status written = WriteImport(arguments.folder, result);
   if (!written.ok()) {
     std::string_view reason = ReasonOf(written.message());
     std::fprintf(stderr, "torvgedcom: cannot write into the folder %s: %.*s\n",
@@ -115,8 +163,11 @@ int main(int argc, char** argv) {
   for (const std::string& note : result.notes) {
     std::fprintf(stderr, "torvgedcom: note: %s\n", note.c_str());
   }
-  std::printf("%zu persons, %zu marriages, %zu references, %zu relative lines\n",
-              result.database.persons.size(), result.database.marriages.size(),
-              result.database.reference.references.size(), result.database.relative.lines.size());
+  using torv::gedcom::Counted;
+  const torv::dbwriter::Database& db = result.database;
+  std::printf("%s, %s, %s, %s\n", Counted(db.persons.size(), "person", "persons").c_str(),
+              Counted(db.marriages.size(), "marriage", "marriages").c_str(),
+              Counted(db.reference.references.size(), "reference", "references").c_str(),
+              Counted(db.relative.lines.size(), "relative line", "relative lines").c_str());
   return 0;
 }

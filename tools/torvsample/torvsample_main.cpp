@@ -12,11 +12,11 @@
 
 #include "settings/option_file.h"
 #include "tools/dbwriter/database_writer.h"
+#include "tools/fitting_options/fitting_options.h"
 #include "tools/tool_arguments/tool_arguments.h"
 #include "tools/torvsample/family_sample.h"
 #include "tools/torvsample/large_sample.h"
 #include "tools/torvsample/printer_setups.h"
-#include "tools/torvsample/sample_options.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
   }
   if (written.ok() && arguments.option_file) {
     written = files.ReplaceFile(arguments.folder + "/" + torv::kOptionFileName,
-                                torv::sample::SampleOptionFileBytes());
+                                torv::tools::FittingOptionFileBytes(torv::tools::kDefaultFormsWidth,
+                                                                    db.reference.report_type));
   }
   if (!written.ok()) {
     std::fprintf(stderr, "torvsample: %s\n", written.message().c_str());

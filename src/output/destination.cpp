@@ -1,0 +1,44 @@
+#include "output/destination.h"
+
+#include "session/text_fields.h"
+
+namespace torv {
+namespace {
+
+bool EndsInPdf(std::string_view path) {
+  constexpr std::string_view kPdf = ".pdf";
+  if (path.size() < kPdf.size()) return false;
+  std::string_view end = path.substr(path.size() - kPdf.size());
+  for (size_t i = 0; i < kPdf.size(); ++i) {
+    if (UpperChar(end[i]) != UpperChar(kPdf[i])) return false;
+  }
+  return true;
+}
+
+// The one place the format of a destination's pages is decided.
+PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, const Device* device,
+                    std::string_view target) {
+  if (kind.screen) return PageFormat::kText;
+  if (device == nullptr) return EndsInPdf(target) ? PageFormat::kPdf : PageFormat::kText;
+  if (device->kind != DeviceKind::kPrinterPort) return PageFormat::kText;
+  std::string port_target = context.ports.Target(*device);
+  return !port_target.starts_with('|') && EndsInPdf(port_target) ? PageFormat::kPdf
+                                                                 : PageFormat::kText;
+}
+
+}  // namespace
+
+Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
+                               std::string_view name) {
+  Destination destination;
+  destination.kind = &kind;
+  destination.name = std::string(name);
+  destination.target = TrimmedName(name);
+  destination.device = FindDevice(destination.target);
+  destination.format = FormatOf(context, kind, destination.device, destination.target);
+  destination.line_width = kind.line_width(context.forms_width);
+  destination.line_end = kind.line_end(context);
+  return destination;
+}
+
+}  // namespace torv

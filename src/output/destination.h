@@ -1,0 +1,34 @@
+// Where a print run goes, resolved once from the kind (the answer at the destination question,
+// or what a run from a script was given) and the name: the kind's row, the device if the name is
+// one, what is opened, the format of the pages, and how wide and how ended their lines are. The
+// choice of destination, the opening of the channel and the choice of page writer all read it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "output/destination_kinds.h"
+#include "output/print_context.h"
+#include "platform/devices.h"
+
+namespace torv {
+
+// What the pages become: text for the destination to print as it comes, or a typeset document.
+enum class PageFormat { kText, kPdf };
+
+struct Destination {
+  const DestinationKind* kind = nullptr;
+  const Device* device = nullptr;  // the printer port or the screen; null for a file
+  std::string name;                // as stored, with its padding: the messages show it so
+  std::string target;              // what is opened: the name without the padding
+  PageFormat format = PageFormat::kText;
+  int line_width = 0;
+  std::string line_end;
+};
+
+// The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
+// (any case) gets a PDF document.
+Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
+                               std::string_view name);
+
+}  // namespace torv

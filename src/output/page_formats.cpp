@@ -1,0 +1,45 @@
+#include "output/page_formats.h"
+
+#include <array>
+
+#include "output/pdf_writer_factory.h"
+#include "output/text_page_writer.h"
+
+namespace torv {
+namespace {
+
+Status MakeTextPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+  const Destination& destination = setup.destination;
+  TextLayout layout;
+  layout.start = destination.kind->start_text(setup.context);
+  layout.max_line_width = destination.line_width;
+  layout.line_end = destination.line_end;
+  *out = std::make_unique<TextPageWriter>(std::move(layout));
+  return Status::Ok();
+}
+
+struct PageFormatRow {
+  PageFormat format;
+  Status (*make_writer)(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
+};
+
+constexpr std::array<PageFormatRow, 2> kFormats = {{
+    {PageFormat::kText, MakeTextPages},
+    {PageFormat::kPdf, MakePdfPages},
+}};
+
+constexpr bool IndexedByFormat() {
+  for (size_t i = 0; i < kFormats.size(); ++i) {
+    if (static_cast<size_t>(kFormats[i].format) != i) return false;
+  }
+  return true;
+}
+static_assert(IndexedByFormat(), "the page formats stand in the order of PageFormat");
+
+}  // namespace
+
+Status MakePageWriter(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+  return kFormats.at(static_cast<size_t>(setup.destination.format)).make_writer(setup, out);
+}
+
+}  // namespace torv

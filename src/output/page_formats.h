@@ -1,0 +1,27 @@
+// The formats a print run's pages can take, one row each, indexed by the format: each makes the
+// PageWriter that turns the page events into the destination's bytes. A new format is one row
+// here and its writer.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "output/destination.h"
+#include "output/page_writer.h"
+#include "output/print_context.h"
+#include "platform/status.h"
+
+namespace torv {
+
+// What a writer is made from: the run, its destination and the index title the document bears.
+struct WriterSetup {
+  const PrintContext& context;
+  const Destination& destination;
+  std::string_view title;
+};
+
+// The writer for the destination's format; fails when it cannot be made (a PDF without its
+// font), and the destination then does not open.
+Status MakePageWriter(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
+
+}  // namespace torv

@@ -1,0 +1,19 @@
+#include "output/pdf_writer_factory.h"
+
+#include <string>
+
+#include "output/pdf_page_writer.h"
+#include "program_version.h"
+
+namespace torv {
+
+Status MakePdfPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+  PdfPageSetup pdf;
+  pdf.forms_width = setup.context.forms_width;
+  pdf.forms_length = setup.context.forms_length;
+  pdf.title = std::string(setup.title);
+  pdf.creator = std::string("torvridx ") + kProgramVersion;
+  return MakePdfPageWriter(pdf, out);
+}
+
+}  // namespace torv

@@ -1,0 +1,44 @@
+// What a print run takes from the program around it: the machine's services, the settings block
+// and the printer's forms. It holds no console: the program's own screen, when the run prints on
+// it, is a stream that the caller opens (the screens draw it; a run from a script sends it to
+// standard output), so the print engine never draws.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/printer_ports.h"
+#include "platform/status.h"
+#include "session/suite_state.h"
+
+namespace torv {
+
+using ScreenOpener = std::function<Status(std::unique_ptr<OutputStream>*)>;
+
+struct PrintContext {
+  PrintContext(FileSystem& files_in, PrinterPorts& ports_in, SuiteState& suite_in)
+      : files(files_in), ports(ports_in), suite(suite_in) {}
+
+  FileSystem& files;
+  PrinterPorts& ports;
+  SuiteState& suite;
+  int forms_width = 0;   // fwidth
+  int forms_length = 0;  // flength
+  ScreenOpener open_screen;
+
+  // PrinterParams[index], empty when the block holds no such element.
+  std::string_view PrinterParam(size_t index) const {
+    return index < suite.PrinterParams.size() ? std::string_view(suite.PrinterParams[index])
+                                              : std::string_view();
+  }
+  // The stored file name of a slot, empty when the block holds no such slot.
+  std::string_view FileName(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= suite.FileNames.size()) return {};
+    return suite.FileNames[static_cast<size_t>(slot)];
+  }
+};
+
+}  // namespace torv
