@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "index/book_entry_fields.h"
 #include "index/date_text.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
@@ -144,9 +145,10 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 }
 
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
-// comma after each but the last; a reference that does not fit starts a new line. Fails when a
-// reader refused a record.
-DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+// comma after each but the last; a reference that does not fit starts a new line. Each
+// reference also goes to the book's fields when there are any. Fails when a reader refused a
+// record.
+DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
   PrintJob& job = run.job;
   int width = std::min(job.page.TextWidth, kLineTextLength);
   PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
@@ -168,6 +170,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     DataStatus read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
+    if (fields != nullptr) AddBookReference(*fields, run.reference_text);
     if (line_holds_one && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
       next_line();
@@ -202,7 +205,8 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   DataStatus read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
   NameText name;
-  read = ComposeName(run, person, record, &name);
+  std::optional<SurnameField> married;
+  read = ComposeName(run, person, record, &name, &married);
   if (!read.ok()) return read;
   EntryLine line(run, record);
   line.PlaceColumns(name);
@@ -218,8 +222,18 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
   PrintJob& job = run.job;
   job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
   job.PrintIndexLine();
-  if (chain >= 0 || job.abandoned) return DataStatus::Ok();
-  return PrintOtherReferences(run, record.RID, chain);
+  // The book's fields are made only for a writer that takes them.
+  std::optional<BookEntry> fields;
+  if (job.TakesEntries()) {
+    fields = BookEntryFields(record, married, run.columns, job.options, run.relationship);
+    AddBookReference(*fields, run.reference_text);
+  }
+  if (chain < 0 && !job.abandoned) {
+    read = PrintOtherReferences(run, record.RID, chain, fields ? &*fields : nullptr);
+    if (!read.ok()) return read;
+  }
+  if (fields) job.PrintEntry(std::move(*fields));
+  return DataStatus::Ok();
 }
 
 }  // namespace torv

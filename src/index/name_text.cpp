@@ -94,13 +94,15 @@ DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& pe
   return DataStatus::Ok();
 }
 
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name) {
-  std::optional<SurnameField> married;
-  DataStatus read = MarriedSurname(run, person_number, person, &married);
+DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
+                       std::optional<SurnameField>* married) {
+  std::optional<SurnameField> surname;
+  DataStatus read = MarriedSurname(run, person_number, person, &surname);
   if (!read.ok()) return read;
   *name = ComposeNameText(
-      person, married,
+      person, surname,
       {.surname_first = run.job.options.SF, .surname_capitals = run.job.options.SC});
+  if (married != nullptr) *married = surname;
   return DataStatus::Ok();
 }
 

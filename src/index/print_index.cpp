@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "index/book_entry_fields.h"
 #include "index/index_columns.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
@@ -103,6 +104,7 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   PrintJob job(context, dialog, options.decoded, *type);
   if (open_channel) job.open_channel = open_channel;
   job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
+  job.name_order = IndexInNameOrder(files.keys);
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks, given);
   files.CloseAll();

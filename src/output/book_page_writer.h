@@ -16,11 +16,13 @@ class BookPageWriter : public PageWriter {
 
   void Begin(std::string&) override {}
   void Line(std::string_view, std::string&) override {}
+  bool TakesEntries() const override { return true; }
   void Entry(BookEntry entry) override { book_->Add(std::move(entry)); }
   void Eject(std::string_view, std::string&) override {}
   void PageEnd(std::string&) override {}
   Status Finish(std::string& out) override { return book_->Finish(out); }
   bool KeepsAnUnfinishedReport() const override { return false; }
+  std::optional<int> PagesMade() const override { return book_->PageCount(); }
 
  private:
   std::unique_ptr<BookWriter> book_;

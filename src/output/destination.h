@@ -13,8 +13,9 @@
 
 namespace torv {
 
-// What the pages become: text for the destination to print as it comes, or a typeset document.
-enum class PageFormat { kText, kPdf };
+// What the pages become: text for the destination to print as it comes, a typeset document of
+// the pages, or the index set as a book.
+enum class PageFormat { kText, kPdf, kBook };
 
 struct Destination {
   const DestinationKind* kind = nullptr;
@@ -27,7 +28,7 @@ struct Destination {
 };
 
 // The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
-// (any case) gets a PDF document.
+// (any case) gets a PDF document: the book when the run was asked for one and it is a file.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
 

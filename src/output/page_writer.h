@@ -4,6 +4,7 @@
 // the write-error prompt, so a writer never writes anything itself and never fails a write.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,9 @@ class PageWriter {
   virtual void Begin(std::string& out) = 0;
   // One line of a written page: the margin's blanks and the text, in the PC character set.
   virtual void Line(std::string_view page_line, std::string& out) = 0;
-  // One person's entry, field by field, after its lines; a writer that sets the index itself
-  // (the book) takes these instead of the lines.
+  // Whether the writer sets the index itself from the entries (the book), which it then gets
+  // field by field, each after its lines.
+  virtual bool TakesEntries() const { return false; }
   virtual void Entry(BookEntry entry) { (void)entry; }
   // The eject text at the end of a written page that has room left for it.
   virtual void Eject(std::string_view eject, std::string& out) = 0;
@@ -32,6 +34,8 @@ class PageWriter {
   // Whether a report that stopped before its end keeps what was printed of it, as a printer's
   // paper does; a document that is not finished is dropped instead.
   virtual bool KeepsAnUnfinishedReport() const { return true; }
+  // The pages the finished document has when they are not the report's pages (the book's).
+  virtual std::optional<int> PagesMade() const { return std::nullopt; }
   // Before the first page: the widest line the pages can hold, margin included. A writer that
   // sets its own pages (a PDF) makes them take that many columns when the forms are narrower.
   virtual void FitColumns(int columns) { (void)columns; }

@@ -73,13 +73,20 @@ void PrintJob::PrintIndexLine() {
   page.LineLength = page.TextWidth;
 }
 
+void PrintJob::PrintEntry(BookEntry entry) {
+  if (!abandoned && TakesEntries()) output.writer->Entry(std::move(entry));
+}
+
 bool PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
   output.destination = destination;
   output.channel = OutputChannel(std::move(stream));
   output.channel.WatchWaits(this);
   output.lines_sent = false;
   // A PDF without its font cannot be made: the destination does not open.
-  if (!MakePageWriter({context, output.destination, type.index_title}, &output.writer).ok()) {
+  if (!MakePageWriter({context, output.destination, type.index_title, type.code, first_page_number,
+                      name_order},
+                     &output.writer)
+           .ok()) {
     DiscardChannel();
     output.destination = Destination{};
     return false;
@@ -201,6 +208,7 @@ void PrintJob::FinishChannel() {
   if (!given_up) {
     Status finished = output.writer->Finish(output.channel.pending());
     if (finished.ok()) FlushWithRetry();
+    if (std::optional<int> made = output.writer->PagesMade()) pages_written = *made;
   }
   Status closed = output.channel.Close();
   printer_waited_ = false;

@@ -62,6 +62,7 @@ class PrintJob : public PageSink, public WaitWatcher {
   const ReportType& type;
   int16_t first_page_number;  // the page number of the first page, FP
   bool rid_first = false;     // the INDEX file's first sort key is RID: the RID column is shown
+  bool name_order = false;    // the INDEX file's first sort key is the name
   OutputState output;
   PageState page;
   ChannelOpener open_channel;  // the program's own channels unless a test puts others in place
@@ -81,6 +82,9 @@ class PrintJob : public PageSink, public WaitWatcher {
   // page.LineLength characters; afterwards the line is blank and its length T.
   void BeginIndexPages();
   void PrintIndexLine();
+  // Whether the writer takes the entries field by field, and one entry for it after its lines.
+  bool TakesEntries() const { return output.writer && output.writer->TakesEntries(); }
+  void PrintEntry(BookEntry entry);
   // Closes the last page, ends the channel (a failure there gets the write-error prompt) and
   // shows "END of REPORT...".
   void EndReport();
