@@ -130,7 +130,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
-              << " written to " << DestinationText(destination) << "\n";
+              << " written to " << DestinationText(destination)
+              << (printed.receipt.empty() ? "" : " (" + printed.receipt + ")") << "\n";
   return kExitPrinted;
 }
 

@@ -63,7 +63,7 @@ class BatchPrintDialog : public PrintDialog {
                             const LineMessage&) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
-  void EndOfReport() override {}
+  void EndOfReport(std::string_view) override {}
 
  private:
   void Tell(const std::string& text);

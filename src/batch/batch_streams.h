@@ -29,6 +29,7 @@ class NotedStream : public OutputStream {
   void WatchWaits(WaitWatcher* watcher) override { stream_->WatchWaits(watcher); }
   Status Close() override { return Noted(stream_->Close()); }
   void Cancel() override { stream_->Cancel(); }
+  std::string Receipt() const override { return stream_->Receipt(); }
 
  private:
   Status Noted(Status status);

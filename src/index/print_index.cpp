@@ -112,7 +112,7 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
   end.summary = {run.persons_printed, run.references_printed, job.pages_written,
-                 job.first_page_number, job.LastPageLaidOut()};
+                 job.first_page_number, job.LastPageLaidOut(), job.Receipt()};
   return end;
 }
 

@@ -23,6 +23,7 @@ struct PrintSummary {
   // first_page - 1 when the run laid out none.
   int16_t first_page = 0;
   int16_t last_page = -1;
+  std::string receipt;  // what the destination answered at its end, such as a print job's name
 };
 
 struct PrintTaskEnd {

@@ -1,5 +1,6 @@
 #include "output/destination.h"
 
+#include "platform/printer_ports.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -25,8 +26,16 @@ PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, co
   if (device == nullptr) return PageFormat::kText;
   if (device->kind != DeviceKind::kPrinterPort) return PageFormat::kText;
   std::string port_target = context.ports.Target(*device);
-  return !port_target.starts_with('|') && EndsInPdf(port_target) ? PageFormat::kPdf
-                                                                 : PageFormat::kText;
+  switch (KindOfTarget(port_target)) {
+    case PortTargetKind::kPrintServer:
+      return PageFormat::kPdf;
+    case PortTargetKind::kPath:
+      return EndsInPdf(port_target) ? PageFormat::kPdf : PageFormat::kText;
+    case PortTargetKind::kRawPrintServer:
+    case PortTargetKind::kTextCommand:
+      return PageFormat::kText;
+  }
+  return PageFormat::kText;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ struct Destination {
 };
 
 // The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
-// (any case) gets a PDF document: the book when the run was asked for one and it is a file.
+// (any case) gets a PDF document, and so does a port that leads to the print server's client,
+// unless that is asked for raw output. A file gets the book instead when the run asked for one.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
 

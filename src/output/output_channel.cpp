@@ -23,6 +23,7 @@ Status OutputChannel::Close() {
   DropPending();
   if (stream_ == nullptr) return Status::Ok();
   Status closed = stream_->Close();
+  receipt_ = stream_->Receipt();
   stream_.reset();
   return closed;
 }

@@ -29,6 +29,8 @@ class OutputChannel {
   void DropPending();
   // Ends the stream (after a flush); a spooler is waited for.
   Status Close();
+  // What the stream's receiving end answered when it was closed (a print server's job name).
+  const std::string& receipt() const { return receipt_; }
   // Drops the stream and what is pending: a spooler prints nothing.
   void Cancel();
   void WatchWaits(WaitWatcher* watcher);
@@ -37,6 +39,7 @@ class OutputChannel {
   std::unique_ptr<OutputStream> stream_;
   std::string pending_;
   size_t sent_ = 0;  // the front of pending_ that a failed flush did get through
+  std::string receipt_;
 };
 
 }  // namespace torv

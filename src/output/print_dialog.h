@@ -81,8 +81,9 @@ class PrintDialog {
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
   // The page now being printed, under the printing status.
   virtual void ShowPagePrinted(const LineMessage& printing, int16_t page) = 0;
-  // "END of REPORT...", acknowledged.
-  virtual void EndOfReport() = 0;
+  // "END of REPORT...", with what the destination answered when it was closed (a print server's
+  // job name; empty for none), acknowledged.
+  virtual void EndOfReport(std::string_view receipt) = 0;
 };
 
 }  // namespace torv

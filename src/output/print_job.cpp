@@ -224,7 +224,7 @@ void PrintJob::EndReport() {
     pages_->EndPage();
   }
   FinishChannel();
-  dialog.EndOfReport();
+  dialog.EndOfReport(output.channel.receipt());
 }
 
 void PrintJob::CloseOutput() {

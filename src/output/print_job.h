@@ -108,6 +108,8 @@ class PrintJob : public PageSink, public WaitWatcher {
   // The number of the last page laid out, written or skipped; first_page_number - 1 before the
   // first page.
   int16_t LastPageLaidOut() const;
+  // What the destination answered when its channel was ended (a print server's job name).
+  const std::string& Receipt() const { return output.channel.receipt(); }
 
   // PageSink.
   void Line(std::string_view page_line) override;

@@ -50,6 +50,9 @@ class OutputStream {
   // Drops the stream instead of ending it: a spooler is stopped before it sees the end of its
   // input, so it prints nothing. Other streams simply end.
   virtual void Cancel() { Close(); }
+  // After Close: what the receiving end answered, such as the job name a print server's client
+  // prints; empty for streams that answer nothing.
+  virtual std::string Receipt() const { return {}; }
 };
 
 class FileSystem {

@@ -16,6 +16,14 @@ std::vector<std::string> Words(std::string_view command) {
   return words;
 }
 
+bool AsksForRawOutput(const std::vector<std::string>& words) {
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (words[i] == "-l" || words[i] == "-oraw") return true;
+    if (words[i] == "-o" && i + 1 < words.size() && words[i + 1] == "raw") return true;
+  }
+  return false;
+}
+
 // The environment's target for the port, or the port's default.
 std::string TargetOf(const Device& port) {
   const char* value = port.variable != nullptr ? std::getenv(port.variable) : nullptr;
@@ -31,8 +39,11 @@ class MachinePorts : public PrinterPorts {
       return Status::Invalid(std::string(port.name) + ": not a printer port");
     }
     std::string target = TargetOf(port);
-    if (!target.empty() && target.front() == '|') {
-      return StartSpooler(Words(std::string_view(target).substr(1)), out);
+    PortTargetKind kind = KindOfTarget(target);
+    if (kind != PortTargetKind::kPath) {
+      SpoolerInput input =
+          kind == PortTargetKind::kTextCommand ? SpoolerInput::kText : SpoolerInput::kBytes;
+      return StartSpooler(Words(std::string_view(target).substr(1)), input, out);
     }
     FileSystem& files = RealFileSystem();
     return how == PortOutput::kReplacement ? files.CreateReplacement(target, out)
@@ -55,12 +66,23 @@ class MemoryPortOutput : public OutputStream {
     return port_->close_status;
   }
   void Cancel() override { port_->end = MemoryPrinterPorts::End::kCancelled; }
+  std::string Receipt() const override { return port_->receipt; }
 
  private:
   MemoryPrinterPorts::Port* port_;
 };
 
 }  // namespace
+
+PortTargetKind KindOfTarget(std::string_view target) {
+  if (!target.starts_with('|')) return PortTargetKind::kPath;
+  std::vector<std::string> words = Words(target.substr(1));
+  if (words.empty()) return PortTargetKind::kTextCommand;
+  std::string_view program = words[0];
+  program.remove_prefix(program.rfind('/') + 1);  // npos + 1 is 0
+  if (program != "lp" && program != "lpr") return PortTargetKind::kTextCommand;
+  return AsksForRawOutput(words) ? PortTargetKind::kRawPrintServer : PortTargetKind::kPrintServer;
+}
 
 PrinterPorts& MachinePrinterPorts() {
   static MachinePorts ports;

@@ -18,6 +18,14 @@ namespace torv {
 // (a document that must never be found half written; a spooler is a stream either way).
 enum class PortOutput { kStream, kReplacement };
 
+// What a port's target leads to. The print server's own client (a command whose program is `lp` or
+// `lpr`) prints a PDF exactly on any printer the server drives, so it is given the pages as a PDF;
+// asked for raw output (`-o raw` or `-l` among its words) it passes bytes on to the printer, so
+// it is given the printer's bytes, as a path is. Any other command reads text.
+enum class PortTargetKind { kPath, kPrintServer, kRawPrintServer, kTextCommand };
+
+PortTargetKind KindOfTarget(std::string_view target);
+
 class PrinterPorts {
  public:
   virtual ~PrinterPorts() = default;
@@ -40,6 +48,7 @@ class MemoryPrinterPorts : public PrinterPorts {
     bool refuses_open = false;
     std::set<int> failing_writes;  // write calls that fail and keep nothing, counted from 1
     Status close_status;           // what ending the port's job reports
+    std::string receipt;           // what the port answers when its job has ended
     int opens = 0;
     int writes = 0;
     End end = End::kOpen;

@@ -23,6 +23,7 @@ namespace {
 constexpr int kWatchIntervalMs = 100;
 constexpr int kGraceMs = 500;          // for a spooler to end after it was asked to
 constexpr size_t kErrorTextBytes = 4096;  // of what the spooler wrote on its standard error
+constexpr size_t kReceiptBytes = 4096;    // of what it wrote on its standard output
 
 std::string ExitText(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -30,9 +31,20 @@ std::string ExitText(int status) {
   return "ended";
 }
 
+// The text a spooler wrote into one of its captured outputs, without the line ends at its end.
+std::string CapturedText(int fd, size_t limit) {
+  if (fd < 0) return {};
+  std::string text(limit, '\0');
+  ssize_t got = ::pread(fd, text.data(), limit, 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  size_t end = text.find_last_not_of("\r\n ");
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
 // How many of the code page 437 bytes make up the first `sent` bytes of their UTF-8 text; a
 // character cut in the middle does not count as sent.
-size_t BytesSent(std::string_view bytes, size_t sent) {
+size_t Cp437BytesSent(std::string_view bytes, size_t sent) {
   size_t count = 0;
   size_t length = 0;
   for (unsigned char byte : bytes) {
@@ -45,11 +57,23 @@ size_t BytesSent(std::string_view bytes, size_t sent) {
 
 class SpoolerPipe : public OutputStream {
  public:
-  SpoolerPipe(std::string command, pid_t pid, int fd, int errors_fd)
-      : command_(std::move(command)), pid_(pid), fd_(fd), errors_fd_(errors_fd) {}
+  SpoolerPipe(std::string command, SpoolerInput input, pid_t pid, int fd, int errors_fd,
+              int receipt_fd)
+      : command_(std::move(command)),
+        input_(input),
+        pid_(pid),
+        fd_(fd),
+        errors_fd_(errors_fd),
+        receipt_fd_(receipt_fd) {}
   ~SpoolerPipe() override {
     if (fd_ >= 0 || !reaped_) Cancel();
     if (errors_fd_ >= 0) ::close(errors_fd_);
+    if (receipt_fd_ >= 0) ::close(receipt_fd_);
+  }
+
+  std::string Receipt() const override {
+    std::string text = CapturedText(receipt_fd_, kReceiptBytes);
+    return std::string(std::string_view(text).substr(0, text.find('\n')));
   }
 
   void WatchWaits(WaitWatcher* watcher) override { watcher_ = watcher; }
@@ -57,11 +81,15 @@ class SpoolerPipe : public OutputStream {
   Status Write(std::string_view bytes, size_t* written) override {
     *written = 0;
     if (fd_ < 0) return Status::IoError(command_ + ": closed");
-    text_ = Cp437TextToUtf8(bytes);
+    std::string_view text = bytes;
+    if (input_ == SpoolerInput::kText) {
+      text_ = Cp437TextToUtf8(bytes);
+      text = text_;
+    }
     size_t sent = 0;
     int waited_ms = 0;
-    while (sent < text_.size()) {
-      ssize_t w = ::write(fd_, text_.data() + sent, text_.size() - sent);
+    while (sent < text.size()) {
+      ssize_t w = ::write(fd_, text.data() + sent, text.size() - sent);
       if (w > 0) {
         sent += static_cast<size_t>(w);
         waited_ms = 0;
@@ -162,24 +190,24 @@ class SpoolerPipe : public OutputStream {
 
   static std::string Colon(const std::string& text) { return text.empty() ? text : ": " + text; }
 
+  // How many of the written bytes the first `sent` bytes through the pipe stand for.
+  size_t BytesSent(std::string_view bytes, size_t sent) const {
+    return input_ == SpoolerInput::kText ? Cp437BytesSent(bytes, sent) : sent;
+  }
+
   // The last line the spooler wrote on its standard error; empty for none.
   std::string ErrorText() const {
-    if (errors_fd_ < 0) return {};
-    char buffer[kErrorTextBytes];
-    ssize_t got = ::pread(errors_fd_, buffer, sizeof buffer, 0);
-    if (got <= 0) return {};
-    std::string_view text(buffer, static_cast<size_t>(got));
-    size_t end = text.find_last_not_of("\r\n ");
-    if (end == std::string_view::npos) return {};
-    text = text.substr(0, end + 1);
+    std::string text = CapturedText(errors_fd_, kErrorTextBytes);
     size_t start = text.find_last_of('\n');
-    return std::string(text.substr(start == std::string_view::npos ? 0 : start + 1));
+    return start == std::string::npos ? text : text.substr(start + 1);
   }
 
   std::string command_;
+  SpoolerInput input_;
   pid_t pid_;
   int fd_;
   int errors_fd_;
+  int receipt_fd_;
   WaitWatcher* watcher_ = nullptr;
   bool reaped_ = false;
   int status_ = 0;
@@ -188,7 +216,8 @@ class SpoolerPipe : public OutputStream {
 
 }  // namespace
 
-Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out) {
+Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
+                    std::unique_ptr<OutputStream>* out) {
   if (words.empty()) return Status::Invalid("no spooler command");
   // A spooler that stops reading must show up as a failed write, never end the program.
   IgnoreWriteFailureSignals();
@@ -197,18 +226,23 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   // The program's end of the pipe never blocks: a full pipe is waited for in small steps, with
   // the keyboard read in between.
   ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
-  // What the spooler says on its standard error is kept to explain its failure; its standard
-  // output must not reach the terminal the program draws on.
+  // What the spooler says on its standard error is kept to explain its failure, and what it says
+  // on its standard output is its receipt; neither may reach the terminal the program draws on.
   int errors_fd = ::memfd_create("spooler-errors", MFD_CLOEXEC);
+  int receipt_fd = ::memfd_create("spooler-receipt", MFD_CLOEXEC);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (receipt_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, receipt_fd, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   if (errors_fd >= 0) {
     posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
   } else {
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -230,9 +264,10 @@ Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<Outpu
   if (error != 0) {
     ::close(fds[1]);
     if (errors_fd >= 0) ::close(errors_fd);
+    if (receipt_fd >= 0) ::close(receipt_fd);
     return Status::IoError(words[0] + ": " + std::strerror(error));
   }
-  *out = std::make_unique<SpoolerPipe>(words[0], pid, fds[1], errors_fd);
+  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], errors_fd, receipt_fd);
   return Status::Ok();
 }
 

@@ -1,6 +1,8 @@
 // A spooler: a command started without a shell that prints what it reads on its standard input.
-// Writes are converted from code page 437 to UTF-8 (control bytes such as line ends and form
-// feeds pass unchanged). A spooler that stops reading makes the write fail (the broken pipe never
+// A text spooler's writes are converted from code page 437 to UTF-8 (control bytes such as line
+// ends and form feeds pass unchanged); a spooler of bytes (a PDF, a printer's own codes) gets them
+// as they are. What the spooler says on its standard output (a print server's job name) is kept
+// as the stream's receipt instead of reaching the terminal. A spooler that stops reading makes the write fail (the broken pipe never
 // ends the program); Close waits for it and fails when it ended before its input did or with an
 // error status, with the last line of its own error text. Cancel drops the job: the spooler is
 // stopped before it sees the end of its input, so it prints nothing.
@@ -19,7 +21,10 @@
 
 namespace torv {
 
+enum class SpoolerInput { kText, kBytes };
+
 // Fails when there are no words or the command cannot be started.
-Status StartSpooler(const std::vector<std::string>& words, std::unique_ptr<OutputStream>* out);
+Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
+                    std::unique_ptr<OutputStream>* out);
 
 }  // namespace torv

@@ -1,5 +1,7 @@
 #include "screens/screen_print_dialog.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <string>
 
@@ -123,10 +125,20 @@ void ScreenPrintDialog::ShowPagePrinted(const LineMessage& printing, int16_t pag
   session_.console.Refresh();
 }
 
-void ScreenPrintDialog::EndOfReport() {
+// A receipt follows "END of REPORT..." on the message line, which then starts further left when
+// the two do not fit from its column on.
+void ScreenPrintDialog::EndOfReport(std::string_view receipt) {
   const MessageText& end = message::kEndOfReport;
-  ShowMessageAndWait(session_, end.column, end.text);
-  BlankMessageLine(session_, end.column, message::kEndOfReportLastColumn);
+  if (receipt.empty()) {
+    ShowMessageAndWait(session_, end.column, end.text);
+    BlankMessageLine(session_, end.column, message::kEndOfReportLastColumn);
+    return;
+  }
+  std::string text = std::string(end.text) + " " + std::string(receipt);
+  text.resize(std::min<size_t>(text.size(), kMessageLastColumn));
+  int column = std::min(end.column, kMessageLastColumn + 1 - static_cast<int>(text.size()));
+  ShowMessageAndWait(session_, column, text);
+  BlankMessageLine(session_, column, column + static_cast<int>(text.size()) - 1);
 }
 
 }  // namespace torv

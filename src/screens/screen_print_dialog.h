@@ -37,7 +37,7 @@ class ScreenPrintDialog : public PrintDialog {
                             const LineMessage& printing) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage& printing, int16_t page) override;
-  void EndOfReport() override;
+  void EndOfReport(std::string_view receipt) override;
 
  private:
   Session& session_;

@@ -108,6 +108,15 @@ TEST_F(BatchPrint, WritesWhatF5WritesForTheSameAnswersAndSaysWhatItPrinted) {
   EXPECT_FALSE(Written("INDEX.TXT"));
 }
 
+// What the print server's client answered names the job at the end of the summary.
+TEST_F(BatchPrint, ThePrintServersAnswerEndsTheSummary) {
+  ports.port("LPT1:").receipt = "request id is office-12 (1 file(s))";
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:"}), kExitPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: 2 persons, 2 references, 1 page written to LPT1: (request id is office-12 "
+            "(1 file(s)))\n");
+}
+
 // The screen's lines are the report's lines cut to 79 columns, each ended by a blank and a line
 // feed, without the carriage return that places the cursor and without the last page's foot.
 TEST_F(BatchPrint, TheScreenGoesToStandardOutputAsItsLines) {

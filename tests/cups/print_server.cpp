@@ -217,6 +217,13 @@ Status PrintServer::AddPdfPrinter(const std::string& name, bool as_default) {
   return Status::Ok();
 }
 
+Status PrintServer::AddRawPrinter(const std::string& name) {
+  RunResult added = Client("lpadmin", {"-p", name, "-E", "-v", "file://" + OutputPath(name), "-m",
+                                       "raw", "-o", "printer-is-shared=no"});
+  if (added.exit_status != 0) return Status::IoError("lpadmin: " + added.err + LogTail());
+  return Status::Ok();
+}
+
 std::vector<int> PrintServer::EndedJobs(const std::string& printer) {
   return JobNumbers(Client("lpstat", {"-W", "completed", "-o", printer}).out);
 }

@@ -41,6 +41,9 @@ class PrintServer {
   Status Start();
   // Adds an enabled PDF printer, the server's default printer when `as_default`.
   Status AddPdfPrinter(const std::string& name, bool as_default);
+  // Adds an enabled raw queue, as for a printer that reads its own codes: its jobs are passed on
+  // unfiltered.
+  Status AddRawPrinter(const std::string& name);
 
   // The numbers of the jobs of `printer` that have ended (completed, cancelled or aborted).
   std::vector<int> EndedJobs(const std::string& printer);

@@ -1,7 +1,8 @@
 // The printer path as most users take it: torvridx-headless prints through LPT1: with its default
 // "|lp -s" to a real print server (a private one, see print_server.h) whose default printer is a
-// PDF printer. The PDF must hold one sheet per printed page, and the server must have received
-// each letter of the names as that letter. Skipped where the print server cannot be had.
+// PDF printer. The server is sent the pages as a PDF, so the sheets hold one printed page each
+// whatever the forms and the printer setup, with each letter of the names as that letter; a raw
+// queue gets the printer's bytes unchanged. Skipped where the print server cannot be had.
 #include "tests/cups/print_server.h"
 
 #include <gtest/gtest.h>
@@ -22,39 +23,23 @@ namespace torv::testing {
 namespace {
 
 constexpr const char* kPrinter = "torvpdf";
-// F2 with LPT1: typed over SCRN: (which moves on to the setup number), at 132 also typed over
-// the forms width, then F1; F5 with labels from the REFERENCE file to the printer. The default
-// options want 87 columns: Y goes on past the page-width question and, on forms of 80, past the
-// forms-width one; Y starts at the beginning.
+// F2 with LPT1: typed over SCRN: (which moves on to the setup number), then the setup number of
+// the sample's printer table or, at 132, the forms width typed over; then F1. F5 with labels from
+// the REFERENCE file to the printer. The default options want 87 columns: Y goes on past the
+// page-width question and, on forms of 80, past the forms-width one; Y starts at the beginning.
 constexpr const char* kPrintAtWidth80 = "F2 CtrlEnd \"LPT1:\" F1 F5 2 2 Y Y Y";
 constexpr const char* kPrintAtWidth132 = "F2 CtrlEnd \"LPT1:\" Tab \"132\" F1 F5 2 2 Y Y";
+constexpr const char* kPrintWithSetup1 = "F2 CtrlEnd \"LPT1:\" \"1\" F1 F5 2 2 Y Y Y";
+constexpr const char* kPrintWithSetup2 = "F2 CtrlEnd \"LPT1:\" \"2\" F1 F5 2 2 Y Y";
 
 // A sheet of printed text is far from blank and far from black.
 constexpr double kLeastInk = 0.0005;
 constexpr double kMostInk = 0.3;
 
-int PrintedPages(std::string_view text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\f'));
-}
-
-// The longest line of the text in bytes, without its line end and the form feed before it.
-size_t WidestLine(std::string_view text) {
-  size_t widest = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.front() == '\f') line.remove_prefix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    widest = std::max(widest, line.size());
-    start = end + 1;
-  }
-  return widest;
-}
-
 class PrintServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"gs", "pdfinfo", "pdftoppm"}) {
+    for (const char* tool : {"gs", "pdfinfo", "pdftoppm", "pdftotext"}) {
       if (FindInstalledProgram(tool).empty()) {
         GTEST_SKIP() << tool << " is not installed: scripts/install-deps.sh installs it";
       }
@@ -102,52 +87,72 @@ class PrintServerTest : public ::testing::Test {
     EXPECT_LT(ink, kMostInk);
   }
 
+  // The text of a PDF as pdftotext reads it.
+  std::string PdfText(const std::string& pdf) {
+    RunResult run = box.RunProgram(FindInstalledProgram("pdftotext"), {pdf, "-"});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    return run.out;
+  }
+
+  // The document the server received for the job, as a PDF file of the sandbox.
+  std::string JobDocument(int job) {
+    std::string path = box.Path("document" + std::to_string(job) + ".pdf");
+    box.WriteFile(path.substr(path.rfind('/') + 1), server.JobText(job));
+    return path;
+  }
+
   Sandbox box;
   PrintServer server{box};
   int last_job_ = 0;
 };
 
-// The text filter prints 10 characters to the inch, 82 columns and 70 lines on the PDF printer's
-// A4 page. A longer line is not cut but wrapped onto the next line, so a page with lines wider
-// than the sheet grows past it and spills onto another sheet; 17 to the inch holds 140 columns.
-TEST_F(PrintServerTest, SampleIndexTakesOneSheetPerPageWhileItsLinesFitTheSheet) {
+// The server prints the PDF it is sent exactly, one sheet per printed page, on forms of any width
+// and with any printer setup chosen: a setup's control texts are not sent to the server, whose
+// printers would take them for the whole job's data.
+TEST_F(PrintServerTest, SampleIndexTakesOneSheetPerPageOnAnyFormsAndSetup) {
   struct {
     const char* what;
     const char* keys;
-    const char* lpt1;  // TORVANE_LPT1, or empty for the default
-    size_t widest;     // the longest line the server received
-    bool fits;
   } cases[] = {
-      {"forms width 80: the program cuts the lines at 80", kPrintAtWidth80, "", 80, true},
-      {"forms width 132: 87-column lines wrap and the pages spill over", kPrintAtWidth132, "", 87,
-       false},
-      {"forms width 132 at 17 characters to the inch", kPrintAtWidth132, "|lp -s -o cpi=17", 87,
-       true},
+      {"forms width 80", kPrintAtWidth80},
+      {"forms width 132", kPrintAtWidth132},
+      {"setup 1: 80 columns of pica on 66-line forms", kPrintWithSetup1},
+      {"setup 2: 132 columns of condensed print on 88-line forms", kPrintWithSetup2},
   };
   WriteSample();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     box.SetState(DefaultSuiteState());
-    if (*c.lpt1 == '\0') {
-      box.UnsetEnv("TORVANE_LPT1");
-    } else {
-      box.SetEnv("TORVANE_LPT1", c.lpt1);
-    }
     int job = Print(c.keys);
     ASSERT_GT(job, 0);
-    std::string text = server.JobText(job);
-    int pages = PrintedPages(text);
-    EXPECT_EQ(pages, 2) << "the sample's index has two pages, 37 and 38";
-    EXPECT_NE(text.find("Page 38"), std::string::npos);
-    EXPECT_EQ(WidestLine(text), c.widest);
+    std::string document = server.JobText(job);
+    EXPECT_TRUE(document.starts_with("%PDF-")) << document.substr(0, 40);
     std::string pdf = SheetsOf(job);
-    if (c.fits) {
-      EXPECT_EQ(PdfPageCount(box, pdf), pages);
-    } else {
-      EXPECT_GT(PdfPageCount(box, pdf), pages);
-    }
+    EXPECT_EQ(PdfPageCount(box, pdf), 2) << "the sample's index has two pages, 37 and 38";
+    std::string sheets = PdfText(pdf);
+    EXPECT_NE(sheets.find("Page 38"), std::string::npos) << sheets;
+    EXPECT_NE(sheets.find("Ancestor Report Index"), std::string::npos) << sheets;
     ExpectInkedFirstSheet(pdf);
   }
+}
+
+// A raw queue of the server, for a printer that reads its own codes, is reached with "-o raw":
+// the server receives the bytes a printer device gets, setup texts, line ends and form feeds
+// included, and queues them as raw data.
+TEST_F(PrintServerTest, ARawQueueGetsThePrinterBytesUnchanged) {
+  ASSERT_TRUE(server.AddRawPrinter("rawq").ok());
+  WriteSample();
+  box.SetState(DefaultSuiteState());
+  box.SetEnv("TORVANE_LPT1", box.Path("DEVICE.OUT"));
+  RunResult direct = box.Run(kPrintWithSetup2);
+  ASSERT_EQ(direct.exit_status, 0) << direct.err;
+  std::string device = box.ReadFile("DEVICE.OUT");
+  ASSERT_NE(device.find("\x1B"), std::string::npos) << "setup 2's control texts";
+  box.SetState(DefaultSuiteState());
+  box.SetEnv("TORVANE_LPT1", "|lp -s -d rawq -o raw");
+  int job = Print(kPrintWithSetup2, "rawq");
+  ASSERT_GT(job, 0);
+  EXPECT_EQ(server.JobText(job), device) << "the job as the server received it";
 }
 
 TEST_F(PrintServerTest, NamesWithLettersOutsideAsciiReachTheServerAsThoseLetters) {
@@ -164,16 +169,14 @@ TEST_F(PrintServerTest, NamesWithLettersOutsideAsciiReachTheServerAsThoseLetters
   ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
   int job = Print(kPrintAtWidth80);
   ASSERT_GT(job, 0);
-  // The PDF's fonts need not give their letters back to a text extractor: the spooled text shows
-  // what the server was sent.
-  std::string text = server.JobText(job);
+  std::string text = PdfText(JobDocument(job));
   EXPECT_NE(text.find("\xC3\x85ngstr\xC3\xB6m, Ren\xC3\xA9"
                       "e"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("M\xC3\xBCller, J\xC3\xBCrgen"), std::string::npos) << text;
   std::string pdf = SheetsOf(job);
-  EXPECT_EQ(PdfPageCount(box, pdf), PrintedPages(text));
+  EXPECT_EQ(PdfPageCount(box, pdf), 1);
   ExpectInkedFirstSheet(pdf);
 }
 

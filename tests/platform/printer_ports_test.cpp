@@ -66,7 +66,7 @@ TEST_F(MachinePortsTest, APathGetsTheBytesAsComposed) {
 }
 
 TEST_F(MachinePortsTest, SpoolerGetsItsWordsAndUtf8WithControlsKept) {
-  std::string stub = stubs.Script("lp", "printf '%s\\n' \"$@\" > \"$D/args\"\ncat > \"$D/input\"");
+  std::string stub = stubs.Script("spool", "printf '%s\\n' \"$@\" > \"$D/args\"\ncat > \"$D/input\"");
   std::unique_ptr<OutputStream> out = Open("|" + stub + " -s  -d X");
   ASSERT_TRUE(status.ok()) << status.message();
   EXPECT_TRUE(out->Write("Caf\x82 \xC9\xCD\r\n").ok());
@@ -74,6 +74,44 @@ TEST_F(MachinePortsTest, SpoolerGetsItsWordsAndUtf8WithControlsKept) {
   EXPECT_TRUE(out->Close().ok());
   EXPECT_EQ(stubs.Read("args"), "-s\n-d\nX\n");
   EXPECT_EQ(stubs.Read("input"), "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\r\n\f");
+}
+
+// The print server's client is given the bytes as they are (a PDF, or a raw queue's printer
+// codes), and what it prints on its standard output is the job's receipt, not terminal output.
+TEST_F(MachinePortsTest, PrintServerClientGetsBytesAndItsAnswerIsTheReceipt) {
+  std::string stub = stubs.Script(
+      "lp", "cat > \"$D/input\"\necho 'request id is PDF-12 (1 file(s))'\necho second line");
+  for (const char* words : {"", " -o raw", " -d office"}) {
+    std::unique_ptr<OutputStream> out = Open("|" + stub + words);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_TRUE(out->Write("%PDF-1.5 \x81\xC9\x1B@\r\n\f").ok());
+    EXPECT_TRUE(out->Close().ok());
+    EXPECT_EQ(stubs.Read("input"), "%PDF-1.5 \x81\xC9\x1B@\r\n\f") << words;
+    EXPECT_EQ(out->Receipt(), "request id is PDF-12 (1 file(s))") << words;
+  }
+}
+
+TEST(PortTargets, ThePrintServersClientIsKnownByItsProgramAndRawWords) {
+  struct Case {
+    std::string_view target;
+    PortTargetKind kind;
+  };
+  const Case cases[] = {
+      {"|lp -s", PortTargetKind::kPrintServer},
+      {"|/usr/bin/lpr -P office", PortTargetKind::kPrintServer},
+      {"|lp -s -d office -o cpi=12", PortTargetKind::kPrintServer},
+      {"|lp -s -o raw", PortTargetKind::kRawPrintServer},
+      {"|lp -oraw", PortTargetKind::kRawPrintServer},
+      {"|lpr -l", PortTargetKind::kRawPrintServer},
+      {"|cat", PortTargetKind::kTextCommand},
+      {"|enscript -p out.ps", PortTargetKind::kTextCommand},
+      {"|lpq", PortTargetKind::kTextCommand},
+      {"|sudo lp -s", PortTargetKind::kTextCommand},
+      {"|", PortTargetKind::kTextCommand},
+      {"/dev/usb/lp0", PortTargetKind::kPath},
+      {"lp", PortTargetKind::kPath},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KindOfTarget(c.target), c.kind) << c.target;
 }
 
 TEST_F(MachinePortsTest, SpoolerErrorStatusFailsTheClose) {

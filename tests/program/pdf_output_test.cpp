@@ -130,6 +130,33 @@ TEST_F(PdfOutput, APrinterPortLeadingToAPdfPathGetsThePdf) {
   EXPECT_EQ(PdfInfoField(info, "Pages"), "3");
 }
 
+// The print server's client gets the pages as a PDF, whatever the printer setup: the setup's
+// control texts are for a printer spoken to directly, which the server's printers are not.
+TEST_F(PdfOutput, ThePrintServersClientGetsThePagesAsAPdfWithoutTheSetupTexts) {
+  PrintToFile("INDEX.PDF");
+  box.UnsetEnv("TORVANE_LPT1");  // the default: "|lp -s"
+  box.WriteFile("lp", "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n"
+                     "echo 'request id is torvpdf-7 (1 file(s))'\n");
+  ASSERT_EQ(std::system(("chmod +x '" + box.Path("lp") + "'").c_str()), 0);
+  box.SetEnv("PATH", box.dir() + ":" + std::getenv("PATH"));
+  // A printer setup that resets the printer and selects its pica pitch before the first page.
+  SuiteState state = box.ReadState();
+  state.PrinterParams[1] = "\x1B@";
+  state.PrinterParams[2] = "\x1BP";
+  box.SetState(state);
+  RunResult run = box.Run("F5 2 2 1 Y screen Enter F9");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_FALSE(run.screens.empty());
+  // The server's answer, which names the job, follows the end of the report.
+  EXPECT_TRUE(run.screens.back().Find("END of REPORT... request id is torvpdf-7 (1 file(s))"))
+      << run.out;
+  EXPECT_EQ(box.ReadFile("lp.args"), "-s\n");
+  std::string printed = box.ReadFile("lp.in");
+  EXPECT_TRUE(printed.starts_with("%PDF-")) << printed.substr(0, 40);
+  box.WriteFile("LP.PDF", printed);
+  EXPECT_EQ(PdfPages("LP.PDF"), PdfPages("INDEX.PDF"));
+}
+
 TEST_F(PdfOutput, ThePaperIsTheOneThePapersizeFileNames) {
   if (getenv("PAPERSIZE") != nullptr) GTEST_SKIP() << "PAPERSIZE is set for the whole test run";
   box.UnsetEnv("PAPERSIZE");

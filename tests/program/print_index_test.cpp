@@ -159,19 +159,35 @@ TEST_F(PrintIndexProgram, SpoolerFailureShowsTheCommandsOwnErrorText) {
   EXPECT_FALSE(box.Exists("out.txt"));
 }
 
-TEST_F(PrintIndexProgram, PrinterOutputGoesToTheSpoolerAsUtf8) {
+TEST_F(PrintIndexProgram, PrinterOutputGoesToATextCommandAsUtf8) {
   Start(3, "LPT1:", FittingOptions());
-  box.UnsetEnv("TORVANE_LPT1");  // the default: "|lp -s"
-  box.WriteFile("lp", "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n");
-  ASSERT_EQ(std::system(("chmod +x '" + box.Path("lp") + "'").c_str()), 0);
-  box.SetEnv("PATH", box.dir() + ":" + std::getenv("PATH"));
+  box.WriteFile("spool", "#!/bin/sh\necho \"$@\" > spool.args\ncat > spool.in\n");
+  ASSERT_EQ(std::system(("chmod +x '" + box.Path("spool") + "'").c_str()), 0);
+  box.SetEnv("TORVANE_LPT1", "|" + box.Path("spool") + " -s");
   Run("F5 2 2 1 Y Enter F9");
-  EXPECT_EQ(box.ReadFile("lp.args"), "-s\n");
-  std::string printed = box.ReadFile("lp.in");
+  EXPECT_EQ(box.ReadFile("spool.args"), "-s\n");
+  std::string printed = box.ReadFile("spool.in");
   EXPECT_NE(printed.find("Lee, J\xC3\xBCrgen"), std::string::npos);
   EXPECT_NE(printed.find("Page 11"), std::string::npos);
   EXPECT_EQ(printed.back(), '\f');
   EXPECT_NE(printed.find("\r\n"), std::string::npos);
+}
+
+// A raw queue of the print server passes bytes on to a printer that reads its own codes: its
+// client gets exactly what a printer device gets.
+TEST_F(PrintIndexProgram, ThePrintServersClientAskedForRawOutputGetsThePrinterBytes) {
+  Start(3, "LPT1:", FittingOptions());
+  box.SetEnv("TORVANE_LPT1", box.Path("DEVICE.OUT"));
+  Run("F5 2 2 1 Y Enter F9");
+  box.WriteFile("lp", "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n");
+  ASSERT_EQ(std::system(("chmod +x '" + box.Path("lp") + "'").c_str()), 0);
+  box.SetEnv("PATH", box.dir() + ":" + std::getenv("PATH"));
+  box.SetEnv("TORVANE_LPT1", "|lp -s -o raw");
+  Run("F5 2 2 1 Y Enter F9");
+  EXPECT_EQ(box.ReadFile("lp.args"), "-s -o raw\n");
+  std::string device = box.ReadFile("DEVICE.OUT");
+  EXPECT_NE(device.find("Lee, J\x81rgen"), std::string::npos);
+  EXPECT_EQ(box.ReadFile("lp.in"), device);
 }
 
 }  // namespace
