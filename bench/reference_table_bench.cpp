@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
+#include "bench/literal_reference_table.h"
 #include "datafiles/first_reference_table.h"
-#include "tools/dbwriter/literal_reference_table.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv {
@@ -86,7 +86,7 @@ void OnePass(benchmark::State& state, Shape shape) {
   RunBuild(state, shape, BuildFirstReferenceTable);
 }
 void Literal(benchmark::State& state, Shape shape) {
-  RunBuild(state, shape, dbwriter::LiteralFirstReferenceTable);
+  RunBuild(state, shape, bench::LiteralFirstReferenceTable);
 }
 
 BENCHMARK_CAPTURE(OnePass, OnePerson, kOnePerson)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32767);

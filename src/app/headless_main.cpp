@@ -10,6 +10,7 @@
 #include "platform/key_script.h"
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
+#include "platform/visible_text.h"
 #include "program_version.h"
 #include "session/hand_over.h"
 #include "shell/startup.h"
@@ -65,13 +66,15 @@ int main(int argc, char** argv) {
   std::string text;
   torv::Status read = files.ReadWholeFile(arguments.script, &text);
   if (!read.ok()) {
-    std::cerr << "torvridx-headless: cannot read the script " << read.message() << "\n";
+    std::cerr << "torvridx-headless: cannot read the script " << torv::VisibleText(read.message())
+              << "\n";
     return 2;
   }
   std::vector<torv::ScriptStep> steps;
   torv::Status parsed = torv::ParseKeyScript(text, &steps);
   if (!parsed.ok()) {
-    std::cerr << "torvridx-headless: " << arguments.script << ": " << parsed.message() << "\n";
+    std::cerr << "torvridx-headless: " << torv::VisibleText(arguments.script) << ": "
+              << torv::VisibleText(parsed.message()) << "\n";
     return 2;
   }
 

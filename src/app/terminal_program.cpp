@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/terminal/terminal_console.h"
+#include "platform/visible_text.h"
 #include "session/hand_over.h"
 
 namespace torv {
@@ -39,14 +40,15 @@ int RunOnTerminal(std::string_view program,
   ResumableConsole console(StartTerminal, StopTerminal);
   Status started = console.Resume();
   if (!started.ok()) {
-    std::cerr << program << ": cannot use the terminal: " << started.message() << "\n";
+    std::cerr << program << ": cannot use the terminal: " << VisibleText(started.message()) << "\n";
     return kExitCannotStart;
   }
   // A sibling's start gives the terminal back before the exec and takes it again when it failed.
   auto take_terminal_again = [&console, program] {
     Status resumed = console.Resume();
     if (resumed.ok()) return;
-    std::cerr << program << ": cannot use the terminal again: " << resumed.message() << "\n";
+    std::cerr << program << ": cannot use the terminal again: " << VisibleText(resumed.message())
+              << "\n";
     EndProcess(kExitCannotStart);
   };
   auto launcher =

@@ -12,6 +12,7 @@
 #include "output/open_output.h"
 #include "platform/devices.h"
 #include "platform/process.h"
+#include "platform/visible_text.h"
 #include "session/report_types.h"
 #include "session/session.h"
 #include "session/text_fields.h"
@@ -112,7 +113,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
 
   OutputFailure failure;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, machine.err);
+  BatchPrintDialog dialog(arguments, destination, failure, machine.err);
   PrintTaskEnd end =
       PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
   if (dialog.failed()) return kExitNotPrinted;
@@ -130,8 +131,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   machine.err << "torvridx: " << Counted(printed.persons, "person") << ", "
               << Counted(printed.references, "reference") << ", " << Counted(printed.pages, "page")
-              << " written to " << DestinationText(destination)
-              << (printed.receipt.empty() ? "" : " (" + printed.receipt + ")") << "\n";
+              << " written to " << VisibleText(DestinationText(destination))
+              << (printed.receipt.empty() ? "" : " (" + VisibleText(printed.receipt) + ")") << "\n";
   return kExitPrinted;
 }
 

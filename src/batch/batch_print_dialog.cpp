@@ -1,6 +1,7 @@
 #include "batch/batch_print_dialog.h"
 
 #include "platform/devices.h"
+#include "platform/visible_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -11,9 +12,7 @@ bool BatchPrintDialog::LabelsFromRelativeFile() {
   return arguments_.labels == LabelSource::kRelativeFile;
 }
 
-void BatchPrintDialog::ShowDataFailure(DataMessage message) {
-  Tell(DataMessageText(suite_, message));
-}
+void BatchPrintDialog::ShowDataFailure(const Status& failure) { Tell(failure.message()); }
 
 void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
   Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +
@@ -55,7 +54,7 @@ bool BatchPrintDialog::KeepWaitingForPrinter(int waited_ms) {
 void BatchPrintDialog::Tell(const std::string& text) {
   if (text == told_) return;
   told_ = text;
-  err_ << "torvridx: " << text << "\n";
+  err_ << "torvridx: " << VisibleText(text) << "\n";
 }
 
 std::string BatchPrintDialog::WithReason(std::string text) const {

@@ -20,7 +20,6 @@
 #include "batch/batch_streams.h"
 #include "batch/print_arguments.h"
 #include "output/print_dialog.h"
-#include "session/suite_state.h"
 
 namespace torv {
 
@@ -32,12 +31,8 @@ class BatchPrintDialog : public PrintDialog {
  public:
   // `failure` is where the run's streams note their last failure, for the reason in a message.
   BatchPrintDialog(const PrintArguments& arguments, const Destination& destination,
-                   const SuiteState& suite, const OutputFailure& failure, std::ostream& err)
-      : arguments_(arguments),
-        destination_(destination),
-        suite_(suite),
-        failure_(failure),
-        err_(err) {}
+                   const OutputFailure& failure, std::ostream& err)
+      : arguments_(arguments), destination_(destination), failure_(failure), err_(err) {}
 
   // A failure has been told: the index was not printed whole.
   bool failed() const { return !told_.empty(); }
@@ -45,7 +40,7 @@ class BatchPrintDialog : public PrintDialog {
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
   void StartPrinting(const LineMessage&, bool) override {}
-  void ShowDataFailure(DataMessage message) override;
+  void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override { return std::nullopt; }
   std::optional<std::string> AskReportFileName(std::string_view) override { return std::nullopt; }
   void ShowOpenFailure(std::string_view output_name) override;
@@ -74,7 +69,6 @@ class BatchPrintDialog : public PrintDialog {
 
   const PrintArguments& arguments_;
   const Destination& destination_;
-  const SuiteState& suite_;
   const OutputFailure& failure_;
   std::ostream& err_;
   std::string told_;  // the last text told

@@ -4,6 +4,7 @@
 
 #include "batch/batch_print.h"
 #include "platform/process.h"
+#include "platform/visible_text.h"
 #include "session/hand_over.h"
 
 namespace torv {
@@ -12,7 +13,7 @@ int RunPrintCommand(const std::vector<std::string>& words) {
   std::string fault;
   std::optional<PrintArguments> arguments = ParsePrintArguments(words, &fault);
   if (!arguments) {
-    std::cerr << "torvridx print: " << fault << "\n" << kPrintTryHelp;
+    std::cerr << "torvridx print: " << VisibleText(fault) << "\n" << kPrintTryHelp;
     return kExitBadArguments;
   }
   if (arguments->help) {
@@ -25,11 +26,12 @@ int RunPrintCommand(const std::vector<std::string>& words) {
   SuiteState suite;
   Status read = ReadStateFile(files, state_path, &suite);
   if (!read.ok()) {
-    std::cerr << "torvridx: " << read.message() << "\n";
+    std::cerr << "torvridx: " << VisibleText(read.message()) << "\n";
     return kExitStateRefused;
   }
   if (suite.BeepFrequency == 0) {
-    std::cerr << "torvridx: no settings block in " << state_path << ": run torvinit first\n";
+    std::cerr << "torvridx: no settings block in " << VisibleText(state_path)
+              << ": run torvinit first\n";
     return kExitNotPrinted;
   }
   return RunBatchPrint(*arguments, suite,

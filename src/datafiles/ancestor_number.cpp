@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datafiles/database_files.h"
+#include "datafiles/record_fields.h"
 
 namespace torv {
 

@@ -1,5 +1,9 @@
 #include "datafiles/data_messages.h"
 
+#include <iterator>
+
+#include "platform/visible_text.h"
+
 namespace torv {
 namespace {
 
@@ -34,6 +38,9 @@ constexpr DataMessageSpec kMessages[] = {
      false},
 };
 
+// DataMessageOf counts on one row per enumerator, in their order.
+static_assert(std::size(kMessages) == static_cast<size_t>(DataMessage::kRelativeUnmatched) + 1);
+
 }  // namespace
 
 const DataMessageSpec& SpecOf(DataMessage message) {
@@ -48,9 +55,24 @@ std::string DataMessageText(const SuiteState& suite, DataMessage message) {
   std::string text = entry.text;
   if (entry.name_slot != kNoName) {
     bool stored = static_cast<size_t>(entry.name_slot) < suite.FileNames.size();
-    text += (stored ? suite.FileNames[entry.name_slot] : std::string()) + entry.after;
+    text += (stored ? VisibleText(suite.FileNames[entry.name_slot]) : std::string()) + entry.after;
   }
   return text;
+}
+
+Status DataFailure(const SuiteState& suite, DataMessage message, const Status& cause) {
+  return Status::Retold(cause, static_cast<int>(message) + 1, DataMessageText(suite, message));
+}
+
+Status DataFailureOn(const SuiteState& suite, const Status& cause, DataMessage open_failure,
+                     DataMessage invalid) {
+  return DataFailure(suite, cause.code() == Status::Code::kInvalid ? invalid : open_failure, cause);
+}
+
+std::optional<DataMessage> DataMessageOf(const Status& status) {
+  int id = status.message_id();
+  if (status.ok() || id < 1 || id > static_cast<int>(std::size(kMessages))) return std::nullopt;
+  return static_cast<DataMessage>(id - 1);
 }
 
 }  // namespace torv

@@ -1,8 +1,9 @@
 // What a data-file check or reader found wrong, as the message that tells the user. Each message
 // has its column on the message line (row 25), its text (some with the file's stored name
 // inside), whether the line is blanked again after the acknowledging key, and whether it stays
-// silent at start-up, before the first function key. The readers only return the message; the
-// task that called them shows it, or prints it.
+// silent at start-up, before the first function key. The readers return the message inside a
+// Status, with the reason the file system or the record's check gave; the task that called them
+// shows it, or prints it.
 #pragma once
 
 #include <optional>
@@ -45,26 +46,14 @@ const DataMessageSpec& SpecOf(DataMessage message);
 // The text as shown, with the file name as stored in the block.
 std::string DataMessageText(const SuiteState& suite, DataMessage message);
 
-// The outcome of a check or a read: ok, or the message of what went wrong.
-class DataStatus {
- public:
-  DataStatus() = default;
-  static DataStatus Ok() { return DataStatus(); }
-  static DataStatus Fail(DataMessage message) { return DataStatus(message); }
-  // The invalid-file message for a record outside the file (an Invalid status), the open-failure
-  // message for every other failure.
-  static DataStatus FailOn(const Status& status, DataMessage open_failure, DataMessage invalid) {
-    return Fail(status.code() == Status::Code::kInvalid ? invalid : open_failure);
-  }
-
-  bool ok() const { return !message_.has_value(); }
-  // Only for a status that is not ok.
-  DataMessage message() const { return *message_; }
-
- private:
-  explicit DataStatus(DataMessage message) : message_(message) {}
-
-  std::optional<DataMessage> message_;
-};
+// A data file's failure as a Status: the message's text as DataMessageText makes it, what
+// `cause` said as its reason, and cause's code (Invalid without a cause).
+Status DataFailure(const SuiteState& suite, DataMessage message, const Status& cause = Status());
+// A failed open or read: the invalid-file message for a record outside the file (an Invalid
+// cause), the open-failure message for every other failure.
+Status DataFailureOn(const SuiteState& suite, const Status& cause, DataMessage open_failure,
+                     DataMessage invalid);
+// The message of a failure that DataFailure made; nullopt for any other status.
+std::optional<DataMessage> DataMessageOf(const Status& status);
 
 }  // namespace torv

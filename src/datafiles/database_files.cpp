@@ -10,10 +10,4 @@ void DatabaseFiles::CloseAll() {
   relative.reset();
 }
 
-DatabaseStamp StampAt(const uint8_t* header, int offset) {
-  DatabaseStamp stamp;
-  for (size_t i = 0; i < stamp.size(); ++i) stamp[i] = header[offset + i];
-  return stamp;
-}
-
 }  // namespace torv

@@ -3,7 +3,7 @@
 // FirstReferenceTable and the RelationshipTable. Rebuilt for every task; CloseAll ends it. The
 // files are those that the block's FileNames name, opened through the given file system.
 //
-// Every check and every reader returns a DataStatus: ok, or the message of its failure (the
+// Every check and every reader returns a Status: ok, or the message of its failure (the
 // invalid-file message of its file when a record is missing or out of range, the open-failure
 // message when a file cannot be opened or a read fails). The caller shows it, then ends the task
 // and closes all files. The messages and their columns are the table in data_messages.cpp.
@@ -78,9 +78,6 @@ struct SortKeys {
   std::array<int, 8> codes{};
 };
 
-// The six stamp bytes at offset of a header record.
-DatabaseStamp StampAt(const uint8_t* header, int offset);
-
 struct DatabaseFiles {
   DatabaseFiles(FileSystem& file_system_in, const SuiteState& suite_in)
       : file_system(file_system_in), suite(suite_in) {}
@@ -107,31 +104,36 @@ struct DatabaseFiles {
   std::vector<int16_t> RelationshipTable;
 
   void CloseAll();
+  // The failures of these files' checks and readers (see DataFailure, DataFailureOn).
+  Status Fail(DataMessage message, const Status& cause = Status()) const {
+    return DataFailure(suite, message, cause);
+  }
+  Status FailOn(const Status& cause, DataMessage open_failure, DataMessage invalid) const {
+    return DataFailureOn(suite, cause, open_failure, invalid);
+  }
 };
 
-DataStatus CheckNameFile(DatabaseFiles& files);
-DataStatus CheckIndexFile(DatabaseFiles& files);
-DataStatus CheckMiscFile(DatabaseFiles& files);
+Status CheckNameFile(DatabaseFiles& files);
+Status CheckIndexFile(DatabaseFiles& files);
+Status CheckMiscFile(DatabaseFiles& files);
 // Keeps what the header says in *report when the file passes; closes the file again.
-DataStatus CheckReferenceFile(DatabaseFiles& files, ReportInfo* report);
+Status CheckReferenceFile(DatabaseFiles& files, ReportInfo* report);
 // Opens the REFERENCE file's 10-byte records for the run, then (ReadReferenceChains) builds the
 // FirstReferenceTable from them.
-DataStatus OpenReferenceFile(DatabaseFiles& files);
-DataStatus ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report);
-DataStatus CheckRelativeFile(DatabaseFiles& files);
+Status OpenReferenceFile(DatabaseFiles& files);
+Status ReadReferenceChains(DatabaseFiles& files, const ReportInfo& report);
+Status CheckRelativeFile(DatabaseFiles& files);
 // CheckRelativeFile, then the RelationshipTable from the file, which is closed again.
-DataStatus BuildRelationshipTable(DatabaseFiles& files);
+Status BuildRelationshipTable(DatabaseFiles& files);
 
-DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record);
-DataStatus ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record);
+Status ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record);
+Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record);
 // The person number of INDEX entry j (1 to entry_count); invalid for one outside 1..person_count.
-DataStatus ReadIndexEntry(DatabaseFiles& files, int entry, int* person);
-DataStatus ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,
-                               ReferenceRecord* out);
+Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person);
+Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,
+                           ReferenceRecord* out);
 
 // The generation of an AncestorNumber: 0 below 2, else the largest g with 2^g <= |x|.
 int AncestorGeneration(double ancestor_number);
-// The 8-byte AncestorNumber of a layout B record (byte 7 the exponent biased by 128).
-double DecodeAncestorNumber(const uint8_t* bytes8);
 
 }  // namespace torv

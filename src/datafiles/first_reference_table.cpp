@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kReferenceRecordLength = 10;
 constexpr int kFirstReferenceRecord = 3;
+constexpr int kChainOffset = 0;  // the chain field, first in both record layouts
 
 Status Malformed(int record, const std::string& fault) {
   return Status::Invalid("reference record " + std::to_string(record) + ": " + fault);
@@ -27,7 +28,7 @@ Status BuildFirstReferenceTable(RecordFile& file, int record_count, int person_c
   for (int record = last_record; record >= kFirstReferenceRecord; --record) {
     Status status = file.Read(record, bytes);
     if (!status.ok()) return status;
-    int chain = I16At(bytes, 0);
+    int chain = I16At(bytes, kChainOffset);
     int16_t person;
     if (chain > 0) {
       if (chain > person_count + 1) return Malformed(record, "ends with an unknown person");

@@ -1,13 +1,13 @@
-// INDEX file: a header of 14 + 2n bytes, then the entries as 2-byte person numbers. Header: kind
-// "X" at 0; byte 1 the married-name flag (bit 7) and the header size (bits 0-6, 14 to 28, even);
-// the stamp at 2-7; the entry count at 12; from 14 one 2-byte descriptor per sort key, whose second
-// byte is the raw key code. Read as 2-byte records, entry j is record n + 7 + j.
+// INDEX file: a header of 14 + 2n bytes (the fixed fields below, then one 2-byte descriptor per
+// sort key, whose second byte is the raw key code), then the entries as 2-byte person numbers.
+// Read as 2-byte records, entry j is record n + 7 + j. docs/formats.md describes the file.
 //
 // The file is read as 2-byte records from the start: the header is read by bytes, as many as its
 // size byte states, so that a file shorter than the longest header is still read correctly.
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
+#include "datafiles/record_fields.h"
 
 namespace torv {
 namespace {
@@ -18,6 +18,28 @@ constexpr int kLargestHeaderBytes = 28;
 constexpr int kCodeRid = 8;
 // The largest header and entries 1 to 32767.
 constexpr int64_t kAddressableRecords = kLargestHeaderBytes / kEntryLength + kLargestRecordNumber;
+
+struct IndexHeader {
+  uint8_t kind = 0;       // "X"
+  uint8_t size_byte = 0;  // bit 7 the married-name flag, bits 0-6 the header size 14 + 2n
+  DatabaseStamp stamp{};
+  int16_t entry_count = 0;
+};
+
+constexpr RecordField<IndexHeader> kHeaderFields[] = {
+    Field<&IndexHeader::kind>(0),
+    Field<&IndexHeader::size_byte>(1),
+    Field<&IndexHeader::stamp>(2),
+    Field<&IndexHeader::entry_count>(12),
+};
+
+struct IndexEntry {
+  int16_t person = 0;
+};
+
+constexpr RecordField<IndexEntry> kEntryFields[] = {Field<&IndexEntry::person>(0)};
+static_assert(FieldsFit(kHeaderFields, kFixedHeaderBytes));
+static_assert(FieldsFit(kEntryFields, kEntryLength));
 
 // The key codes after decoding: files whose last key is not the RID shift every code above 4 up
 // by one, and sex (7) and RID (8) count as sort keys only in first position.
@@ -38,52 +60,52 @@ bool HeaderSizeValid(int size) {
 
 }  // namespace
 
-DataStatus CheckIndexFile(DatabaseFiles& files) {
+Status CheckIndexFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
   Status status = OpenDataFile(files, slot::kIndexFile, kEntryLength, kAddressableRecords, &file);
-  if (!status.ok()) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
+  if (!status.ok()) return files.Fail(DataMessage::kIndexUnableToOpen, status);
   uint8_t header[kLargestHeaderBytes];
   status = file->ReadBytes(0, kFixedHeaderBytes, header);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
-  if (header[0] != 'X') return DataStatus::Fail(DataMessage::kIndexInvalid);
-  if (StampAt(header, 2) != files.stamp) return DataStatus::Fail(DataMessage::kIndexUnmatched);
-  int header_bytes = header[1] & 0x7F;
-  if (!HeaderSizeValid(header_bytes)) return DataStatus::Fail(DataMessage::kIndexInvalid);
+  IndexHeader fixed = DecodeFields<IndexHeader>(kHeaderFields, header);
+  if (fixed.kind != 'X') return files.Fail(DataMessage::kIndexInvalid);
+  if (fixed.stamp != files.stamp) return files.Fail(DataMessage::kIndexUnmatched);
+  int header_bytes = fixed.size_byte & 0x7F;
+  if (!HeaderSizeValid(header_bytes)) return files.Fail(DataMessage::kIndexInvalid);
   int key_count = (header_bytes - kFixedHeaderBytes) / 2;
   status = file->ReadBytes(kFixedHeaderBytes, static_cast<size_t>(2 * key_count),
                            header + kFixedHeaderBytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
   int header_records = key_count + 7;
-  int16_t entry_count = I16At(header, 12);
   // Every counted entry must be in the file, or the loop over the entries would read past it.
-  if (entry_count > file->RecordCount() - header_records) {
-    return DataStatus::Fail(DataMessage::kIndexInvalid);
+  if (fixed.entry_count > file->RecordCount() - header_records) {
+    return files.Fail(DataMessage::kIndexInvalid);
   }
-  files.MarriedNameFlag = (header[1] & 0x80) != 0;
+  files.MarriedNameFlag = (fixed.size_byte & 0x80) != 0;
   files.keys.count = key_count;
   files.keys.codes = DecodeKeyCodes(header + kFixedHeaderBytes, key_count);
-  files.entry_count = entry_count;
+  files.entry_count = fixed.entry_count;
   files.header_records = header_records;
   files.index = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
-  if (!files.index) return DataStatus::Fail(DataMessage::kIndexUnableToOpen);
-  if (entry < 1 || entry > files.entry_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
+Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
+  if (!files.index) return files.Fail(DataMessage::kIndexUnableToOpen);
+  if (entry < 1 || entry > files.entry_count) return files.Fail(DataMessage::kIndexInvalid);
   uint8_t bytes[kEntryLength];
   Status status = files.index->Read(files.header_records + entry, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
+    return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
-  int number = I16At(bytes, 0);
-  if (number < 1 || number > files.person_count) return DataStatus::Fail(DataMessage::kIndexInvalid);
+  int number = DecodeFields<IndexEntry>(kEntryFields, bytes).person;
+  if (number < 1 || number > files.person_count) return files.Fail(DataMessage::kIndexInvalid);
   *person = number;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

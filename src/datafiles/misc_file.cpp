@@ -1,10 +1,9 @@
-// MISC file, 50-byte records. Record 1, the header: kind "M" at 0, the stamp at 5-10. Record
-// m + 1, marriage m: first spouse at 4, second spouse at 22.
-#include <array>
-
+// MISC file, 50-byte records: record 1 the header, record m + 1 marriage m. The fields are the
+// tables below; docs/formats.md describes the file.
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
+#include "datafiles/record_fields.h"
 
 namespace torv {
 namespace {
@@ -12,37 +11,51 @@ namespace {
 constexpr int kMiscRecordLength = 50;
 // The header and marriages 1 to 32767.
 constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
-// The spouses, the only bytes of a marriage record that ReadMarriageRecord uses.
-constexpr std::array<ByteRange, 2> kMarriageBytes = {{{4, 2}, {22, 2}}};
+
+struct MiscHeader {
+  uint8_t kind = 0;  // "M"
+  DatabaseStamp stamp{};
+};
+
+constexpr RecordField<MiscHeader> kHeaderFields[] = {
+    Field<&MiscHeader::kind>(0),
+    Field<&MiscHeader::stamp>(5),
+};
+
+constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
+    Field<&MiscMarriageRecord::first_spouse>(4),
+    Field<&MiscMarriageRecord::second_spouse>(22),
+};
+static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
+static_assert(FieldsFit(kMarriageFields, kMiscRecordLength));
 
 }  // namespace
 
-DataStatus CheckMiscFile(DatabaseFiles& files) {
+Status CheckMiscFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
-  uint8_t header[kMiscRecordLength];
-  DataStatus opened =
+  uint8_t bytes[kMiscRecordLength];
+  Status opened =
       OpenWithHeader(files, slot::kMiscFile, kMiscRecordLength, kAddressableRecords,
-                     DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid, &file, header);
+                     DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid, &file, bytes);
   if (!opened.ok()) return opened;
-  if (header[0] != 'M') return DataStatus::Fail(DataMessage::kMiscInvalid);
-  if (StampAt(header, 5) != files.stamp) return DataStatus::Fail(DataMessage::kMiscUnmatched);
-  file->KeepOnly(kMarriageBytes);
+  MiscHeader header = DecodeFields<MiscHeader>(kHeaderFields, bytes);
+  if (header.kind != 'M') return files.Fail(DataMessage::kMiscInvalid);
+  if (header.stamp != files.stamp) return files.Fail(DataMessage::kMiscUnmatched);
+  file->KeepOnly(KeptRanges<MiscMarriageRecord>(kMarriageFields));
   files.misc = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadMarriageRecord(DatabaseFiles& files, int marriage,
-                        MiscMarriageRecord* record) {
-  if (!files.misc) return DataStatus::Fail(DataMessage::kMiscUnableToOpen);
-  if (marriage < 1) return DataStatus::Fail(DataMessage::kMiscInvalid);
+Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record) {
+  if (!files.misc) return files.Fail(DataMessage::kMiscUnableToOpen);
+  if (marriage < 1) return files.Fail(DataMessage::kMiscInvalid);
   uint8_t bytes[kMiscRecordLength];
   Status status = files.misc->Read(marriage + 1, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
+    return files.FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
   }
-  record->first_spouse = I16At(bytes, 4);
-  record->second_spouse = I16At(bytes, 22);
-  return DataStatus::Ok();
+  *record = DecodeFields<MiscMarriageRecord>(kMarriageFields, bytes);
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -1,13 +1,11 @@
-// NAME file, 100-byte records. Record 1, the header: kind "N" at 0, person count at 3, the stamp
-// at 5-10. Record p + 1, person p: RID at 1, marriage number at 15, date marks at 33, flags at 34,
-// sex at 37, birth year and month-day at 38 and 40, death year and month-day at 44 and 46,
-// surname at 50 (20 bytes), given names at 70 (30 bytes).
+// NAME file, 100-byte records: record 1 the header, record p + 1 person p. The fields are the
+// tables below; docs/formats.md describes the file.
 #include <array>
-#include <cstring>
 
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
+#include "datafiles/record_fields.h"
 
 namespace torv {
 namespace {
@@ -15,49 +13,64 @@ namespace {
 constexpr int kNameRecordLength = 100;
 // The header and persons 1 to 32767.
 constexpr int64_t kAddressableRecords = kLargestRecordNumber + 1;
-// The bytes of a person's record that ReadNameRecord uses: RID; marriage; date marks and flags;
-// sex and the dates; surname and given names.
-constexpr std::array<ByteRange, 5> kPersonBytes = {{{1, 2}, {15, 2}, {33, 2}, {37, 11}, {50, 50}}};
+
+struct NameHeader {
+  uint8_t kind = 0;  // "N"
+  int16_t person_count = 0;
+  DatabaseStamp stamp{};
+};
+
+constexpr RecordField<NameHeader> kHeaderFields[] = {
+    Field<&NameHeader::kind>(0),
+    Field<&NameHeader::person_count>(3),
+    Field<&NameHeader::stamp>(5),
+};
+
+constexpr RecordField<NameRecord> kPersonFields[] = {
+    Field<&NameRecord::RID>(1),
+    Field<&NameRecord::marriage>(15),
+    Field<&NameRecord::date_marks>(33),
+    Field<&NameRecord::flags>(34),
+    Field<&NameRecord::sex>(37),
+    Field<&NameRecord::birth_year>(38),
+    Field<&NameRecord::birth_month_day>(40),
+    Field<&NameRecord::death_year>(44),
+    Field<&NameRecord::death_month_day>(46),
+    Field<&NameRecord::surname>(50),
+    Field<&NameRecord::given_names>(70),
+};
+static_assert(FieldsFit(kHeaderFields, kNameRecordLength));
+static_assert(FieldsFit(kPersonFields, kNameRecordLength));
 
 }  // namespace
 
-DataStatus CheckNameFile(DatabaseFiles& files) {
+Status CheckNameFile(DatabaseFiles& files) {
   std::unique_ptr<RecordFile> file;
-  uint8_t header[kNameRecordLength];
-  DataStatus opened =
+  uint8_t bytes[kNameRecordLength];
+  Status opened =
       OpenWithHeader(files, slot::kNameFile, kNameRecordLength, kAddressableRecords,
-                     DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid, &file, header);
+                     DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid, &file, bytes);
   if (!opened.ok()) return opened;
+  NameHeader header = DecodeFields<NameHeader>(kHeaderFields, bytes);
   // A negative count leaves no table to build: the header cannot be a database's.
-  int16_t person_count = I16At(header, 3);
-  if (header[0] != 'N' || person_count < 0) return DataStatus::Fail(DataMessage::kNameInvalid);
-  files.person_count = person_count;
-  files.stamp = StampAt(header, 5);
-  file->KeepOnly(kPersonBytes);
+  if (header.kind != 'N' || header.person_count < 0) return files.Fail(DataMessage::kNameInvalid);
+  files.person_count = header.person_count;
+  files.stamp = header.stamp;
+  file->KeepOnly(KeptRanges<NameRecord>(kPersonFields));
   files.name = std::move(file);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
-  if (!files.name) return DataStatus::Fail(DataMessage::kNameUnableToOpen);
-  if (person < 1 || person > files.person_count) return DataStatus::Fail(DataMessage::kNameInvalid);
+Status ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
+  if (!files.name) return files.Fail(DataMessage::kNameUnableToOpen);
+  if (person < 1 || person > files.person_count) return files.Fail(DataMessage::kNameInvalid);
   uint8_t bytes[kNameRecordLength];
   Status status = files.name->Read(person + 1, bytes);
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
+    return files.FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
   }
-  record->RID = I16At(bytes, 1);
-  record->marriage = I16At(bytes, 15);
-  record->date_marks = bytes[33];
-  record->flags = bytes[34];
-  record->sex = bytes[37];
-  record->birth_year = I16At(bytes, 38);
-  record->birth_month_day = I16At(bytes, 40);
-  record->death_year = I16At(bytes, 44);
-  record->death_month_day = I16At(bytes, 46);
-  std::memcpy(record->surname.data(), bytes + 50, record->surname.size());
-  std::memcpy(record->given_names.data(), bytes + 70, record->given_names.size());
-  return DataStatus::Ok();
+  *record = DecodeFields<NameRecord>(kPersonFields, bytes);
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -14,14 +14,14 @@ Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
   return RecordFile::Open(files.file_system, path, record_length, addressable_records, out);
 }
 
-DataStatus OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
-                          int64_t addressable_records, DataMessage unable_to_open,
-                          DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header) {
+Status OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
+                      int64_t addressable_records, DataMessage unable_to_open, DataMessage invalid,
+                      std::unique_ptr<RecordFile>* file, uint8_t* header) {
   Status status = OpenDataFile(files, slot, record_length, addressable_records, file);
-  if (!status.ok()) return DataStatus::Fail(unable_to_open);
+  if (!status.ok()) return files.Fail(unable_to_open, status);
   status = (*file)->ReadBytes(0, static_cast<size_t>(record_length), header);
-  if (!status.ok()) return DataStatus::FailOn(status, unable_to_open, invalid);
-  return DataStatus::Ok();
+  if (!status.ok()) return files.FailOn(status, unable_to_open, invalid);
+  return Status::Ok();
 }
 
 }  // namespace torv

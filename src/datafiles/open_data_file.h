@@ -20,8 +20,8 @@ Status OpenDataFile(const DatabaseFiles& files, int slot, int record_length,
 // The start of a file's check: opens the file of `slot` as OpenDataFile does and reads its first
 // record_length bytes, its header, into `header`. `unable_to_open` when either fails, `invalid`
 // for a file too short to hold the header.
-DataStatus OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
-                          int64_t addressable_records, DataMessage unable_to_open,
-                          DataMessage invalid, std::unique_ptr<RecordFile>* file, uint8_t* header);
+Status OpenWithHeader(const DatabaseFiles& files, int slot, int record_length,
+                      int64_t addressable_records, DataMessage unable_to_open, DataMessage invalid,
+                      std::unique_ptr<RecordFile>* file, uint8_t* header);
 
 }  // namespace torv

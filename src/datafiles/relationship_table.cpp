@@ -6,6 +6,7 @@
 
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
+#include "datafiles/record_fields.h"
 
 namespace torv {
 namespace {
@@ -15,6 +16,31 @@ constexpr int kFirstLineRecord = 3;
 constexpr int kLargestGeneration = 127;
 
 using Record = uint8_t[kRelativeRecordLength];
+
+struct LineRecord {
+  int16_t first_group = 0;  // its record number
+};
+
+struct GroupRecord {
+  int16_t generation = 0;
+  int16_t next_group = 0;  // 0 or negative: the line's last group
+  int16_t member_count = 0;
+};
+
+struct MemberRecord {
+  int16_t rid = 0;
+};
+
+constexpr RecordField<LineRecord> kLineFields[] = {Field<&LineRecord::first_group>(10)};
+constexpr RecordField<GroupRecord> kGroupFields[] = {
+    Field<&GroupRecord::generation>(2),
+    Field<&GroupRecord::next_group>(6),
+    Field<&GroupRecord::member_count>(8),
+};
+constexpr RecordField<MemberRecord> kMemberFields[] = {Field<&MemberRecord::rid>(4)};
+static_assert(FieldsFit(kLineFields, kRelativeRecordLength));
+static_assert(FieldsFit(kGroupFields, kRelativeRecordLength));
+static_assert(FieldsFit(kMemberFields, kRelativeRecordLength));
 
 // Reads the lines in order. In a sound file the header, the control record and every line, group
 // and member record are records of their own, each read once; a record met a second time means a
@@ -39,39 +65,49 @@ struct Builder {
     return status;
   }
 
-  Status ReadLine(int line) {
+  // Record `number` decoded by its fields.
+  template <typename Decoded>
+  Status ReadAs(int line, int64_t number, std::span<const RecordField<Decoded>> fields,
+                Decoded* decoded) {
     Record bytes;
-    Status status = Read(line, line + kFirstLineRecord, bytes);
-    if (!status.ok()) return status;
-    int group = I16At(bytes, 10);
-    if (group <= 0) return Fault(line, "has no first group");
-    Record first;
-    status = Read(line, group, first);
-    if (!status.ok()) return status;
-    // A generation out of range is refused by ReadGroups before A is used.
-    return ReadGroups(line, group, first, std::abs(I16At(first, 2)));
+    Status status = Read(line, number, bytes);
+    if (status.ok()) *decoded = DecodeFields<Decoded>(fields, bytes);
+    return status;
   }
 
-  // Follows the group chain from the group already read into `bytes`.
-  Status ReadGroups(int line, int group, Record& bytes, int ancestor_up) {
+  Status ReadLine(int line) {
+    LineRecord record;
+    Status status = ReadAs<LineRecord>(line, line + kFirstLineRecord, kLineFields, &record);
+    if (!status.ok()) return status;
+    int group = record.first_group;
+    if (group <= 0) return Fault(line, "has no first group");
+    GroupRecord first;
+    status = ReadAs<GroupRecord>(line, group, kGroupFields, &first);
+    if (!status.ok()) return status;
+    // A generation out of range is refused by ReadGroups before A is used.
+    return ReadGroups(line, group, first, std::abs(first.generation));
+  }
+
+  // Follows the group chain from `group`, already read.
+  Status ReadGroups(int line, int number, GroupRecord group, int ancestor_up) {
     for (;;) {
-      int generation = I16At(bytes, 2);
+      int generation = group.generation;
       if (std::abs(generation) > kLargestGeneration) return Fault(line, "has a generation too far");
-      Status status = ReadMembers(line, group, I16At(bytes, 8), ancestor_up, generation);
+      Status status = ReadMembers(line, number, group.member_count, ancestor_up, generation);
       if (!status.ok()) return status;
-      group = I16At(bytes, 6);
-      if (group <= 0) return Status::Ok();
-      status = Read(line, group, bytes);
+      number = group.next_group;
+      if (number <= 0) return Status::Ok();
+      status = ReadAs<GroupRecord>(line, number, kGroupFields, &group);
       if (!status.ok()) return status;
     }
   }
 
   Status ReadMembers(int line, int group, int members, int ancestor_up, int generation) {
-    Record bytes;
     for (int member = 1; member <= members; ++member) {
-      Status status = Read(line, int64_t{group} + member, bytes);
+      MemberRecord record;
+      Status status = ReadAs<MemberRecord>(line, int64_t{group} + member, kMemberFields, &record);
       if (!status.ok()) return status;
-      int rid = I16At(bytes, 4);
+      int rid = record.rid;
       if (rid < 0 || rid > person_count + 1) return Fault(line, "lists a RID outside the table");
       if (table[rid] == 0 || generation == -ancestor_up) {
         table[rid] = PackRelationship(ancestor_up, generation);
@@ -113,17 +149,16 @@ Status FillRelationshipTable(RecordFile& file, int last_line, int person_count,
   return Status::Ok();
 }
 
-DataStatus BuildRelationshipTable(DatabaseFiles& files) {
-  DataStatus checked = CheckRelativeFile(files);
+Status BuildRelationshipTable(DatabaseFiles& files) {
+  Status checked = CheckRelativeFile(files);
   if (!checked.ok()) return checked;
   Status status = FillRelationshipTable(*files.relative, files.relative_last_line,
                                         files.person_count, &files.RelationshipTable);
   files.relative.reset();
   if (!status.ok()) {
-    return DataStatus::FailOn(status, DataMessage::kRelativeUnableToOpen,
-                              DataMessage::kRelativeInvalid);
+    return files.FailOn(status, DataMessage::kRelativeUnableToOpen, DataMessage::kRelativeInvalid);
   }
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -148,7 +148,7 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // comma after each but the last; a reference that does not fit starts a new line. Each
 // reference also goes to the book's fields when there are any. Fails when a reader refused a
 // record.
-DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
+Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
   PrintJob& job = run.job;
   int width = std::min(job.page.TextWidth, kLineTextLength);
   PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
@@ -167,14 +167,14 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry
       q += 2;
     }
     int n = 0;
-    DataStatus read = ReferenceText(run, record, rid, &n, &chain);
+    Status read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
     if (fields != nullptr) AddBookReference(*fields, run.reference_text);
     if (line_holds_one && q + n + 1 > width) {
       job.page.LineLength = std::min(q, width);
       next_line();
-      if (job.abandoned) return DataStatus::Ok();
+      if (job.abandoned) return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -185,7 +185,7 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry
       // Too long even after "Other REF:", but not for a line of its own.
       job.page.LineLength = std::min(kOtherReferencesEnd, width);
       next_line();
-      if (job.abandoned) return DataStatus::Ok();
+      if (job.abandoned) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
@@ -195,14 +195,14 @@ DataStatus PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry
     job.page.LineLength = std::min(q, width);
   }
   job.PrintIndexLine();
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace
 
-DataStatus ComposeEntry(IndexRun& run, int person) {
+Status ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
-  DataStatus read = ReadNameRecord(run.files, person, &record);
+  Status read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
   NameText name;
   std::optional<SurnameField> married;
@@ -233,7 +233,7 @@ DataStatus ComposeEntry(IndexRun& run, int person) {
     if (!read.ok()) return read;
   }
   if (fields) job.PrintEntry(std::move(*fields));
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -16,6 +16,6 @@ inline constexpr int kContinuationStart = 17;
 // Prints the entry of person `person`, whose FirstReferenceTable entry is not 0. Returns at once
 // after the first line when printing has been abandoned. Fails when a reader refused a record;
 // the task then ends.
-DataStatus ComposeEntry(IndexRun& run, int person);
+Status ComposeEntry(IndexRun& run, int person);
 
 }  // namespace torv

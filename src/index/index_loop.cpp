@@ -13,13 +13,13 @@ bool InReport(const DatabaseFiles& files, int person) {
 
 }  // namespace
 
-DataStatus IndexLoop(IndexRun& run) {
-  if (run.job.abandoned) return DataStatus::Ok();
+Status IndexLoop(IndexRun& run) {
+  if (run.job.abandoned) return Status::Ok();
   ComposeHeading(run);
   run.job.ResumeAfterHeading();
   for (int entry = 1; entry <= run.files.entry_count; ++entry) {
     int person = 0;
-    DataStatus read = ReadIndexEntry(run.files, entry, &person);
+    Status read = ReadIndexEntry(run.files, entry, &person);
     if (!read.ok()) return read;
     if (!InReport(run.files, person)) {
       // Passing over persons costs no output, so the keyboard is tested here instead.
@@ -31,7 +31,7 @@ DataStatus IndexLoop(IndexRun& run) {
     if (run.job.abandoned) break;
   }
   run.job.EndReport();
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -9,6 +9,6 @@ namespace torv {
 // Returns at once when printing is already abandoned. Stops after the entry at which the user
 // gave up. Fails when a reader refused an INDEX entry or a record; the report is then not ended
 // and the task ends.
-DataStatus IndexLoop(IndexRun& run);
+Status IndexLoop(IndexRun& run);
 
 }  // namespace torv

@@ -75,35 +75,35 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
   return area.text();
 }
 
-DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<SurnameField>* surname) {
+Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
+                      std::optional<SurnameField>* surname) {
   surname->reset();
   bool wife_under_married_name = person.sex == 'F' && person.marriage > 0 &&
                                  (person.flags & 0x80) == 0 && run.files.MarriedNameFlag;
-  if (!wife_under_married_name) return DataStatus::Ok();
+  if (!wife_under_married_name) return Status::Ok();
   MiscMarriageRecord marriage;
-  DataStatus read = ReadMarriageRecord(run.files, person.marriage, &marriage);
+  Status read = ReadMarriageRecord(run.files, person.marriage, &marriage);
   if (!read.ok()) return read;
   int husband =
       marriage.first_spouse == person_number ? marriage.second_spouse : marriage.first_spouse;
-  if (husband <= 0) return DataStatus::Ok();
+  if (husband <= 0) return Status::Ok();
   NameRecord husband_record;
   read = ReadNameRecord(run.files, husband, &husband_record);
   if (!read.ok()) return read;
   surname->emplace(husband_record.surname);
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
-                       std::optional<SurnameField>* married) {
+Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
+                   std::optional<SurnameField>* married) {
   std::optional<SurnameField> surname;
-  DataStatus read = MarriedSurname(run, person_number, person, &surname);
+  Status read = MarriedSurname(run, person_number, person, &surname);
   if (!read.ok()) return read;
   *name = ComposeNameText(
       person, surname,
       {.surname_first = run.job.options.SF, .surname_capitals = run.job.options.SC});
   if (married != nullptr) *married = surname;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -32,12 +32,12 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
 
 // The husband's surname for a wife shown under her married name, read through her MISC marriage
 // record and his NAME record; nullopt when none applies. Fails when a reader refused a record.
-DataStatus MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
-                          std::optional<SurnameField>* surname);
+Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
+                      std::optional<SurnameField>* surname);
 
 // MarriedSurname, then ComposeNameText with the run's options; the married surname it used goes
 // to *married when that is given.
-DataStatus ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
-                       std::optional<SurnameField>* married = nullptr);
+Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
+                   std::optional<SurnameField>* married = nullptr);
 
 }  // namespace torv

@@ -23,13 +23,13 @@ struct Checks {
   PrintDialog& dialog;
   bool last_ok = false;
 
-  bool Passed(const DataStatus& status) {
+  bool Passed(const Status& status) {
     last_ok = status.ok();
     return Shown(status);
   }
   // A reader's status while printing, which is no check.
-  bool Shown(const DataStatus& status) {
-    if (!status.ok()) dialog.ShowDataFailure(status.message());
+  bool Shown(const Status& status) {
+    if (!status.ok()) dialog.ShowDataFailure(status);
     return status.ok();
   }
 };
@@ -80,7 +80,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
   job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
-  DataStatus printed = IndexLoop(run);
+  Status printed = IndexLoop(run);
   if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed);
   run.completed = printed.ok() && !job.abandoned;
@@ -111,8 +111,8 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed, run.references_printed, job.pages_written,
-                 job.first_page_number, job.LastPageLaidOut(), job.Receipt()};
+  end.summary = {run.persons_printed,   run.references_printed, job.pages_written,
+                 job.first_page_number, job.LastPageLaidOut(),  job.Receipt()};
   return end;
 }
 

@@ -97,9 +97,9 @@ Relationship TableRelationship(const std::vector<int16_t>& table, int rid) {
   return pair;
 }
 
-DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
+Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
   ReferenceRecord read;
-  DataStatus status = ReadReferenceRecord(run.files, run.report, record, &read);
+  Status status = ReadReferenceRecord(run.files, run.report, record, &read);
   if (!status.ok()) return status;
   ReferenceForm form = run.type.reference_form;
   run.reference_text = ReferenceTextOf(read, form);
@@ -109,7 +109,7 @@ DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, in
       from_table ? TableRelationship(run.files.RelationshipTable, rid) : RecordRelationship(read, form);
   *length = static_cast<int>(run.reference_text.size());
   *chain = read.chain;
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace torv

@@ -26,6 +26,6 @@ Relationship TableRelationship(const std::vector<int16_t>& table, int rid);
 // longer than the column keeps its last characters there; run.reference_text holds it whole),
 // sets run.relationship for the person with `rid`, and returns the text's length in *length and
 // the record's chain field in *chain. Fails when the reader refused the record.
-DataStatus ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
+Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
 
 }  // namespace torv

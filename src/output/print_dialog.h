@@ -41,8 +41,9 @@ class PrintDialog {
   // The index is about to be printed: its status, and for a report on the program's own screen
   // that screen made ready for it.
   virtual void StartPrinting(const LineMessage& printing, bool on_screen) = 0;
-  // A data file's failure; the task ends after it.
-  virtual void ShowDataFailure(DataMessage message) = 0;
+  // A data file's failure, as the data files return it (its message's text, DataMessageOf for
+  // which message it is, the machine's reason); the task ends after it.
+  virtual void ShowDataFailure(const Status& failure) = 0;
 
   // The destination question; nullopt when the user cancels.
   virtual std::optional<OutputKind> AskDestination() = 0;

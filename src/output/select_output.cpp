@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/visible_text.h"
 #include "session/text_fields.h"
 
 namespace torv {
@@ -23,8 +24,8 @@ std::optional<std::string> AskReportFileName(PrintJob& job) {
 // Opens the destination and prepares it: the printer's set-up texts, or the start of the
 // screen's first row.
 bool OpenAndPrepare(PrintJob& job, const Destination& destination) {
-  job.dialog.ShowProgress(
-      {message::kOpening.column, std::string(message::kOpening.text) + destination.name});
+  job.dialog.ShowProgress({message::kOpening.column,
+                           std::string(message::kOpening.text) + VisibleText(destination.name)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
   if (!job.open_channel(destination, &stream).ok()) return false;

@@ -3,6 +3,7 @@
 #include "forms/field_editor.h"
 #include "forms/form_table.h"
 #include "output/output_messages.h"
+#include "platform/visible_text.h"
 #include "screens/key_question.h"
 #include "session/text_fields.h"
 
@@ -43,7 +44,7 @@ void ShowOpenFailure(Session& session, std::string_view output_name) {
   const MessageText& m = message::kUnableToOpen;
   ShowMessageAndWait(
       session, m.column,
-      std::string(m.text) + std::string(output_name) + std::string(message::kEllipsis),
+      std::string(m.text) + VisibleText(output_name) + std::string(message::kEllipsis),
       message::kUnableToOpenLastColumn);
 }
 

@@ -121,13 +121,13 @@ void WriteMainFields(ProgramState& state) {
 void CheckReportFiles(ProgramState& state) {
   Session& session = state.session;
   DatabaseFiles files(session.files, session.suite);
-  DataStatus status = CheckNameFile(files);
+  Status status = CheckNameFile(files);
   if (status.ok()) {
     session.SetRole(role::kPlain);
     status = CheckReferenceFile(files, &state.report);
   }
   state.last_check_ok = status.ok();
-  if (!status.ok()) ShowDataMessage(session, status.message());
+  if (!status.ok()) ShowDataMessage(session, status);
   files.CloseAll();
 }
 

@@ -1,11 +1,11 @@
 #include "screens/screen_print_dialog.h"
 
 #include <algorithm>
-
 #include <chrono>
 #include <string>
 
 #include "forms/message_line.h"
+#include "platform/visible_text.h"
 #include "screens/continue_question.h"
 #include "screens/data_message_line.h"
 #include "screens/destination_question.h"
@@ -53,7 +53,9 @@ void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_scree
   if (on_screen) session_.screen().SetCursor(1, 1);
 }
 
-void ScreenPrintDialog::ShowDataFailure(DataMessage message) { ShowDataMessage(session_, message); }
+void ScreenPrintDialog::ShowDataFailure(const Status& failure) {
+  ShowDataMessage(session_, failure);
+}
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {
   return AskDestinationKind(session_);
@@ -134,7 +136,7 @@ void ScreenPrintDialog::EndOfReport(std::string_view receipt) {
     BlankMessageLine(session_, end.column, message::kEndOfReportLastColumn);
     return;
   }
-  std::string text = std::string(end.text) + " " + std::string(receipt);
+  std::string text = std::string(end.text) + " " + VisibleText(receipt);
   text.resize(std::min<size_t>(text.size(), kMessageLastColumn));
   int column = std::min(end.column, kMessageLastColumn + 1 - static_cast<int>(text.size()));
   ShowMessageAndWait(session_, column, text);

@@ -22,7 +22,7 @@ class ScreenPrintDialog : public PrintDialog {
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage& progress) override;
   void StartPrinting(const LineMessage& printing, bool on_screen) override;
-  void ShowDataFailure(DataMessage message) override;
+  void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view stored) override;
   void ShowOpenFailure(std::string_view output_name) override;

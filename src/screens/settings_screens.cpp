@@ -13,6 +13,7 @@
 #include "forms/form_table.h"
 #include "forms/message_line.h"
 #include "platform/key.h"
+#include "platform/visible_text.h"
 #include "session/number_text.h"
 #include "session/text_fields.h"
 #include "settings/printer_params.h"
@@ -189,8 +190,9 @@ void LoadPrinterSetup(Session& session, int n) {
       }
       return;
     }
-    Key answer = ShowMessageAndWait(session, kPlaceDisketteColumn,
-                                    "Place diskette with " + stored_name + " in default drive...");
+    Key answer = ShowMessageAndWait(
+        session, kPlaceDisketteColumn,
+        "Place diskette with " + VisibleText(stored_name) + " in default drive...");
     BlankMessageLine(session);
     if (answer == keys::Char(keys::kEsc)) return;
   }

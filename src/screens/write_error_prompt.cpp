@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/visible_text.h"
 #include "screens/key_question.h"
 
 namespace torv {
@@ -11,12 +12,13 @@ bool AskAfterWriteError(Session& session, std::string_view output_name, std::str
                         const LineMessage& printing) {
   const MessageText& m = message::kErrorWriting;
   std::string text =
-      std::string(m.text) + std::string(output_name) + std::string(message::kEllipsis);
+      std::string(m.text) + VisibleText(output_name) + std::string(message::kEllipsis);
   Key key = AskOneKey(session, m.column, text);
   BlankMessageLine(session);
   if (!cause.empty()) {
-    int column = std::max(1, 40 - static_cast<int>(cause.size()) / 2);
-    ShowMessageAndWait(session, column, cause);
+    std::string said = VisibleText(cause);
+    int column = std::max(1, 40 - static_cast<int>(said.size()) / 2);
+    ShowMessageAndWait(session, column, said);
     BlankMessageLine(session);
   }
   if (IsEsc(key)) return false;

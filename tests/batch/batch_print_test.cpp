@@ -117,6 +117,15 @@ TEST_F(BatchPrint, ThePrintServersAnswerEndsTheSummary) {
             "(1 file(s)))\n");
 }
 
+// The client's answer is its own output, which could hold anything.
+TEST_F(BatchPrint, APrintServersAnswerWithControlBytesIsShownEscaped) {
+  ports.port("LPT1:").receipt = "request id is \x1b]2;x\x07";
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:"}), kExitPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: 2 persons, 2 references, 1 page written to LPT1: (request id is "
+            "\\x1b]2;x\\x07)\n");
+}
+
 // The screen's lines are the report's lines cut to 79 columns, each ended by a blank and a line
 // feed, without the carriage return that places the cursor and without the last page's foot.
 TEST_F(BatchPrint, TheScreenGoesToStandardOutputAsItsLines) {
@@ -164,6 +173,22 @@ TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
     EXPECT_EQ(err.str(), "torvridx: " + DataMessageText(suite, c.message) + "\n");
     EXPECT_FALSE(Written("PRINTER.OUT"));
   }
+}
+
+// Standard error is raw: the name's Esc bytes would clear and recolour the user's terminal.
+TEST_F(BatchPrint, AFileNameWithEscapesCannotClearTheTerminal) {
+  suite.FileNames[slot::kNameFile] = "\x1b[2J\x1b[31mNAME.DAT";
+  EXPECT_EQ(Run({"--labels", "reference"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: Unable to open file \\x1b[2J\\x1b[31mNAME.DAT...\n");
+}
+
+// A report file name given with --to, and what a printer command said about its failure.
+TEST_F(BatchPrint, AnOutputNameWithControlBytesIsShownEscaped) {
+  files.failing()["IN\x1b]0;DEX.TXT"] = true;
+  files.files()["IN\x1b]0;DEX.TXT"] = "";
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "IN\x1b]0;DEX.TXT"}), kExitNotPrinted);
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("IN\\x1b]0;DEX.TXT"), std::string::npos) << err.str();
 }
 
 // The page width question: "continue" widens the page; --fit answers "N" and tells why.
@@ -242,7 +267,7 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   Destination destination = DestinationNamed(context, "LPT1:");
   OutputFailure failure;
   std::ostringstream err;
-  BatchPrintDialog dialog(arguments, destination, suite, failure, err);
+  BatchPrintDialog dialog(arguments, destination, failure, err);
   EXPECT_TRUE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs - 100));
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));

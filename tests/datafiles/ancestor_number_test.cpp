@@ -4,6 +4,7 @@
 #include <array>
 
 #include "datafiles/database_files.h"
+#include "datafiles/record_fields.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv {

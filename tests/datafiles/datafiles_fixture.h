@@ -100,10 +100,11 @@ struct DataFixture {
   void Store(const dbwriter::DatabaseBytes& bytes) { dbwriter::AddToMemory(memory, bytes); }
   void Store(const dbwriter::Database& database) { Store(dbwriter::Encode(database)); }
   // The message of a failed status; column 0 and "(passed)" for one that passed.
-  ShownMessage MessageOf(const DataStatus& status) const {
+  ShownMessage MessageOf(const Status& status) const {
     if (status.ok()) return {0, "(passed)", false};
-    const DataMessageSpec& spec = SpecOf(status.message());
-    return {spec.column, DataMessageText(suite, status.message()), spec.blank_after_key};
+    std::optional<DataMessage> message = DataMessageOf(status);
+    if (!message) return {0, "(no data message) " + status.message(), false};
+    return {SpecOf(*message).column, status.message(), SpecOf(*message).blank_after_key};
   }
 
   MemoryFileSystem memory;

@@ -17,7 +17,7 @@ using dbwriter::PutI16;
 enum class Check { kName, kIndex, kMisc, kReference, kRelative };
 
 // Runs the NAME check and then the check under test (which needs the NAME stamp).
-DataStatus RunCheck(DataFixture& f, Check check) {
+Status RunCheck(DataFixture& f, Check check) {
   if (check == Check::kName) return CheckNameFile(f.files);
   EXPECT_TRUE(CheckNameFile(f.files).ok());
   switch (check) {
@@ -32,7 +32,7 @@ DataStatus RunCheck(DataFixture& f, Check check) {
     case Check::kName:
       break;
   }
-  return DataStatus::Ok();
+  return Status::Ok();
 }
 
 struct FailureCase {
@@ -156,18 +156,18 @@ TEST(FileChecks, OnlyTheOpenFailuresOfNameAndReferenceAreSilentAtStartUp) {
     DataFixture f;
     f.Store(SmallDatabase());
     f.memory.files().erase(c.erased);
-    DataStatus status = RunCheck(f, c.check);
+    Status status = RunCheck(f, c.check);
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(SpecOf(status.message()).silent_at_start_up, c.silent);
+    EXPECT_EQ(SpecOf(DataMessageOf(status).value()).silent_at_start_up, c.silent);
   }
 
   DataFixture invalid;
   DatabaseBytes bytes = dbwriter::Encode(SmallDatabase());
   PutByte(bytes.name, 0, 'X');
   invalid.Store(bytes);
-  DataStatus status = CheckNameFile(invalid.files);
+  Status status = CheckNameFile(invalid.files);
   EXPECT_EQ(invalid.MessageOf(status), (ShownMessage{30, "Invalid NAME File...", false}));
-  EXPECT_FALSE(SpecOf(status.message()).silent_at_start_up);
+  EXPECT_FALSE(SpecOf(DataMessageOf(status).value()).silent_at_start_up);
 }
 
 TEST(FileChecks, PassingChecksKeepWhatTheHeadersSay) {

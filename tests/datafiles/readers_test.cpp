@@ -62,21 +62,21 @@ TEST(Readers, MarriageAndIndexEntriesInStoredOrder) {
 struct ReaderCase {
   const char* fault;
   std::function<void(Database&, DatabaseBytes&)> damage;
-  std::function<DataStatus(DataFixture&)> read;
+  std::function<Status(DataFixture&)> read;
   int column;
   std::string text;
   bool blanked_after_key;
 };
 
-DataStatus ReadName(DataFixture& f, int person) {
+Status ReadName(DataFixture& f, int person) {
   NameRecord record;
   return ReadNameRecord(f.files, person, &record);
 }
-DataStatus ReadMarriage(DataFixture& f, int marriage) {
+Status ReadMarriage(DataFixture& f, int marriage) {
   MiscMarriageRecord record;
   return ReadMarriageRecord(f.files, marriage, &record);
 }
-DataStatus ReadEntry(DataFixture& f, int entry) {
+Status ReadEntry(DataFixture& f, int entry) {
   int person = 0;
   return ReadIndexEntry(f.files, entry, &person);
 }
@@ -117,8 +117,9 @@ TEST(Readers, RecordsOutsideTheirFileGiveTheInvalidFileMessage) {
   }
 }
 
-// Each file fails its reads from the record asked for on; its header still reads.
-TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
+// Each file fails its reads from the record asked for on; its header still reads. The file
+// system's reason, which the message line has no room for, stays in the status.
+TEST(Readers, FailingReadsGiveTheOpenFailureMessageAndKeepTheirReason) {
   Database db;
   for (int p = 1; p <= 60; ++p) db.AddPerson({.surname = "S"});
   for (int m = 1; m <= 100; ++m) db.AddMarriage(1, 2);
@@ -126,7 +127,7 @@ TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
   struct FailingCase {
     const char* file;
     uint64_t failing_offset;
-    std::function<DataStatus(DataFixture&)> read;
+    std::function<Status(DataFixture&)> read;
     int column;
     std::string text;
   };
@@ -144,7 +145,10 @@ TEST(Readers, FailingReadsGiveTheOpenFailureMessage) {
     f.Store(db);
     f.file_system.fail_from[c.file] = c.failing_offset;
     ASSERT_TRUE(CheckDatabase(f));
-    EXPECT_EQ(f.MessageOf(c.read(f)), (ShownMessage{c.column, c.text, false}));
+    Status read = c.read(f);
+    EXPECT_EQ(f.MessageOf(read), (ShownMessage{c.column, c.text, false}));
+    EXPECT_EQ(read.code(), Status::Code::kIoError);
+    EXPECT_EQ(read.cause(), "read failed");
   }
 }
 
@@ -152,8 +156,11 @@ TEST(Readers, FileNameInAMessageIsTheStoredName) {
   DataFixture f;
   f.Store(SmallDatabase());
   f.suite.FileNames[slot::kNameFile] = "MISSING.NAM  ";
-  EXPECT_EQ(f.MessageOf(CheckNameFile(f.files)),
+  Status checked = CheckNameFile(f.files);
+  EXPECT_EQ(f.MessageOf(checked),
             (ShownMessage{25, "Unable to open file MISSING.NAM  ...", false}));
+  EXPECT_EQ(checked.code(), Status::Code::kNotFound);
+  EXPECT_EQ(checked.cause(), "file MISSING.NAM does not exist");
 }
 
 }  // namespace

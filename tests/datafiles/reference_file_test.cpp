@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "bench/literal_reference_table.h"
 #include "datafiles/database_files.h"
 #include "datafiles/first_reference_table.h"
 #include "tests/datafiles/datafiles_fixture.h"
-#include "tools/dbwriter/literal_reference_table.h"
 
 namespace torv::testing {
 namespace {
@@ -30,9 +30,9 @@ Database ChainDatabase() {
 }
 
 // The checks, then the REFERENCE file opened and its chains read, as the print task runs them.
-DataStatus CheckAndOpen(DataFixture& f) {
-  for (DataStatus status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
-                            OpenReferenceFile(f.files)}) {
+Status CheckAndOpen(DataFixture& f) {
+  for (Status status : {CheckNameFile(f.files), CheckReferenceFile(f.files, &f.report),
+                        OpenReferenceFile(f.files)}) {
     if (!status.ok()) return status;
   }
   return ReadReferenceChains(f.files, f.report);
@@ -196,7 +196,8 @@ TEST(FirstReferenceTable, OnePassBuildGivesTheTableOfTheLiteralLoop) {
     ASSERT_TRUE(
         BuildFirstReferenceTable(*one_pass_file, record_count, person_count, &one_pass).ok());
     ASSERT_TRUE(
-        dbwriter::LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal).ok());
+        bench::LiteralFirstReferenceTable(*literal_file, record_count, person_count, &literal)
+            .ok());
     ASSERT_EQ(one_pass, literal) << "round " << round;
   }
 }

@@ -29,8 +29,8 @@ Database WithLines(std::vector<RelativeLine> lines) {
   return db;
 }
 
-DataStatus Build(DataFixture& f) {
-  DataStatus checked = CheckNameFile(f.files);
+Status Build(DataFixture& f) {
+  Status checked = CheckNameFile(f.files);
   return checked.ok() ? BuildRelationshipTable(f.files) : checked;
 }
 

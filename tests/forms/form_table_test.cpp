@@ -16,9 +16,16 @@ using testing::FormFixture;
 
 class FormTableTest : public ::testing::Test, public FormFixture {};
 
-TEST(FormTables, HoldTheirItemCounts) {
-  EXPECT_EQ(MainScreenForm().size(), 29u);
-  EXPECT_EQ(OptionBoxForm().size(), 7u);
+// A cursor without a count reads to the end of its form; the option box holds labels only, so
+// nothing in it is ever taken for a field.
+TEST_F(FormTableTest, ACursorWithoutACountFindsEveryFieldOfItsForm) {
+  DrawForm(session, MainScreenForm());
+  FieldCursor main = StartFieldCursor(MainScreenForm(), 1);
+  int fields = 0;
+  while (NextFieldItem(session, main)) ++fields;
+  EXPECT_EQ(fields, 10);
+  FieldCursor box = StartFieldCursor(OptionBoxForm(), 1);
+  EXPECT_FALSE(NextFieldItem(session, box).has_value());
 }
 
 struct ExpectedField {

@@ -135,8 +135,9 @@ TEST_F(PdfOutput, APrinterPortLeadingToAPdfPathGetsThePdf) {
 TEST_F(PdfOutput, ThePrintServersClientGetsThePagesAsAPdfWithoutTheSetupTexts) {
   PrintToFile("INDEX.PDF");
   box.UnsetEnv("TORVANE_LPT1");  // the default: "|lp -s"
-  box.WriteFile("lp", "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n"
-                     "echo 'request id is torvpdf-7 (1 file(s))'\n");
+  box.WriteFile("lp",
+                "#!/bin/sh\necho \"$@\" > lp.args\ncat > lp.in\n"
+                "echo 'request id is torvpdf-7 (1 file(s))'\n");
   ASSERT_EQ(std::system(("chmod +x '" + box.Path("lp") + "'").c_str()), 0);
   box.SetEnv("PATH", box.dir() + ":" + std::getenv("PATH"));
   // A printer setup that resets the printer and selects its pica pitch before the first page.

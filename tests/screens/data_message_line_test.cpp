@@ -52,7 +52,7 @@ TEST(DataMessageLine, ShownAtItsColumnUntilTheKeyAndBlankedWhereItSaysSo) {
     SCOPED_TRACE(c.text);
     MessageFixture f;
     f.session.LastFunctionKey = 63;
-    ShowDataMessage(f.session, c.message);
+    ShowDataMessage(f.session, DataFailure(f.suite, c.message));
     ASSERT_EQ(f.console.messages_at_wait.size(), 1u);
     EXPECT_EQ(f.console.messages_at_wait[0], MessageRow(c.column, c.text));
     EXPECT_EQ(f.console.Row(25),
@@ -71,12 +71,22 @@ TEST(DataMessageLine, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
   for (const Case& c : cases) {
     MessageFixture f;
     f.session.LastFunctionKey = 0;
-    ShowDataMessage(f.session, c.message);
+    ShowDataMessage(f.session, DataFailure(f.suite, c.message));
     EXPECT_EQ(f.console.messages_at_wait.size(), c.silent ? 0u : 1u);
     if (c.silent) {
       EXPECT_EQ(f.console.Row(25), std::string(80, 'x')) << "nothing drawn";
     }
   }
+}
+
+// The cells hold PC-character-set bytes drawn as glyphs, so an Esc would show as an arrow; the
+// name is shown as it is on standard error, with its control bytes escaped.
+TEST(DataMessageLine, AFileNameWithEscapesShowsThemVisibly) {
+  MessageFixture f;
+  f.session.LastFunctionKey = 63;
+  f.suite.FileNames[slot::kNameFile] = "\x1b[2J\x1b[31mN.DAT";
+  ShowDataMessage(f.session, DataFailure(f.suite, DataMessage::kNameUnableToOpen));
+  EXPECT_EQ(f.console.Row(25), MessageRow(25, "Unable to open file \\x1b[2J\\x1b[31mN.DAT..."));
 }
 
 }  // namespace

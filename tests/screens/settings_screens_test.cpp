@@ -411,6 +411,16 @@ TEST_F(SettingsScreensTest, UnreadableTableAsksForTheDiskette) {
   }
 }
 
+TEST_F(SettingsScreensTest, ATableNameWithControlBytesIsAskedForVisibly) {
+  suite.FileNames[slot::kPrinterSetupTable] = "P\x1b[2J.TBL";
+  console.Press({kEscKey});
+  LoadPrinterSetup(session, 2);
+  EXPECT_EQ(
+      console.messages_at_wait,
+      std::vector<std::string>{Padded(
+          std::string(12, ' ') + "Place diskette with P\\x1b[2J.TBL in default drive...", 80)});
+}
+
 TEST_F(SettingsScreensTest, TableFoundOnRetryIsRead) {
   files.files().erase(kTable);
   console.on_wait = [this] {

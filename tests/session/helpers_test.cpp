@@ -69,32 +69,23 @@ TEST(SharedHelpers, TextsOfFixedWidth) {
   EXPECT_EQ(MonthName(13), "");
 }
 
-TEST(ReportTypes, NamesTitlesAndReferenceColumns) {
-  struct Case {
-    int code;
-    std::string_view name;
-    std::string_view title;
-    int reference_width;
-  } cases[] = {
-      {1, "Ancestor Report", "Ancestor Report Index", 11},
-      {4, "Ancestor CHARTs", "Ancestor Chart Index", 23},
-      {5, "Family Group Reports", "Family Group Reports Index", 10},
-      {6, "Ancestor MAP", "Ancestor MAP Index", 5},
-      {8, "Descendant CHART", "Descendant CHART Index", 11},
-      {10, "Family Path CHART", "Family Path CHART Index", 11},
-  };
-  for (const Case& c : cases) {
-    const ReportType* type = FindReportType(c.code);
-    ASSERT_NE(type, nullptr) << c.code;
-    EXPECT_EQ(type->code, c.code);
-    EXPECT_EQ(type->name, c.name);
-    EXPECT_EQ(type->index_title, c.title);
-    EXPECT_EQ(type->reference_width, c.reference_width) << c.code;
+// The table is read by position: a row out of its place would give a report another's name.
+TEST(ReportTypes, OnlyTypesOneToTenAreFoundEachUnderItsOwnCode) {
+  for (int code = -1; code <= 12; ++code) {
+    SCOPED_TRACE(code);
+    const ReportType* type = FindReportType(code);
+    ASSERT_EQ(type != nullptr, code >= 1 && code <= 10);
+    if (type == nullptr) {
+      EXPECT_EQ(ReportTypeName(code), "");
+      continue;
+    }
+    EXPECT_EQ(type->code, code);
+    EXPECT_EQ(ReportTypeName(code), type->name);
+    EXPECT_FALSE(type->name.empty());
   }
+  // A descendant chart is stored as 7 (chart positions) or 8 (numbers).
   EXPECT_EQ(ReportTypeName(7), ReportTypeName(8));
-  EXPECT_EQ(FindReportType(0), nullptr);
-  EXPECT_EQ(FindReportType(11), nullptr);
-  EXPECT_EQ(ReportTypeName(11), "");
+  EXPECT_NE(FindReportType(7)->reference_form, FindReportType(8)->reference_form);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "settings/index_options.h"
+#include "platform/visible_text.h"
 #include "session/suite_state.h"
+#include "settings/index_options.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
 
   torv::Status written = torv::RealFileSystem().ReplaceFile(argv[1], EncodeSuiteState(suite));
   if (!written.ok()) {
-    std::cerr << "torvbenchstate: " << written.message() << "\n";
+    std::cerr << "torvbenchstate: " << torv::VisibleText(written.message()) << "\n";
     return 1;
   }
   return 0;

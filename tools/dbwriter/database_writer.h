@@ -12,7 +12,7 @@
 //   dbwriter::AddToMemory(memory_fs, bytes);
 //
 // Every field that the reading program ignores is written with fixed filler, so the same
-// description always gives the same bytes.
+// description always gives the same bytes. The layouts written are those of docs/formats.md.
 #pragma once
 
 #include <array>

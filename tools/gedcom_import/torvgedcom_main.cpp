@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/visible_text.h"
 #include "settings/option_file.h"
 #include "tools/fitting_options/fitting_options.h"
 #include "tools/gedcom_import/gedcom_import.h"
@@ -50,7 +51,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
        [&](const char* value) -> std::optional<int> {
          auto kind = torv::gedcom::ReportKindNamed(value);
          if (!kind) {
-           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n", value);
+           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n",
+                        torv::VisibleText(value).c_str());
            return 2;
          }
          arguments->request.report = *kind;
@@ -82,13 +84,13 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
 bool PrepareFolder(const std::string& folder) {
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-    std::fprintf(stderr, "torvgedcom: %s is not a folder\n", folder.c_str());
+    std::fprintf(stderr, "torvgedcom: %s is not a folder\n", torv::VisibleText(folder).c_str());
     return false;
   }
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "torvgedcom: cannot create the folder %s: %s\n", folder.c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "torvgedcom: cannot create the folder %s: %s\n",
+                 torv::VisibleText(folder).c_str(), error.message().c_str());
     return false;
   }
   return true;
@@ -110,8 +112,8 @@ bool HoldsNoImport(const std::string& folder) {
     held += (held.empty() ? "" : ", ") + name;
   }
   if (held.empty()) return true;
-  std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n", folder.c_str(),
-               held.c_str());
+  std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n",
+               torv::VisibleText(folder).c_str(), held.c_str());
   return false;
 }
 
@@ -142,14 +144,14 @@ int main(int argc, char** argv) {
   // The file system's message names the file.
   torv::Status read = torv::RealFileSystem().ReadWholeFile(arguments.gedcom, &text);
   if (!read.ok()) {
-    std::fprintf(stderr, "torvgedcom: %s\n", read.message().c_str());
+    std::fprintf(stderr, "torvgedcom: %s\n", torv::VisibleText(read.message()).c_str());
     return 1;
   }
   torv::gedcom::ImportResult result;
   torv::Status imported = torv::gedcom::ImportGedcom(text, arguments.request, &result);
   if (!imported.ok()) {
-    std::fprintf(stderr, "torvgedcom: %s: %s\n", arguments.gedcom.c_str(),
-                 imported.message().c_str());
+    std::fprintf(stderr, "torvgedcom: %s: %s\n", torv::VisibleText(arguments.gedcom).c_str(),
+                 torv::VisibleText(imported.message()).c_str());
     return 1;
   }
   if (!PrepareFolder(arguments.folder)) return 1;
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
   if (!written.ok()) {
     std::string_view reason = ReasonOf(written.message());
     std::fprintf(stderr, "torvgedcom: cannot write into the folder %s: %.*s\n",
-                 arguments.folder.c_str(), static_cast<int>(reason.size()), reason.data());
+                 torv::VisibleText(arguments.folder).c_str(), static_cast<int>(reason.size()),
+                 reason.data());
     return 1;
   }
   for (const std::string& note : result.notes) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/visible_text.h"
 #include "program_version.h"
 
 namespace torv::tools {
@@ -50,8 +51,9 @@ int UsageError(const Tool& tool) {
 }
 
 int UsageError(const Tool& tool, std::string_view reason) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tool.name.size()), tool.name.data(),
-               static_cast<int>(reason.size()), reason.data());
+  std::string visible = VisibleText(reason);
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.name.size()), tool.name.data(),
+               visible.c_str());
   return UsageError(tool);
 }
 

@@ -8,8 +8,9 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
-#include "session/text_fields.h"
+#include "platform/visible_text.h"
 #include "session/suite_state.h"
+#include "session/text_fields.h"
 #include "tools/stand_ins/default_state.h"
 #include "tools/tool_arguments/tool_arguments.h"
 
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
   if (!files.Exists(table)) {
     torv::Status written = files.ReplaceFile(table, torv::DefaultPrinterSetupTable());
     if (!written.ok()) {
-      std::cerr << "torvinit: cannot write the printer setup table " << written.message() << "\n";
+      std::cerr << "torvinit: cannot write the printer setup table "
+                << torv::VisibleText(written.message()) << "\n";
       return 1;
     }
   }
@@ -52,11 +54,13 @@ int main(int argc, char** argv) {
   if (!start_menu) {
     torv::Status written = files.ReplaceFile(state_path, block);
     if (written.ok()) return 0;
-    std::cerr << "torvinit: cannot write the state file " << written.message() << "\n";
+    std::cerr << "torvinit: cannot write the state file " << torv::VisibleText(written.message())
+              << "\n";
     return 1;
   }
   auto launcher = torv::MakeExecLauncher(files, state_path);
   torv::Status started = launcher->Start(torv::kMenuProgram, block);
-  std::cerr << "torvinit: cannot start " << torv::kMenuProgram << ": " << started.message() << "\n";
+  std::cerr << "torvinit: cannot start " << torv::kMenuProgram << ": "
+            << torv::VisibleText(started.message()) << "\n";
   return 1;
 }

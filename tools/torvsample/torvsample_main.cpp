@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/visible_text.h"
 #include "settings/option_file.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/fitting_options/fitting_options.h"
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(arguments.folder, error);
   if (error) {
-    std::fprintf(stderr, "torvsample: cannot create %s: %s\n", arguments.folder.c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "torvsample: cannot create %s: %s\n",
+                 torv::VisibleText(arguments.folder).c_str(), error.message().c_str());
     return 1;
   }
   torv::dbwriter::Database db =
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
                                                                     db.reference.report_type));
   }
   if (!written.ok()) {
-    std::fprintf(stderr, "torvsample: %s\n", written.message().c_str());
+    std::fprintf(stderr, "torvsample: %s\n", torv::VisibleText(written.message()).c_str());
     return 1;
   }
   std::printf("torvsample: %zu persons, %zu references written to %s\n", db.persons.size(),

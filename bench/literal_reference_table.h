@@ -1,6 +1,7 @@
 // The first-reference table built record by record, each record followed to the end of its chain
-// (about k²/2 reads for a person with k references). The reference for the one-pass build in the
-// equivalence test and the benchmark; valid files only. Header only: it reads through the
+// (about k²/2 reads for a person with k references): the literal reading of the REFERENCE file's
+// description, against which the one-pass build is checked (reference_file_test.cpp) and timed
+// (reference_table_bench.cpp). Valid files only. Header only: it reads through the
 // data-file layer that its users link.
 #pragma once
 
@@ -8,7 +9,7 @@
 
 #include "datafiles/record_file.h"
 
-namespace torv::dbwriter {
+namespace torv::bench {
 
 inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int person_count,
                                          std::vector<int32_t>* table) {
@@ -28,4 +29,4 @@ inline Status LiteralFirstReferenceTable(RecordFile& file, int record_count, int
   return Status::Ok();
 }
 
-}  // namespace torv::dbwriter
+}  // namespace torv::bench
