@@ -1,6 +1,6 @@
 // The index set as a book, as a print run's page writer: it takes the entries, leaves the text
 // pages' lines, and makes the whole book at the end (book/book_writer.h). A book that is not
-// finished is no book.
+// finished is no book. MakeBookPageWriter is the one call that needs the book's libraries.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,9 @@
 #include "output/page_writer.h"
 
 namespace torv {
+
+// Fails as MakeBookWriter does.
+Status MakeBookPageWriter(const BookSetup& setup, std::unique_ptr<PageWriter>* out);
 
 class BookPageWriter : public PageWriter {
  public:

@@ -42,10 +42,7 @@ Status MakeBookPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out)
   book.name_order = setup.name_order;
   book.collation_locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
-  std::unique_ptr<BookWriter> writer;
-  if (Status made = MakeBookWriter(book, &writer); !made.ok()) return made;
-  *out = std::make_unique<BookPageWriter>(std::move(writer));
-  return Status::Ok();
+  return MakeBookPageWriter(book, out);
 }
 
 }  // namespace torv
