@@ -35,6 +35,7 @@ constexpr std::string_view kDescription =
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
     "  -h, --help       show this help\n"
+    "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, or no page is at or after --from, with the message on\n"
     "standard error; 2 bad arguments. A standard output closed by its reader (| head) ends the\n"
