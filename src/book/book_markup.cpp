@@ -82,12 +82,14 @@ std::string LifeDates(const BookEntry& entry) {
   return birth + dash + death;
 }
 
+// Headings are set by size and capitals alone: the face's families often lack a bold for the
+// size, and a bold made up from the regular outlines looks smudged in print.
 std::string LetterMarkup(const std::string& letter) {
-  return "<span weight=\"bold\" size=\"175%\">" + Escaped(letter) + "</span>";
+  return "<span size=\"190%\">" + Escaped(letter) + "</span>";
 }
 
 std::string GroupMarkup(const std::string& surname, bool continued) {
-  std::string markup = "<span weight=\"600\">" + Capitals(surname) + "</span>";
+  std::string markup = Capitals(surname);
   if (continued) markup += " <i>(cont.)</i>";
   return markup;
 }
