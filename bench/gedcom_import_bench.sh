@@ -48,11 +48,12 @@ measure() {
   done | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 
-report() {  # NAME FILE REPORT
+report() {  # NAME FILE REPORT: one line, and "NAME seconds kib-over-input" in results.txt
   set -- "$1" "$2" "$3" $(measure "$2" "$3")
   size=$(($(wc -c < "$2") / 1024))
   printf '%-14s %9d KiB in  %6.2f s  peak %8d KiB (%+d KiB over the input)  exit %d\n' \
     "$1" "$size" "$4" "$5" $(($5 - size)) "$6"
+  echo "$1 $4 $(($5 - size))" >> "$work/results.txt"
 }
 
 echo "torvgedcom, median of $runs runs"
@@ -61,3 +62,11 @@ report children-100k "$work/children-100k.ged" descendant
 report children-300k "$work/children-300k.ged" descendant
 report crowd "$work/crowd.ged" descendant
 sed 's/^/last message: /' "$work/err.txt"
+awk '{ seconds[$1] = $2; over[$1] = $3 }
+  END {
+    printf "persons refused in %.2f s (target 1 s), %d KiB over the input (target 65536)\n",
+      seconds["persons"], over["persons"]
+    if (seconds["children-100k"] > 0)
+      printf "300,000 CHIL lines take %.1fx the time of 100,000 (linear: about 3x or less)\n",
+        seconds["children-300k"] / seconds["children-100k"]
+  }' "$work/results.txt"

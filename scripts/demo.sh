@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it in this terminal on a fresh sample database in ./demo:
-# torvinit writes the default settings block and starts torvmenu, whose F1 starts torvridx.
-# The sample's option file fits its index to the 80-column page and screen. Without a printer to
-# print on the printer port LPT1: is sent to demo/LPT1.TXT (unless TORVANE_LPT1 says otherwise).
+# Builds the suite's programs (not the tests) and starts it in this terminal on a fresh sample
+# database in ./demo: torvinit writes the default settings block and starts torvmenu, whose F1
+# starts torvridx. The sample's option file fits its index to the 80-column page and screen.
+# Without a printer to print on the printer port LPT1: is sent to demo/LPT1.TXT (unless
+# TORVANE_LPT1 says otherwise); the notice that says so waits for a key before the suite takes
+# the screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh torvinit torvmenu torvridx torvsample
 bin=$PWD/build/bin
 mkdir -p demo
 "$bin/torvsample" --option-file demo
@@ -26,5 +28,9 @@ no_printer() {
 if [ -z "${TORVANE_LPT1:-}" ] && reason=$(no_printer) && [ -n "$reason" ]; then
   export TORVANE_LPT1=$PWD/LPT1.TXT
   echo "demo: $reason, so the printer LPT1: writes to demo/LPT1.TXT"
+  if [ -t 0 ]; then
+    read -rsn1 -p "demo: press a key to start the suite " || true
+    echo
+  fi
 fi
 exec "$bin/torvinit"

@@ -15,6 +15,7 @@
 #include "fuzz/seeds/database_seeds.h"
 #include "fuzz/seeds/field_editor_seeds.h"
 #include "fuzz/seeds/gedcom_seeds.h"
+#include "fuzz/seeds/print_seeds.h"
 #include "fuzz/seeds/settings_seeds.h"
 
 namespace {
@@ -41,6 +42,8 @@ torv::Status AllSeeds(const std::string& source, std::vector<TargetSeeds>* all) 
       {"gedcom_import_fuzz", gedcom},
       {"name_index_fuzz", NameIndexSeeds()},
       {"option_file_fuzz", OptionFileSeeds()},
+      {"print_arguments_fuzz", PrintArgumentsSeeds()},
+      {"print_run_fuzz", PrintRunSeeds()},
       {"printer_setup_table_fuzz", PrinterSetupTableSeeds()},
       {"reference_file_fuzz", ReferenceFileSeeds()},
       {"relative_file_fuzz", RelativeFileSeeds()},

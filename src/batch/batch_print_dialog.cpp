@@ -12,7 +12,12 @@ bool BatchPrintDialog::LabelsFromRelativeFile() {
   return arguments_.labels == LabelSource::kRelativeFile;
 }
 
-void BatchPrintDialog::ShowDataFailure(const Status& failure) { Tell(failure.message()); }
+// The program's message with its reason, which names the file, as for an output.
+void BatchPrintDialog::ShowDataFailure(const Status& failure) {
+  std::string text = failure.message();
+  if (!failure.cause().empty()) text += " (" + failure.cause() + ")";
+  Tell(text);
+}
 
 void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
   Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +

@@ -9,8 +9,8 @@
 namespace torv {
 
 // The words after `print`; returns the exit status. Bad arguments: a line naming the fault and
-// kPrintTryHelp on standard error, status 2. A refused state file: one line naming it, status 2, as at every
-// start. A blank block: one line, status 1.
+// kPrintTryHelp on standard error, status 2. A refused state file: one line naming it, status 2, as
+// at every start. A blank block: one line, status 1.
 int RunPrintCommand(const std::vector<std::string>& words);
 
 }  // namespace torv

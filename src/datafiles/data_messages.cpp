@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/visible_text.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -10,36 +11,54 @@ namespace {
 constexpr int kNoName = -1;
 
 constexpr DataMessageSpec kMessages[] = {
-    // message, column, text, name slot, after, blank after key, silent at start-up
+    // message, column, text, name slot, after, blank after key, silent at start-up, file
     {DataMessage::kNameUnableToOpen, 25, "Unable to open file ", slot::kNameFile, "...", false,
-     true},
-    {DataMessage::kNameInvalid, 30, "Invalid NAME File...", kNoName, "", false, false},
+     true, slot::kNameFile},
+    {DataMessage::kNameInvalid, 30, "Invalid NAME File...", kNoName, "", false, false,
+     slot::kNameFile},
     {DataMessage::kMiscUnableToOpen, 22, "Unable to open file ", slot::kMiscFile, "...", false,
-     false},
-    {DataMessage::kMiscInvalid, 30, "Invalid MISC File...", kNoName, "", true, false},
-    {DataMessage::kMiscUnmatched, 25, "Unmatched NAME & MISC Files...", kNoName, "", false, false},
+     false, slot::kMiscFile},
+    {DataMessage::kMiscInvalid, 30, "Invalid MISC File...", kNoName, "", true, false,
+     slot::kMiscFile},
+    {DataMessage::kMiscUnmatched, 25, "Unmatched NAME & MISC Files...", kNoName, "", false, false,
+     slot::kMiscFile},
     {DataMessage::kIndexUnableToOpen, 23, "Unable to Open File ", slot::kIndexFile, "...", false,
-     false},
-    {DataMessage::kIndexInvalid, 30, "Invalid INDEX File...", kNoName, "", false, false},
-    {DataMessage::kIndexUnmatched, 25, "Unmatched NAME & INDEX Files...", kNoName, "", false,
-     false},
+     false, slot::kIndexFile},
+    {DataMessage::kIndexInvalid, 30, "Invalid INDEX File...", kNoName, "", false, false,
+     slot::kIndexFile},
+    {DataMessage::kIndexUnmatched, 25, "Unmatched NAME & INDEX Files...", kNoName, "", false, false,
+     slot::kIndexFile},
     {DataMessage::kReferenceUnableToOpen, 24, "Unable to Open REFERENCE File...", kNoName, "",
-     false, true},
+     false, true, slot::kReferenceFile},
     {DataMessage::kReferenceInvalid, 24, "Invalid Report REFERENCE File...", kNoName, "", true,
-     false},
+     false, slot::kReferenceFile},
     {DataMessage::kReferenceUnmatched, 19, "Unmatched NAME & Report REFERENCE Files...", kNoName,
-     "", false, false},
+     "", false, false, slot::kReferenceFile},
     {DataMessage::kReferenceUnableToRead, 26, "Unable to Open ", slot::kReferenceFile, "...", false,
-     false},
+     false, slot::kReferenceFile},
     {DataMessage::kRelativeUnableToOpen, 25, "Unable to Open RELATIVE File...", kNoName, "", false,
-     false},
-    {DataMessage::kRelativeInvalid, 27, "Invalid RELATIVE File...", kNoName, "", false, false},
+     false, slot::kRelativeFile},
+    {DataMessage::kRelativeInvalid, 27, "Invalid RELATIVE File...", kNoName, "", false, false,
+     slot::kRelativeFile},
     {DataMessage::kRelativeUnmatched, 23, "Unmatched NAME & RELATIVE Files...", kNoName, "", false,
-     false},
+     false, slot::kRelativeFile},
 };
 
 // DataMessageOf counts on one row per enumerator, in their order.
 static_assert(std::size(kMessages) == static_cast<size_t>(DataMessage::kRelativeUnmatched) + 1);
+
+// The reason names the file when the message does not and the reason does not either: the
+// message line has no room for it, standard error has.
+std::string ReasonNamingTheFile(const SuiteState& suite, const DataMessageSpec& spec,
+                                const std::string& reason) {
+  if (spec.name_slot != kNoName || spec.file_slot < 0 ||
+      static_cast<size_t>(spec.file_slot) >= suite.FileNames.size()) {
+    return reason;
+  }
+  std::string file = VisibleText(TrimmedName(suite.FileNames[spec.file_slot]));
+  if (file.empty() || reason.find(file) != std::string::npos) return reason;
+  return reason.empty() ? file : file + ": " + reason;
+}
 
 }  // namespace
 
@@ -61,7 +80,8 @@ std::string DataMessageText(const SuiteState& suite, DataMessage message) {
 }
 
 Status DataFailure(const SuiteState& suite, DataMessage message, const Status& cause) {
-  return Status::Retold(cause, static_cast<int>(message) + 1, DataMessageText(suite, message));
+  return Status::Retold(cause, static_cast<int>(message) + 1, DataMessageText(suite, message))
+      .WithCause(ReasonNamingTheFile(suite, SpecOf(message), cause.message()));
 }
 
 Status DataFailureOn(const SuiteState& suite, const Status& cause, DataMessage open_failure,

@@ -40,6 +40,7 @@ struct DataMessageSpec {
   const char* after;  // after the file name
   bool blank_after_key;
   bool silent_at_start_up;
+  int file_slot;  // FileNames slot of the file the message is about
 };
 
 const DataMessageSpec& SpecOf(DataMessage message);
@@ -47,7 +48,8 @@ const DataMessageSpec& SpecOf(DataMessage message);
 std::string DataMessageText(const SuiteState& suite, DataMessage message);
 
 // A data file's failure as a Status: the message's text as DataMessageText makes it, what
-// `cause` said as its reason, and cause's code (Invalid without a cause).
+// `cause` said as its reason (with the file's name before it when neither names the file), and
+// cause's code (Invalid without a cause).
 Status DataFailure(const SuiteState& suite, DataMessage message, const Status& cause = Status());
 // A failed open or read: the invalid-file message for a record outside the file (an Invalid
 // cause), the open-failure message for every other failure.

@@ -8,17 +8,12 @@ Status OpenScreenOutput(const PrintContext& context, std::unique_ptr<OutputStrea
 
 Status OpenNamedOutput(const PrintContext& context, const Destination& destination,
                        std::unique_ptr<OutputStream>* out) {
-  bool document = destination.format == PageFormat::kPdf;
   const Device* device = destination.device;
-  if (device == nullptr) {
-    return document ? context.files.CreateReplacement(destination.target, out)
-                    : context.files.CreateOutput(destination.target, out);
-  }
+  if (device == nullptr) return context.files.CreateOutput(destination.target, out);
   if (device->kind == DeviceKind::kScreen) {
     return OpenScreenOutput(context, out);
   }
-  return context.ports.Open(*device, document ? PortOutput::kReplacement : PortOutput::kStream,
-                            out);
+  return context.ports.Open(*device, out);
 }
 
 Status OpenDestination(const PrintContext& context, const Destination& destination,

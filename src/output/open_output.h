@@ -1,8 +1,8 @@
 // Opening a named destination's channel: the printer ports LPT1: LPT2: COM1: COM2: lead where the
-// machine maps them, "SCRN:" is the program's own screen, and every other name is a file, created
-// or emptied. A name is only ever a device of the table or a file name; it is never run as a
-// command. A PDF document replaces its file as a whole when the output is closed, so that a run
-// given up on leaves no half-written document under that name.
+// machine maps them, "SCRN:" is the program's own screen, and every other name is a file. A name
+// is only ever a device of the table or a file name; it is never run as a command. A file (a
+// report file, or a port's path) is replaced as a whole when the output is closed: a run refused
+// or given up before its first line leaves the old file as it was.
 #pragma once
 
 #include <memory>

@@ -36,9 +36,13 @@ class PageWriter {
   virtual bool KeepsAnUnfinishedReport() const { return true; }
   // The pages the finished document has when they are not the report's pages (the book's).
   virtual std::optional<int> PagesMade() const { return std::nullopt; }
-  // Before the first page: the widest line the pages can hold, margin included. A writer that
-  // sets its own pages (a PDF) makes them take that many columns when the forms are narrower.
-  virtual void FitColumns(int columns) { (void)columns; }
+  // Before the first page: the columns the lines use, from the first after the narrower margin
+  // to the last of the widest line the pages can hold. A writer that sets its own pages (a PDF)
+  // centres them on its sheet, and fits them in when they are wider than the forms.
+  virtual void FitColumns(int first_column, int last_column) {
+    (void)first_column;
+    (void)last_column;
+  }
 };
 
 }  // namespace torv

@@ -22,6 +22,10 @@ std::string EjectText(std::string_view control_text, bool* waits) {
   return std::string(control_text.substr(0, mark));
 }
 
+int LeftMargin(const PageLayout& layout, bool even_page) {
+  return (layout.outside_margin == 0 || !even_page) ? layout.inside_margin : layout.outside_margin;
+}
+
 Paginator::Paginator(const PageLayout& layout, const PageRange& range, int16_t first_page_number,
                      PageSink& sink)
     : layout_(layout), range_(range), sink_(sink), page_number_(first_page_number) {
@@ -30,8 +34,7 @@ Paginator::Paginator(const PageLayout& layout, const PageRange& range, int16_t f
 
 void Paginator::SetPageSide() {
   bool even = page_number_ % 2 == 0;
-  left_margin_ =
-      (layout_.outside_margin == 0 || !even) ? layout_.inside_margin : layout_.outside_margin;
+  left_margin_ = LeftMargin(layout_, even);
   skip_page_ =
       page_number_ < range_.first_page || (range_.odd_only && even) || (range_.even_only && !even);
 }

@@ -38,6 +38,10 @@ struct PageRange {
   bool even_only = false;
 };
 
+// The blanks before every line of a page: IMG on odd pages, OMG on even ones, and IMG on every
+// page when OMG is 0.
+int LeftMargin(const PageLayout& layout, bool even_page);
+
 // The eject text of the printer's fourth control text: what precedes a wait byte (254), which
 // itself is never sent; `waits` tells whether it held one.
 std::string EjectText(std::string_view control_text, bool* waits);

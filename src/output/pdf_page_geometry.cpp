@@ -22,16 +22,16 @@ double Printable(double extent) { return extent - 2 * std::min(kMargin, extent /
 }  // namespace
 
 PdfPageGeometry PdfGeometryFor(const Paper& paper, int forms_width, int forms_length,
-                               double advance_per_em) {
+                               ColumnSpan text, double advance_per_em) {
+  const int text_width = text.last - text.first + 1;
   PdfPageGeometry page;
   page.paper_width = paper.width;
   page.paper_height = paper.height;
   page.line_height = std::min(kLineSpacing, Printable(paper.height) / forms_length);
-  page.pitch =
-      std::min(Printable(paper.width) / forms_width,
-               kLargestFontPerLine * page.line_height * advance_per_em);
+  page.pitch = std::min(Printable(paper.width) / std::max(forms_width, text_width),
+                        kLargestFontPerLine * page.line_height * advance_per_em);
   page.font_size = page.pitch / advance_per_em;
-  page.left = (paper.width - forms_width * page.pitch) / 2;
+  page.left = (paper.width - text_width * page.pitch) / 2 - (text.first - 1) * page.pitch;
   page.top = (paper.height - forms_length * page.line_height) / 2;
   page.baseline_drop = kBaselineFraction * page.line_height;
   return page;

@@ -24,7 +24,7 @@ class PdfPageWriter : public PageWriter {
   Status Finish(std::string& out) override;
   // A document that is not finished is no document.
   bool KeepsAnUnfinishedReport() const override { return false; }
-  void FitColumns(int columns) override;
+  void FitColumns(int first_column, int last_column) override;
 
   // Ok while cairo has met no failure.
   Status DocumentStatus() const;
@@ -129,11 +129,12 @@ void PdfPageWriter::DrawLine(std::string_view page_line, int line) {
   cairo_text_cluster_free(clusters);
 }
 
-// Report lines wider than the forms (a file's, up to 255 characters) get a smaller pitch on the
-// same paper instead of running off its edge.
-void PdfPageWriter::FitColumns(int columns) {
-  if (columns <= setup_.forms_width) return;
-  page_ = PdfGeometryFor(*setup_.paper, columns, setup_.forms_length, font_.advance_per_em());
+// The lines' columns centred on the paper; lines wider than the forms (a file's, up to 255
+// characters) get a smaller pitch on the same paper instead of running off its edge.
+void PdfPageWriter::FitColumns(int first_column, int last_column) {
+  if (first_column < 1 || last_column < first_column) return;
+  page_ = PdfGeometryFor(*setup_.paper, setup_.forms_width, setup_.forms_length,
+                         {first_column, last_column}, font_.advance_per_em());
   cairo_set_font_size(cr_, page_.font_size);
 }
 
@@ -175,7 +176,7 @@ Status MakePdfPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>*
   PdfPageSetup resolved = setup;
   if (!resolved.paper) resolved.paper = SystemPaper();
   PdfPageGeometry page = PdfGeometryFor(*resolved.paper, setup.forms_width, setup.forms_length,
-                                        font.advance_per_em());
+                                        {1, setup.forms_width}, font.advance_per_em());
   auto writer = std::make_unique<PdfPageWriter>(std::move(font), page, resolved);
   if (Status made = writer->DocumentStatus(); !made.ok()) return made;
   *out = std::move(writer);

@@ -54,10 +54,13 @@ Paginator& PrintJob::Pages() {
 }
 
 void PrintJob::BeginIndexPages() {
-  pages_.emplace(Layout(), page.range, first_page_number, *this);
+  const PageLayout layout = Layout();
+  pages_.emplace(layout, page.range, first_page_number, *this);
   if (output.writer) {
-    int widest = std::max(options.IMG, options.OMG) + page.TextWidth;
-    output.writer->FitColumns(std::min({widest, output.destination.line_width, kLineTextLength}));
+    int narrowest = std::min(LeftMargin(layout, false), LeftMargin(layout, true));
+    int widest = std::max(LeftMargin(layout, false), LeftMargin(layout, true)) + page.TextWidth;
+    output.writer->FitColumns(narrowest + 1,
+                              std::min({widest, output.destination.line_width, kLineTextLength}));
   }
   page.line.Blank();
   pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);

@@ -6,8 +6,8 @@
 // Each printer port leads to the target named by its environment variable (an empty value counts
 // as unset), or to its default. A target that begins with "|" is a spooler command, split into
 // words at blanks and started without a shell, whose standard input receives the output as UTF-8;
-// any other target is a path that is created or emptied (a file) or opened for writing (a device)
-// and receives the bytes as they are.
+// any other target is a path that is replaced (a file) or opened for writing (a device) and
+// receives the bytes as they are.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 // Files as the program uses them: existence tests, random-access reading of record files,
-// sequential output, and whole small files replaced atomically (a crash never leaves half a file).
+// output that replaces a file as a whole (a crash never leaves half a file), and whole small
+// files replaced the same way.
 // The real implementation is POSIX; MemoryFileSystem is the fake that tests use.
 #pragma once
 
@@ -65,17 +66,20 @@ class FileSystem {
   // Reads a whole small file (the state block, the option file).
   virtual Status ReadWholeFile(const std::string& path, std::string* bytes) = 0;
   // Writes bytes to a new file beside path and renames it over path, so that a reader sees
-  // either the old file or the whole new one. A file the user may not write, or that has no
-  // write bit at all, is refused and kept; a replaced file keeps its permission bits (and its
-  // owner where the user may give it away), a new one gets the usual mode. A link at path is
-  // replaced by the file, never written through. A failure leaves nothing new behind.
+  // either the old file or the whole new one, also after a crash of the machine: a CreateOutput
+  // written whole and closed, brought to the disk before the rename.
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
-  // Creates or empties path (a file or a device) for sequential output.
+  // Output to path. A file is replaced as a whole: the bytes go to a fresh hidden file beside it
+  // (".NAME.XXXXXX.part", made exclusively, never through a link), which Close renames over path;
+  // Cancel, dropping the stream or an ending signal removes it and leaves path as it was. A file
+  // the user may not write, or that has no write bit at all, is refused and kept, also for the
+  // superuser; a replaced file keeps its permission bits (and its owner where the user may give
+  // it away), a new one gets the usual mode. A link at path is replaced, never written through,
+  // unless it is the user's own or the system's and leads to a device. A device, named pipe or
+  // socket is opened and written directly (Cancel then just ends it), and so is one of the
+  // program's own descriptors (/dev/stdout, /dev/fd/N). Leftovers of killed runs
+  // beside path (the user's own, older than a minute, not in use) are removed first.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
-  // Output that replaces path as a whole when it is closed: the bytes go to a new file beside it,
-  // renamed over it by Close; a stream cancelled (or dropped) before that leaves path as it was
-  // and no new file. For documents that must never be found half written.
-  virtual Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
 };
 
 // The machine's file system, relative paths from the current directory.
@@ -94,8 +98,8 @@ class MemoryFileSystem : public FileSystem {
                         std::unique_ptr<RandomAccessFile>* file) override;
   Status ReadWholeFile(const std::string& path, std::string* bytes) override;
   Status ReplaceFile(const std::string& path, std::string_view bytes) override;
+  // A replacement: the bytes are stored under path when the stream is closed.
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override;
-  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) override;
 
   std::map<std::string, std::string>& files() { return files_; }
   // Paths that fail every open and write, to test the error paths.

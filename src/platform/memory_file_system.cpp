@@ -22,45 +22,34 @@ class MemoryFile : public RandomAccessFile {
   std::string bytes_;  // a snapshot: later changes to the file do not reach an open reader
 };
 
-class MemoryOutput : public OutputStream {
- public:
-  MemoryOutput(std::string* target, const bool* failing) : target_(target), failing_(failing) {}
-  Status Write(std::string_view bytes, size_t* written) override {
-    *written = 0;
-    if (*failing_) return Status::IoError("write failed");
-    target_->append(bytes);
-    *written = bytes.size();
-    return Status::Ok();
-  }
-  Status Close() override { return Status::Ok(); }
-
- private:
-  std::string* target_;
-  const bool* failing_;
-};
-
-// Collects the bytes and stores them under the name only when closed.
+// Collects the bytes and stores them under the name only when closed; until then the name holds
+// what it held, or nothing.
 class MemoryReplacement : public OutputStream {
  public:
-  MemoryReplacement(std::string* target, const bool* failing)
-      : target_(target), failing_(failing) {}
+  MemoryReplacement(MemoryFileSystem& files, std::string path)
+      : files_(files), path_(std::move(path)) {}
   Status Write(std::string_view bytes, size_t* written) override {
     *written = 0;
-    if (*failing_) return Status::IoError("write failed");
+    if (Failing()) return Status::IoError("write failed");
     bytes_.append(bytes);
     *written = bytes.size();
     return Status::Ok();
   }
   Status Close() override {
-    if (*failing_) return Status::IoError("cannot replace the file");
-    *target_ = std::move(bytes_);
+    if (Failing()) return Status::IoError("cannot replace the file");
+    files_.files()[path_] = std::move(bytes_);
     return Status::Ok();
   }
   void Cancel() override { bytes_.clear(); }
 
  private:
-  std::string* target_;
-  const bool* failing_;
+  bool Failing() const {
+    auto it = files_.failing().find(path_);
+    return it != files_.failing().end() && it->second;
+  }
+
+  MemoryFileSystem& files_;
+  std::string path_;
   std::string bytes_;
 };
 
@@ -94,15 +83,7 @@ Status MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view b
 Status MemoryFileSystem::CreateOutput(const std::string& path,
                                       std::unique_ptr<OutputStream>* out) {
   if (failing_[path]) return Status::IoError(path + ": cannot create");
-  files_[path].clear();
-  *out = std::make_unique<MemoryOutput>(&files_[path], &failing_[path]);
-  return Status::Ok();
-}
-
-Status MemoryFileSystem::CreateReplacement(const std::string& path,
-                                           std::unique_ptr<OutputStream>* out) {
-  if (failing_[path]) return Status::IoError(path + ": cannot create");
-  *out = std::make_unique<MemoryReplacement>(&files_[path], &failing_[path]);
+  *out = std::make_unique<MemoryReplacement>(*this, path);
   return Status::Ok();
 }
 

@@ -1,6 +1,10 @@
 // POSIX files. Reads go through pread, so one open file serves any record order; output is
 // written straight through with write(2), so a failing write is seen at the line that failed.
+// Every file the program writes is a replacement: a fresh hidden file beside the target, renamed
+// over it when complete; only devices and named pipes are written in place.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/ending_signals.h"
 #include "platform/file_system.h"
 
 namespace torv {
@@ -96,33 +101,94 @@ Status CheckWritable(const std::string& path, const struct stat& st) {
   return Status::Ok();
 }
 
+// A temporary file is named ".NAME.XXXXXX.part" beside its target NAME: six letters or digits
+// and an end that no file a user keeps is likely to have, so the sweep never takes one for a
+// leftover.
+constexpr size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryEnd = ".part";
+// A leftover younger than this may still be in the making; an older one whose file nobody holds
+// locked is a run's that was killed.
+constexpr time_t kLeftoverAgeSeconds = 60;
+
 // Six letters or digits for a temporary file's name. Uniqueness comes from O_EXCL; the random
 // bits only make a name hard to plant in advance. The clock still varies the name when the
 // random source is not ready yet.
 std::string UniqueSuffix() {
-  static constexpr std::string_view kLetters =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t bits = 0;
   if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) bits = 0;
   struct timespec now;
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   bits ^= static_cast<uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15u;
   std::string suffix;
-  for (int i = 0; i < 6; ++i, bits /= kLetters.size()) suffix += kLetters[bits % kLetters.size()];
+  for (size_t i = 0; i < kSuffixLength; ++i, bits /= kSuffixLetters.size()) {
+    suffix += kSuffixLetters[bits % kSuffixLetters.size()];
+  }
   return suffix;
 }
 
-// Creates a new file ".NAME.XXXXXX" beside path, exclusively and never through a link. A save
-// killed midway may leave one behind; that is harmless: every save takes a fresh name, so a
-// leftover is never opened again, and nothing reads these names. The mode 0666 leaves the new
+// The folder of path ("." when it has none) and the prefix ".NAME." of its temporary files.
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+std::string TemporaryPrefix(const std::string& path) {
+  return "." + path.substr(path.rfind('/') + 1) + ".";  // npos + 1 is 0: no folder
+}
+
+bool IsLeftoverName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kSuffixLength + kTemporaryEnd.size() ||
+      !name.starts_with(prefix) || !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  return name.substr(prefix.size(), kSuffixLength).find_first_not_of(kSuffixLetters) ==
+         std::string_view::npos;
+}
+
+// Removes the temporary files of path that a killed run left behind: the user's own, older than a
+// minute, and not locked (a run in flight holds its temporary file locked until it is renamed or
+// removed, however long it waits at a question).
+void SweepLeftovers(const std::string& path) {
+  DIR* folder = ::opendir(FolderOf(path).c_str());
+  if (folder == nullptr) return;
+  std::string prefix = TemporaryPrefix(path);
+  time_t old = ::time(nullptr) - kLeftoverAgeSeconds;
+  while (struct dirent* entry = ::readdir(folder)) {
+    if (!IsLeftoverName(entry->d_name, prefix)) continue;
+    int fd =
+        ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    struct stat named;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        st.st_mtime < old && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(folder);
+}
+
+// Creates a new file ".NAME.XXXXXX.part" beside path, exclusively and never through a link, locked
+// and registered for removal by an ending signal. Every run takes a fresh name, so a leftover is
+// never opened again; the sweep before removes those of killed runs. The mode 0666 leaves the new
 // file's permissions to the umask and the folder's default ACL, as for any file the user creates.
-Status CreateTemporary(const std::string& path, std::string* temporary, int* fd) {
-  size_t name = path.rfind('/') + 1;  // 0 when path has no folder
-  std::string prefix = path.substr(0, name) + "." + path.substr(name) + ".";
+Status CreateTemporary(const std::string& path, std::string* temporary, int* fd,
+                       ending_signals::Cleanup* removal) {
+  SweepLeftovers(path);
+  std::string prefix = path.substr(0, path.rfind('/') + 1) + TemporaryPrefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temporary = prefix + UniqueSuffix();
+    *temporary = prefix + UniqueSuffix() + std::string(kTemporaryEnd);
+    ending_signals::Held held;
     *fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (*fd >= 0) return Status::Ok();
+    if (*fd >= 0) {
+      *removal = ending_signals::Cleanup::RemoveFile(*temporary);
+      ::flock(*fd, LOCK_EX | LOCK_NB);  // a fresh file: nobody else holds it
+      return Status::Ok();
+    }
     if (errno != EEXIST) return ErrnoStatus(path, errno);
   }
   return ErrnoStatus(path, EEXIST);
@@ -139,36 +205,54 @@ Status KeepModeAndOwner(const std::string& path, int fd, const struct stat& old)
   return Status::Ok();
 }
 
-// Writes bytes to the temporary file fd and brings them to the disk; old, when set, is the file
-// that it replaces. Closes fd in every case.
-Status WriteTemporary(const std::string& path, int fd, std::string_view bytes,
-                      const struct stat* old) {
-  PosixOutput out(path, fd);
-  Status s = out.Write(bytes);
-  if (s.ok() && old != nullptr) s = KeepModeAndOwner(path, fd, *old);
-  if (s.ok() && ::fsync(fd) != 0) s = ErrnoStatus(path, errno);
-  Status closed = out.Close();
-  return s.ok() ? closed : s;
-}
-
 // Makes the rename itself last through a crash. The file is already replaced, so a folder that
 // cannot be opened or synced (some file systems refuse) is no failure of the save.
 void SyncFolder(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-// A new file beside the target, renamed over it when closed, removed when cancelled.
+// Whether a replacement is brought to the disk before it is renamed. A saved file (settings, the
+// option file) must last through a crash of the machine; a report is printed again, and making
+// every print wait for the disk would cost more than the print itself.
+enum class Durability { kSynced, kUnsynced };
+
+// A new file beside the target, renamed over it when closed, removed when cancelled or dropped.
+// The file stays open (and locked) until its name is gone, so the sweep of another run never
+// takes it for a leftover.
 class PosixReplacement : public OutputStream {
  public:
-  PosixReplacement(std::string path, std::string temporary, int fd, std::optional<struct stat> old)
-      : path_(std::move(path)), temporary_(std::move(temporary)), out_(path_, fd), old_(old) {}
+  // Fails, leaving nothing new, when the target is a file the user may not write.
+  static Status Start(const std::string& path, Durability durability,
+                      std::unique_ptr<PosixReplacement>* out) {
+    // A name that can never be a file fails here, before anything is written for it.
+    if (path.empty()) return ErrnoStatus(path, ENOENT);
+    struct stat old;
+    bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (path.back() == '/' || (exists && S_ISDIR(old.st_mode))) return ErrnoStatus(path, EISDIR);
+    // A link in place of the file is replaced itself, never written through: a link planted in
+    // a shared folder must not lead the output to another file. Only a regular file's
+    // protection, mode and owner carry over to the new one.
+    std::optional<struct stat> replaced;
+    if (exists && S_ISREG(old.st_mode)) {
+      Status writable = CheckWritable(path, old);
+      if (!writable.ok()) return writable;
+      replaced = old;
+    }
+    std::string temporary;
+    int fd = -1;
+    ending_signals::Cleanup removal;
+    Status s = CreateTemporary(path, &temporary, &fd, &removal);
+    if (!s.ok()) return s;
+    out->reset(new PosixReplacement(path, std::move(temporary), fd, replaced, durability,
+                                    std::move(removal)));
+    return Status::Ok();
+  }
   ~PosixReplacement() override { Cancel(); }
 
+  using OutputStream::Write;
   Status Write(std::string_view bytes, size_t* written) override {
     return out_.Write(bytes, written);
   }
@@ -176,31 +260,76 @@ class PosixReplacement : public OutputStream {
     if (done_) return Status::Ok();
     done_ = true;
     Status s = old_ ? KeepModeAndOwner(path_, out_.fd(), *old_) : Status::Ok();
-    if (s.ok() && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
-    Status closed = out_.Close();
-    if (s.ok()) s = closed;
-    if (s.ok() && ::rename(temporary_.c_str(), path_.c_str()) != 0) s = ErrnoStatus(path_, errno);
-    if (!s.ok()) {
-      ::unlink(temporary_.c_str());
-      return s;
+    bool synced = durability_ == Durability::kSynced;
+    if (s.ok() && synced && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
+    {
+      ending_signals::Held held;
+      if (s.ok() && ::rename(temporary_.c_str(), path_.c_str()) != 0) s = ErrnoStatus(path_, errno);
+      if (!s.ok()) ::unlink(temporary_.c_str());
+      removal_.Forget();
     }
-    SyncFolder(path_);
-    return Status::Ok();
+    Status closed = out_.Close();
+    if (!s.ok()) return s;
+    if (synced) SyncFolder(path_);
+    return closed;
   }
   void Cancel() override {
     if (done_) return;
     done_ = true;
+    {
+      ending_signals::Held held;
+      ::unlink(temporary_.c_str());
+      removal_.Forget();
+    }
     out_.Close();
-    ::unlink(temporary_.c_str());
   }
 
  private:
+  PosixReplacement(std::string path, std::string temporary, int fd, std::optional<struct stat> old,
+                   Durability durability, ending_signals::Cleanup removal)
+      : path_(std::move(path)),
+        temporary_(std::move(temporary)),
+        out_(path_, fd),
+        old_(old),
+        durability_(durability),
+        removal_(std::move(removal)) {}
+
   std::string path_;
   std::string temporary_;
   PosixOutput out_;
   std::optional<struct stat> old_;
+  Durability durability_;
+  ending_signals::Cleanup removal_;
   bool done_ = false;
 };
+
+// The descriptor that a name of the program's own descriptors stands for (/dev/stdout is 1,
+// /dev/fd/3 is 3); -1 for any other name.
+int OwnDescriptor(const std::string& path) {
+  if (path == "/dev/stdout") return STDOUT_FILENO;
+  if (path == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!path.starts_with(folder)) continue;
+    std::string_view digits = std::string_view(path).substr(folder.size());
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return -1;
+    }
+    return std::stoi(std::string(digits));
+  }
+  return -1;
+}
+
+// Devices, named pipes and sockets are written directly: they cannot be replaced. So is a link
+// to one, when the link is the user's own or the system's: a link that someone else planted is
+// replaced like any other, never followed.
+bool IsWrittenDirectly(const std::string& path, const struct stat& st) {
+  auto special = [](mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode); };
+  if (!S_ISLNK(st.st_mode)) return special(st.st_mode);
+  struct stat target;
+  return (st.st_uid == 0 || st.st_uid == ::geteuid()) && ::stat(path.c_str(), &target) == 0 &&
+         special(target.st_mode);
+}
 
 class PosixFileSystem : public FileSystem {
  public:
@@ -242,55 +371,53 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status ReplaceFile(const std::string& path, std::string_view bytes) override {
-    struct stat old;
-    // A link in place of the file is replaced itself, never written through: a link planted
-    // in a shared folder must not lead the save to another file. Only a regular file's
-    // protection, mode and owner carry over to the new one.
-    bool replaces_file = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replaces_file) {
-      Status writable = CheckWritable(path, old);
-      if (!writable.ok()) return writable;
-    }
-    std::string temporary;
-    int fd = -1;
-    Status s = CreateTemporary(path, &temporary, &fd);
-    if (!s.ok()) return s;
-    s = WriteTemporary(path, fd, bytes, replaces_file ? &old : nullptr);
-    if (s.ok() && ::rename(temporary.c_str(), path.c_str()) != 0) s = ErrnoStatus(path, errno);
-    if (!s.ok()) {
-      ::unlink(temporary.c_str());
-      return s;
-    }
-    SyncFolder(path);
-    return Status::Ok();
-  }
-
-  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) override {
-    struct stat old;
-    std::optional<struct stat> replaced;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      Status writable = CheckWritable(path, old);
-      if (!writable.ok()) return writable;
-      replaced = old;
-    }
-    std::string temporary;
-    int fd = -1;
-    Status s = CreateTemporary(path, &temporary, &fd);
-    if (!s.ok()) return s;
-    *out = std::make_unique<PosixReplacement>(path, temporary, fd, replaced);
-    return Status::Ok();
+    std::unique_ptr<PosixReplacement> out;
+    Status s = PosixReplacement::Start(path, Durability::kSynced, &out);
+    if (s.ok()) s = out->Write(bytes);
+    return s.ok() ? out->Close() : s;  // a failure drops the replacement
   }
 
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
+    // One of the program's own descriptors is written as whoever started it opened it (a file
+    // given with >> is appended to), never replaced.
+    if (int own = OwnDescriptor(path); own >= 0) {
+      int fd = ::fcntl(own, F_DUPFD_CLOEXEC, 3);
+      if (fd < 0) return ErrnoStatus(path, errno);
+      *out = std::make_unique<PosixOutput>(path, fd);
+      return Status::Ok();
+    }
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && IsWrittenDirectly(path, st)) {
+      bool became_file = false;
+      Status s = OpenDirectly(path, out, &became_file);
+      if (!became_file) return s;
+    }
+    std::unique_ptr<PosixReplacement> replacement;
+    Status s = PosixReplacement::Start(path, Durability::kUnsynced, &replacement);
+    if (s.ok()) *out = std::move(replacement);
+    return s;
+  }
+
+ private:
+  // *became_file tells of a file put in the device's place after it was looked at: a file is
+  // only ever replaced.
+  static Status OpenDirectly(const std::string& path, std::unique_ptr<OutputStream>* out,
+                             bool* became_file) {
     // Opened without waiting: a named pipe nobody reads fails at once instead of hanging the
     // program, and a serial port does not wait for its carrier. Writes then block as usual.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ErrnoStatus(path, errno);
+    struct stat st;
     int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &st) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
       int error = errno;
       ::close(fd);
       return ErrnoStatus(path, error);
+    }
+    *became_file = S_ISREG(st.st_mode);
+    if (*became_file) {
+      ::close(fd);
+      return Status::Ok();
     }
     *out = std::make_unique<PosixOutput>(path, fd);
     return Status::Ok();

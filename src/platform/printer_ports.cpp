@@ -34,7 +34,7 @@ std::string TargetOf(const Device& port) {
 class MachinePorts : public PrinterPorts {
  public:
   std::string Target(const Device& port) override { return TargetOf(port); }
-  Status Open(const Device& port, PortOutput how, std::unique_ptr<OutputStream>* out) override {
+  Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override {
     if (port.kind != DeviceKind::kPrinterPort) {
       return Status::Invalid(std::string(port.name) + ": not a printer port");
     }
@@ -45,9 +45,7 @@ class MachinePorts : public PrinterPorts {
           kind == PortTargetKind::kTextCommand ? SpoolerInput::kText : SpoolerInput::kBytes;
       return StartSpooler(Words(std::string_view(target).substr(1)), input, out);
     }
-    FileSystem& files = RealFileSystem();
-    return how == PortOutput::kReplacement ? files.CreateReplacement(target, out)
-                                           : files.CreateOutput(target, out);
+    return RealFileSystem().CreateOutput(target, out);
   }
 };
 
@@ -89,10 +87,8 @@ PrinterPorts& MachinePrinterPorts() {
   return ports;
 }
 
-Status MemoryPrinterPorts::Open(const Device& device, PortOutput how,
-                                std::unique_ptr<OutputStream>* out) {
+Status MemoryPrinterPorts::Open(const Device& device, std::unique_ptr<OutputStream>* out) {
   Port& opened = port(device.name);
-  opened.opened_as = how;
   ++opened.opens;
   if (opened.refuses_open) return Status::IoError(std::string(device.name) + ": off line");
   opened.bytes.clear();

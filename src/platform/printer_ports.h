@@ -14,10 +14,6 @@
 
 namespace torv {
 
-// How a port's path target is written: as a stream, or replaced whole when the output is closed
-// (a document that must never be found half written; a spooler is a stream either way).
-enum class PortOutput { kStream, kReplacement };
-
 // What a port's target leads to. The print server's own client (a command whose program is `lp` or
 // `lpr`) prints a PDF exactly on any printer the server drives, so it is given the pages as a PDF;
 // asked for raw output (`-o raw` or `-l` among its words) it passes bytes on to the printer, so
@@ -31,8 +27,10 @@ class PrinterPorts {
   virtual ~PrinterPorts() = default;
   // Where the port leads: "|" and a spooler command, or a path.
   virtual std::string Target(const Device& port) = 0;
-  // Opens the target of a printer port: a spooler (failing when it cannot be started) or a path.
-  virtual Status Open(const Device& port, PortOutput how, std::unique_ptr<OutputStream>* out) = 0;
+  // Opens the target of a printer port: a spooler (failing when it cannot be started) or a path,
+  // which is written as FileSystem::CreateOutput writes it (a file is replaced when the output is
+  // closed, a device written directly).
+  virtual Status Open(const Device& port, std::unique_ptr<OutputStream>* out) = 0;
 };
 
 // The machine's ports: spoolers are started without a shell, paths go through the real files.
@@ -43,7 +41,6 @@ class MemoryPrinterPorts : public PrinterPorts {
   enum class End { kOpen, kClosed, kCancelled };
   struct Port {
     std::string target;  // where it leads; empty unless a test says
-    PortOutput opened_as = PortOutput::kStream;
     std::string bytes;
     bool refuses_open = false;
     std::set<int> failing_writes;  // write calls that fail and keep nothing, counted from 1
@@ -55,7 +52,7 @@ class MemoryPrinterPorts : public PrinterPorts {
   };
 
   std::string Target(const Device& port) override { return this->port(port.name).target; }
-  Status Open(const Device& port, PortOutput how, std::unique_ptr<OutputStream>* out) override;
+  Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override;
   // The state of a port by its name ("LPT1:"); made on first use.
   Port& port(std::string_view name) { return ports_[std::string(name)]; }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/ending_signals.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -21,7 +23,6 @@ namespace torv {
 namespace {
 
 constexpr int kWatchIntervalMs = 100;
-constexpr int kGraceMs = 500;          // for a spooler to end after it was asked to
 constexpr size_t kErrorTextBytes = 4096;  // of what the spooler wrote on its standard error
 constexpr size_t kReceiptBytes = 4096;    // of what it wrote on its standard output
 
@@ -55,18 +56,31 @@ size_t Cp437BytesSent(std::string_view bytes, size_t sent) {
   return count;
 }
 
+// 12118 as "12,118".
+std::string Grouped(size_t count) {
+  std::string digits = std::to_string(count);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+// The program keeps a reading end of the pipe for itself, so that what the spooler left unread
+// when it ended can still be counted; a spooler that has ended is therefore seen by looking for
+// its end, never by a broken pipe.
 class SpoolerPipe : public OutputStream {
  public:
-  SpoolerPipe(std::string command, SpoolerInput input, pid_t pid, int fd, int errors_fd,
-              int receipt_fd)
+  SpoolerPipe(std::string command, SpoolerInput input, pid_t pid, int fd, int unread_fd,
+              int errors_fd, int receipt_fd, ending_signals::Cleanup end_on_signal)
       : command_(std::move(command)),
         input_(input),
         pid_(pid),
         fd_(fd),
+        unread_fd_(unread_fd),
         errors_fd_(errors_fd),
-        receipt_fd_(receipt_fd) {}
+        receipt_fd_(receipt_fd),
+        end_on_signal_(std::move(end_on_signal)) {}
   ~SpoolerPipe() override {
     if (fd_ >= 0 || !reaped_) Cancel();
+    ::close(unread_fd_);
     if (errors_fd_ >= 0) ::close(errors_fd_);
     if (receipt_fd_ >= 0) ::close(receipt_fd_);
   }
@@ -86,35 +100,33 @@ class SpoolerPipe : public OutputStream {
       text_ = Cp437TextToUtf8(bytes);
       text = text_;
     }
+    if (Reap(WNOHANG)) return EndedEarly(given_ + text.size());
     size_t sent = 0;
     int waited_ms = 0;
     while (sent < text.size()) {
       ssize_t w = ::write(fd_, text.data() + sent, text.size() - sent);
       if (w > 0) {
         sent += static_cast<size_t>(w);
+        given_ += static_cast<size_t>(w);
         waited_ms = 0;
         continue;
       }
       if (w < 0 && errno == EINTR) continue;
       if (w < 0 && errno == EAGAIN) {
-        // A full pipe: the spooler is slow, or has stopped reading.
+        // A full pipe: the spooler is slow, has stopped reading, or has ended.
+        *written = BytesSent(bytes, sent);
+        if (Reap(WNOHANG)) return EndedEarly(given_ + text.size() - sent);
         pollfd writable{fd_, POLLOUT, 0};
         if (::poll(&writable, 1, kWatchIntervalMs) == 0) waited_ms += kWatchIntervalMs;
         if (watcher_ != nullptr && waited_ms > 0 && !watcher_->KeepWaiting(waited_ms)) {
-          *written = BytesSent(bytes, sent);
           Cancel();
           return Status::Cancelled(command_ + ": gave up waiting for it to read");
         }
         continue;
       }
-      // Only a reader that has gone breaks a pipe, so nothing of a later retry can get through
-      // either: no part of this write is ever sent twice.
       int error = errno;
       *written = BytesSent(bytes, sent);
-      Reap(WNOHANG);
-      return Status::IoError(command_ + ": " + (reaped_ ? ExitText(status_) : std::strerror(error)) +
-                             Colon(ErrorText()))
-          .WithCause(ErrorText());
+      return Status::IoError(command_ + ": " + std::strerror(error));
     }
     *written = bytes.size();
     return Status::Ok();
@@ -122,19 +134,13 @@ class SpoolerPipe : public OutputStream {
 
   Status Close() override {
     if (fd_ < 0) return Status::Ok();
-    // A spooler that reads its input to the end cannot have finished before the end was sent.
-    bool ended_early = Reap(WNOHANG);
     ::close(fd_);
     fd_ = -1;
     if (!WaitForEnd()) {
       Terminate();
       return Status::Cancelled(command_ + ": gave up waiting for it to finish");
     }
-    if (ended_early) {
-      return Status::IoError(command_ + ": ended before its input (" + ExitText(status_) + ")" +
-                             Colon(ErrorText()))
-          .WithCause(ErrorText());
-    }
+    if (Unread() > 0) return EndedEarly(given_);
     if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) {
       return Status::IoError(command_ + ": " + ExitText(status_) + Colon(ErrorText()))
           .WithCause(ErrorText());
@@ -146,15 +152,37 @@ class SpoolerPipe : public OutputStream {
   void Cancel() override { Terminate(); }
 
  private:
-  // Waits for the spooler (or only looks, with WNOHANG); true when it has ended.
+  // Waits for the spooler (or only looks, with WNOHANG); true when it has ended. The ending
+  // signals' handler stops ending it once it is reaped, before its number can be reused.
   bool Reap(int options) {
     while (!reaped_) {
+      ending_signals::Held held;
       pid_t r = ::waitpid(pid_, &status_, options);
       if (r < 0 && errno == EINTR) continue;
-      if (r == pid_ || r < 0) reaped_ = true;
+      if (r == pid_ || r < 0) {
+        reaped_ = true;
+        end_on_signal_.Forget();
+      }
       break;
     }
     return reaped_;
+  }
+
+  // The bytes given to the spooler that it never read.
+  size_t Unread() const {
+    int unread = 0;
+    if (::ioctl(unread_fd_, FIONREAD, &unread) != 0 || unread < 0) return 0;
+    return static_cast<size_t>(unread);
+  }
+
+  // A spooler that ended before it read all it was offered (`offered` bytes of which given_
+  // went into the pipe) printed part of the index at best.
+  Status EndedEarly(size_t offered) {
+    size_t taken = given_ - std::min(given_, Unread());
+    std::string text =
+        command_ + ": took " + Grouped(taken) + " of " + Grouped(offered) + " bytes and exited";
+    if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) text += " (" + ExitText(status_) + ")";
+    return Status::IoError(text + Colon(ErrorText())).WithCause(ErrorText());
   }
 
   // Looks for the spooler's end at growing intervals, so that a quick spooler costs no wait and a
@@ -172,20 +200,19 @@ class SpoolerPipe : public OutputStream {
     return true;
   }
 
-  // Asks the spooler to end, then ends it after a short grace. The pipe is closed only once it
-  // was asked, so that it never takes the end of its input for a complete job.
+  // Ends the spooler (asked first, killed after a grace) before its input is closed, so that it
+  // never takes the end of its input for a complete job.
   void Terminate() {
-    if (!reaped_) ::kill(pid_, SIGTERM);
+    if (!reaped_) {
+      ending_signals::Held held;
+      status_ = ending_signals::EndWithGrace(pid_);
+      reaped_ = true;
+      end_on_signal_.Forget();
+    }
     if (fd_ >= 0) {
       ::close(fd_);
       fd_ = -1;
     }
-    if (reaped_) return;
-    for (int waited_ms = 0; waited_ms < kGraceMs && !Reap(WNOHANG); waited_ms += 10) {
-      ::poll(nullptr, 0, 10);
-    }
-    if (!reaped_) ::kill(pid_, SIGKILL);
-    Reap(0);
   }
 
   static std::string Colon(const std::string& text) { return text.empty() ? text : ": " + text; }
@@ -206,11 +233,14 @@ class SpoolerPipe : public OutputStream {
   SpoolerInput input_;
   pid_t pid_;
   int fd_;
+  int unread_fd_;  // the program's own reading end of the pipe
   int errors_fd_;
   int receipt_fd_;
+  ending_signals::Cleanup end_on_signal_;
   WaitWatcher* watcher_ = nullptr;
   bool reaped_ = false;
   int status_ = 0;
+  size_t given_ = 0;  // bytes put into the pipe
   std::string text_;  // the UTF-8 of the last write, kept to reuse its storage
 };
 
@@ -251,23 +281,31 @@ Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  sigset_t none;  // the ending signals are held back here while the spooler is registered
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  // In a process group of its own, the spooler and any helper it starts are ended together, and
+  // the terminal's Ctrl-C reaches it only through the program's own clean-up.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
+  ending_signals::Held held;
   int error = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[0]);
   if (error != 0) {
-    ::close(fds[1]);
-    if (errors_fd >= 0) ::close(errors_fd);
-    if (receipt_fd >= 0) ::close(receipt_fd);
+    for (int fd : {fds[0], fds[1], errors_fd, receipt_fd}) {
+      if (fd >= 0) ::close(fd);
+    }
     return Status::IoError(words[0] + ": " + std::strerror(error));
   }
-  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], errors_fd, receipt_fd);
+  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], fds[0], errors_fd, receipt_fd,
+                                       ending_signals::Cleanup::EndProcess(pid));
   return Status::Ok();
 }
 

@@ -2,10 +2,12 @@
 // A text spooler's writes are converted from code page 437 to UTF-8 (control bytes such as line
 // ends and form feeds pass unchanged); a spooler of bytes (a PDF, a printer's own codes) gets them
 // as they are. What the spooler says on its standard output (a print server's job name) is kept
-// as the stream's receipt instead of reaching the terminal. A spooler that stops reading makes the write fail (the broken pipe never
-// ends the program); Close waits for it and fails when it ended before its input did or with an
-// error status, with the last line of its own error text. Cancel drops the job: the spooler is
-// stopped before it sees the end of its input, so it prints nothing.
+// as the stream's receipt instead of reaching the terminal. A spooler that has ended makes the
+// next write fail; Close waits for it and fails when it left part of its input unread ("lp: took
+// 0 of 12,118 bytes and exited"), also when all of it fit the pipe, or ended with an error status;
+// the failure carries the last line of its own error text. Cancel drops the job: the spooler is
+// stopped before it sees the end of its input, so it prints nothing. An ending signal stops it
+// the same way (ending_signals.h).
 //
 // A full pipe and a spooler slow to end are waited for in steps of a tenth of a second, each
 // reported to the stream's WaitWatcher; when the watcher gives up, the spooler is asked to end,

@@ -65,17 +65,17 @@ bool StoreName(Session& session, int slot, std::string_view text) {
 }
 
 // The forms width and length: where each is stored, what its refusal calls it, which of the
-// printer fields read back holds it and where that field starts on the screen.
+// printer fields read back holds it and its item in the main screen's form.
 struct FormsSizeField {
   int position;  // in PrinterParams[0]
   std::string_view name;
   size_t text;
-  int16_t row, column;
+  std::string_view variable;
   int16_t Session::*shown;
 };
 constexpr FormsSizeField kFormsSizeFields[] = {
-    {printer_code::kWidth, "Forms WIDTH", 2, 7, 53, &Session::fwidth},
-    {printer_code::kLength, "Forms LENGTH", 3, 7, 66, &Session::flength},
+    {printer_code::kWidth, "Forms WIDTH", 2, "fwidth", &Session::fwidth},
+    {printer_code::kLength, "Forms LENGTH", 3, "flength", &Session::flength},
 };
 // A forms size is stored in one byte, and 0 would be no forms at all.
 constexpr int64_t kLargestFormsSize = 255;
@@ -94,8 +94,11 @@ std::optional<Refusal> RefusedFormsSize(const std::array<std::string, 4>& texts)
     int64_t rounded = RoundHalfEven(value);
     if (!ChangesFormsSize(value) || (rounded >= 1 && rounded <= kLargestFormsSize)) continue;
     FieldArea area = kPrinterArea;
-    area.start_row = field.row;
-    area.start_column = field.column;
+    for (const FormItem& item : MainScreenForm()) {
+      if (item.variable != field.variable) continue;
+      area.start_row = item.row;
+      area.start_column = item.column;
+    }
     return Refusal{std::string(field.name) + " must be 1 to " + std::to_string(kLargestFormsSize) +
                        ": correct it, then Press F1",
                    area};

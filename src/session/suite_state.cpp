@@ -157,12 +157,14 @@ std::string EncodeSuiteState(const SuiteState& s) {
 }
 
 Status ReadStateFile(FileSystem& files, const std::string& path, SuiteState* state) {
-  if (!files.Exists(path)) {
+  std::string bytes;
+  Status read = files.ReadWholeFile(path, &bytes);
+  // Only a missing file means that no block was handed over: a link loop, a folder or a file
+  // that cannot be read is refused with the machine's reason.
+  if (read.code() == Status::Code::kNotFound) {
     *state = SuiteState();
     return Status::Ok();
   }
-  std::string bytes;
-  Status read = files.ReadWholeFile(path, &bytes);
   if (!read.ok()) return read;
   Status decoded = DecodeSuiteState(bytes, state);
   if (!decoded.ok()) return Status::Invalid(path + ": " + decoded.message());

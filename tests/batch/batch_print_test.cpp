@@ -152,17 +152,20 @@ TEST_F(BatchPrint, TheScreensLastPageCountsAsWritten) {
   EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 2 pages written to standard output\n");
 }
 
-TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
+// The message names the file, in its text or in the reason after it, which the message line
+// has no room for.
+TEST_F(BatchPrint, AFailedCheckTellsItsMessageWithTheFileAndTheReasonAndWritesNothing) {
   struct {
     const char* why;
     std::function<void(MemoryFileSystem&)> damage;
     DataMessage message;
+    std::string reason;
   } cases[] = {
       {"no NAME file", [](MemoryFileSystem& fs) { fs.files().erase("SAMPLE.NAM"); },
-       DataMessage::kNameUnableToOpen},
+       DataMessage::kNameUnableToOpen, " (file SAMPLE.NAM does not exist)"},
       {"an INDEX file of another kind",
        [](MemoryFileSystem& fs) { dbwriter::PutByte(fs.files()["SAMPLE.NDX"], 0, 'Q'); },
-       DataMessage::kIndexInvalid},
+       DataMessage::kIndexInvalid, " (SAMPLE.NDX)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -170,7 +173,7 @@ TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
     WriteDatabase();
     c.damage(files);
     EXPECT_EQ(Run({"--labels", "reference"}), kExitNotPrinted);
-    EXPECT_EQ(err.str(), "torvridx: " + DataMessageText(suite, c.message) + "\n");
+    EXPECT_EQ(err.str(), "torvridx: " + DataMessageText(suite, c.message) + c.reason + "\n");
     EXPECT_FALSE(Written("PRINTER.OUT"));
   }
 }
@@ -179,7 +182,9 @@ TEST_F(BatchPrint, AFailedCheckTellsItsMessageAndWritesNothing) {
 TEST_F(BatchPrint, AFileNameWithEscapesCannotClearTheTerminal) {
   suite.FileNames[slot::kNameFile] = "\x1b[2J\x1b[31mNAME.DAT";
   EXPECT_EQ(Run({"--labels", "reference"}), kExitNotPrinted);
-  EXPECT_EQ(err.str(), "torvridx: Unable to open file \\x1b[2J\\x1b[31mNAME.DAT...\n");
+  EXPECT_EQ(err.str(),
+            "torvridx: Unable to open file \\x1b[2J\\x1b[31mNAME.DAT... (file "
+            "\\x1b[2J\\x1b[31mNAME.DAT does not exist)\n");
 }
 
 // A report file name given with --to, and what a printer command said about its failure.
@@ -254,8 +259,7 @@ TEST_F(BatchPrint, LinesCutToTheFormsAreToldUnlessFitRefusesTheRun) {
             "torvridx: lines are cut: the index needs 80 columns, the forms have 40; --fit "
             "refuses such a run");
   EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:", "--fit"}), kExitNotPrinted);
-  EXPECT_EQ(err.str(),
-            "torvridx: Forms Width is 40 but 80 is required...(Continue)? No (--fit)\n");
+  EXPECT_EQ(err.str(), "torvridx: Forms Width is 40 but 80 is required...(Continue)? No (--fit)\n");
 }
 
 TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {

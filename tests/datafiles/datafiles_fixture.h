@@ -41,9 +41,6 @@ class TestFileSystem : public FileSystem {
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
     return inner_.CreateOutput(path, out);
   }
-  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>* out) override {
-    return inner_.CreateReplacement(path, out);
-  }
 
   std::map<std::string, uint64_t> fail_from;
   std::map<std::string, uint64_t> padded_to;

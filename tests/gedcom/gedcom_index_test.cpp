@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "settings/index_options.h"
 #include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
+#include "tools/gedcom_import/name_collator.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace torv::testing {
@@ -138,14 +140,13 @@ ParsedIndex ParseIndex(const std::string& text, const std::string& title, int fi
   return index;
 }
 
-// The surname an entry is indexed under: the name up to its comma, none without a comma.
+// The surname an entry is indexed under (PC bytes): the name up to its comma, none without a
+// comma.
 std::string IndexedSurname(const std::string& line) {
   size_t comma = line.find(", ");
   size_t end_of_name = line.find("  ");
   if (comma == std::string::npos || comma > end_of_name) return "";
-  std::string surname = line.substr(0, comma);
-  for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return surname;
+  return line.substr(0, comma);
 }
 
 struct PrintedIndex {
@@ -190,7 +191,8 @@ PrintedIndex PrintIndexOf(const std::string& tree, const std::string& subject, R
 }
 
 // Each person of the report has exactly one entry (the INDEX lists everyone once), the
-// entries carry all references of the file, and they stand in the INDEX file's surname order.
+// entries carry all references of the file, and they stand in the collation order of their
+// surnames.
 void ExpectEveryPersonOnceInSurnameOrder(const PrintedIndex& printed, const ParsedIndex& index) {
   const auto& references = printed.imported.database.reference.references;
   std::vector<int> rids_in_report;
@@ -205,13 +207,14 @@ void ExpectEveryPersonOnceInSurnameOrder(const PrintedIndex& printed, const Pars
   ASSERT_NE(rid_column, std::string::npos);
   std::vector<int> printed_rids;
   size_t printed_references = 0;
-  std::string previous_surname;
+  gedcom::NameCollator collator;
+  std::string previous_key;
   for (const auto& entry : index.entries) {
     printed_rids.push_back(std::atoi(entry.line.substr(rid_column, 5).c_str()));
     printed_references += entry.references.size();
-    std::string surname = IndexedSurname(entry.line);
-    EXPECT_LE(previous_surname, surname) << entry.line;
-    previous_surname = surname;
+    std::string key = collator.Key(Cp437TextToUtf8(IndexedSurname(entry.line)));
+    EXPECT_LE(previous_key, key) << entry.line;
+    previous_key = key;
   }
   std::sort(printed_rids.begin(), printed_rids.end());
   EXPECT_EQ(printed_rids, rids_in_report);

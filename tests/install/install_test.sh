@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR PROGRAM...: installs BUILD into a temporary
-# prefix and checks that BINDIR holds exactly the programs, that each answers --version with
-# "NAME VERSION", and that MANDIR/man1 holds its page, which renders without warnings.
+# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR SOURCE_PAGES PROGRAM...: installs BUILD into
+# a temporary prefix and checks that BINDIR holds exactly the programs, that each answers
+# --version with "NAME VERSION", and that MANDIR/man1 holds its page, which renders without
+# warnings and keeps every @WORD@ of its source in SOURCE_PAGES but the version's.
 set -euo pipefail
-cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5
-shift 5
+cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 source_pages=$6
+shift 6
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -32,6 +33,9 @@ for program in "$@"; do
   [ -z "$warnings" ] || fail "$page: $warnings"
   LC_ALL=C.UTF-8 groff -man -Tutf8 "$page" 2>/dev/null | grep -q "torvridx $version" ||
     fail "$page does not carry the version $version"
+  at_words() { grep -o '@[A-Za-z0-9_]*@' "$1" | grep -v '^@PROJECT_VERSION@$' || true; }
+  lost=$(diff <(at_words "$source_pages/$program.1") <(at_words "$page")) ||
+    fail "$page lost words between @ signs: $(echo $lost)"
 done
 echo "$# programs installed into $prefix, each with --version and its manual page"
 exit $((failures > 0))

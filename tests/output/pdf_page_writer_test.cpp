@@ -1,7 +1,7 @@
 // The typeset report read back with the PDF tools: the text and where each word stands must be
 // the text report's, the PC character set comes back as its letters, the document names the
-// index and the program, the forms stand centred on the system's paper, a page is inked; and the fonts that cannot
-// serve are refused. Skipped where the PDF tools are not installed.
+// index and the program, the text stands centred on the system's paper, a page is inked; and the
+// fonts that cannot serve are refused. Skipped where the PDF tools are not installed.
 #include "output/pdf_page_writer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,12 +53,15 @@ struct Typeset {
   std::string bytes;
 };
 
-// The pages through a writer as a print run sends them: the lines, the eject, the page end.
-Typeset TypesetPages(const std::vector<PageLines>& pages, const PdfPageSetup& setup) {
+// The pages through a writer as a print run sends them: the columns the lines use when the run
+// tells them, the lines, the eject, the page end.
+Typeset TypesetPages(const std::vector<PageLines>& pages, const PdfPageSetup& setup,
+                     std::optional<ColumnSpan> text = std::nullopt) {
   std::unique_ptr<PageWriter> writer;
   Status made = MakePdfPageWriter(setup, &writer);
   EXPECT_TRUE(made.ok()) << made.message();
   if (!made.ok()) return {made, ""};
+  if (text) writer->FitColumns(text->first, text->last);
   std::string out;
   writer->Begin(out);
   for (const PageLines& page : pages) {
@@ -75,8 +79,8 @@ PdfPageGeometry GeometryFor(const PdfPageSetup& setup) {
   EXPECT_TRUE(FindMonospacedFont(&font_file).ok());
   PdfFont font;
   EXPECT_TRUE(PdfFont::Load(font_file, &font).ok());
-  return PdfGeometryFor(setup.paper.value_or(SystemPaper()), setup.forms_width,
-                        setup.forms_length, font.advance_per_em());
+  return PdfGeometryFor(setup.paper.value_or(SystemPaper()), setup.forms_width, setup.forms_length,
+                        {1, setup.forms_width}, font.advance_per_em());
 }
 
 class PdfPageWriterTest : public ::testing::Test {
@@ -117,14 +121,20 @@ class PdfPageWriterTest : public ::testing::Test {
   Sandbox box;
 };
 
+// On every paper: the line spacing and the pitch change with it, the text does not.
 TEST_F(PdfPageWriterTest, TextComesBackPageByPageAndLineByLine) {
   std::vector<PageLines> golden = GoldenPages();
   ASSERT_EQ(golden.size(), 5u);
-  std::string pdf = Save(TypesetPages(golden, ReportSetup()));
-  std::vector<PageLines> text = LaidOutText(pdf, GeometryFor(ReportSetup()));
-  ASSERT_EQ(text.size(), golden.size());
-  for (size_t i = 0; i < golden.size(); ++i) {
-    EXPECT_EQ(AsLaidOutText(text[i]), AsLaidOutText(golden[i])) << "page " << i + 1;
+  for (const char* paper : {"a4", "letter", "a5", "legal"}) {
+    SCOPED_TRACE(paper);
+    PdfPageSetup setup = ReportSetup();
+    setup.paper = PaperNamed(paper);
+    std::string pdf = Save(TypesetPages(golden, setup));
+    std::vector<PageLines> text = LaidOutText(pdf, GeometryFor(setup));
+    ASSERT_EQ(text.size(), golden.size());
+    for (size_t i = 0; i < golden.size(); ++i) {
+      EXPECT_EQ(AsLaidOutText(text[i]), AsLaidOutText(golden[i])) << "page " << i + 1;
+    }
   }
 }
 
@@ -175,16 +185,20 @@ struct PaperCase {
 
 class PdfPaperTest : public PdfPageWriterTest, public ::testing::WithParamInterface<PaperCase> {};
 
-// A page with every cell of the forms written, measured from its word boxes. The glyphs' boxes
-// stand a little above and below their lines, by the font's ascent and descent: the top and bottom
-// margins are measured to within a quarter of a line.
-TEST_P(PdfPaperTest, FormsStandCentredOnTheSystemsPaperWithHalfInchMargins) {
+// A page with every cell of the forms after an inside margin of 8 written, measured from its
+// word boxes: the text, not the forms with its blank margin, stands in the middle (the sheet's
+// margins were once 1.05 in and 0.35 in). The glyphs' boxes stand a little above and below their
+// lines, by the font's ascent and descent: the top and bottom margins are measured to within a
+// quarter of a line.
+TEST_P(PdfPaperTest, TextStandsCentredOnTheSystemsPaperWithHalfInchMargins) {
   const PaperCase& c = GetParam();
+  constexpr int kInsideMargin = 8;
   ScopedEnvironment papersize("PAPERSIZE", c.papersize);
   PdfPageSetup setup = ReportSetup(c.forms_length);
   setup.forms_width = c.forms_width;
-  PageLines full(c.forms_length, std::string(c.forms_width, 'W'));
-  std::string pdf = Save(TypesetPages({full}, setup));
+  PageLines full(c.forms_length,
+                 std::string(kInsideMargin, ' ') + std::string(c.forms_width - kInsideMargin, 'W'));
+  std::string pdf = Save(TypesetPages({full}, setup, ColumnSpan{kInsideMargin + 1, c.forms_width}));
   std::string info = Tool("pdfinfo", {pdf});
   EXPECT_EQ(PdfInfoField(info, "Page size"), c.page_size);
   std::vector<std::vector<WordBox>> pages = WordBoxes(Tool("pdftotext", {"-bbox", pdf, "-"}));
@@ -197,6 +211,7 @@ TEST_P(PdfPaperTest, FormsStandCentredOnTheSystemsPaperWithHalfInchMargins) {
     left = std::min(left, line.x_min);
     right = std::min(right, page.paper_width - line.x_max);
   }
+  double pitch = (lines[0].x_max - lines[0].x_min) / (c.forms_width - kInsideMargin);
   double line_spacing = (lines.back().y_min - lines.front().y_min) / (c.forms_length - 1);
   double top = lines.front().y_min;
   double bottom = page.paper_height - lines.back().y_max;
@@ -205,25 +220,25 @@ TEST_P(PdfPaperTest, FormsStandCentredOnTheSystemsPaperWithHalfInchMargins) {
   EXPECT_NEAR(top, bottom, line_spacing / 4);
   EXPECT_GE(top, 36 - line_spacing / 4);
   EXPECT_GE(bottom, 36 - line_spacing / 4);
-  // Scaled to fit: the forms reach the printable area at the sides or at the top and bottom.
-  EXPECT_LE(std::min(left, top), 36 + line_spacing / 4);
+  // Scaled to fit: the forms, margin included, reach the printable area at the sides or at the
+  // top and bottom.
+  EXPECT_LE(std::min(left - kInsideMargin * pitch, top), 36 + line_spacing / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PapersAndForms, PdfPaperTest,
-    ::testing::Values(PaperCase{"a4", "595.276 x 841.89 pts (A4)", 80, 66},
-                      PaperCase{"a4", "595.276 x 841.89 pts (A4)", 132, 88},
-                      PaperCase{"letter", "612 x 792 pts (letter)", 80, 66},
-                      PaperCase{"letter", "612 x 792 pts (letter)", 132, 88},
-                      PaperCase{"a5", "419.528 x 595.276 pts", 80, 66},
-                      PaperCase{"a5", "419.528 x 595.276 pts", 132, 88},
-                      PaperCase{"legal", "612 x 1008 pts", 80, 66},
-                      PaperCase{"legal", "612 x 1008 pts", 132, 88}),
-    [](const ::testing::TestParamInfo<PaperCase>& param) {
-      const PaperCase& c = param.param;
-      return std::string(c.papersize) + "_" + std::to_string(c.forms_width) + "x" +
-             std::to_string(c.forms_length);
-    });
+INSTANTIATE_TEST_SUITE_P(PapersAndForms, PdfPaperTest,
+                         ::testing::Values(PaperCase{"a4", "595.276 x 841.89 pts (A4)", 80, 66},
+                                           PaperCase{"a4", "595.276 x 841.89 pts (A4)", 132, 88},
+                                           PaperCase{"letter", "612 x 792 pts (letter)", 80, 66},
+                                           PaperCase{"letter", "612 x 792 pts (letter)", 132, 88},
+                                           PaperCase{"a5", "419.528 x 595.276 pts", 80, 66},
+                                           PaperCase{"a5", "419.528 x 595.276 pts", 132, 88},
+                                           PaperCase{"legal", "612 x 1008 pts", 80, 66},
+                                           PaperCase{"legal", "612 x 1008 pts", 132, 88}),
+                         [](const ::testing::TestParamInfo<PaperCase>& param) {
+                           const PaperCase& c = param.param;
+                           return std::string(c.papersize) + "_" + std::to_string(c.forms_width) +
+                                  "x" + std::to_string(c.forms_length);
+                         });
 
 TEST_F(PdfPageWriterTest, FirstPageIsInked) {
   std::string pdf = Save(TypesetPages(GoldenPages(), ReportSetup()));

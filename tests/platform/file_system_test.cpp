@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +63,7 @@ mode_t Mode(const std::string& path) {
 
 // A replacement is found whole or not at all: the old file stays until the close renames the new
 // one over it, and a cancelled or dropped one leaves the old file and no other behind.
-TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
+TEST(PosixCreateOutput, TheFileIsReplacedAtTheCloseOrNotAtAll) {
   for (std::string end : {"close", "cancel", "drop"}) {
     SCOPED_TRACE(end);
     TemporaryFolder folder;
@@ -69,7 +71,7 @@ TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
     std::ofstream(path) << "old";
     ::chmod(path.c_str(), 0640);
     std::unique_ptr<OutputStream> out;
-    ASSERT_TRUE(RealFileSystem().CreateReplacement(path, &out).ok());
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &out).ok());
     ASSERT_TRUE(out->Write("new document").ok());
     EXPECT_EQ(Contents(path), "old");
     if (end == "close") {
@@ -87,8 +89,129 @@ TEST(PosixCreateReplacement, TheFileIsReplacedAtTheCloseOrNotAtAll) {
   std::ofstream(path) << "kept";
   ::chmod(path.c_str(), 0444);
   std::unique_ptr<OutputStream> out;
-  EXPECT_FALSE(RealFileSystem().CreateReplacement(path, &out).ok());
+  EXPECT_FALSE(RealFileSystem().CreateOutput(path, &out).ok());
   EXPECT_EQ(Contents(path), "kept");
+}
+
+// A report file is replaced, never written through: not through a link planted at its name, nor
+// (for the superuser) through a link of the user's own kind that someone else owns. Only a device
+// is written in place, itself or through a link of the user's own; nothing is made beside it.
+TEST(PosixCreateOutput, AReportFileIsReplacedNeverWrittenThroughAndADeviceIsWrittenInPlace) {
+  struct Case {
+    const char* target;
+    bool stays_a_link;
+  };
+  for (Case c : {Case{"a file", false}, Case{"a planted link to a file", false},
+                 Case{"the user's own link to a device", true},
+                 Case{"someone else's link to a device", false}}) {
+    SCOPED_TRACE(c.target);
+    std::string_view target = c.target;
+    if (target.starts_with("someone") && ::geteuid() != 0) continue;  // only root can plant it
+    TemporaryFolder folder;
+    std::string path = folder.File("INDEX.TXT");
+    std::string victim = folder.File("victim");
+    std::ofstream(victim) << "victim";
+    if (target == "a file") std::ofstream(path) << "old";
+    if (target.ends_with("to a file")) fs::create_symlink(victim, path);
+    if (target.ends_with("to a device")) fs::create_symlink("/dev/null", path);
+    if (target.starts_with("someone")) {
+      ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0);
+    }
+
+    std::unique_ptr<OutputStream> out;
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &out).ok());
+    ASSERT_TRUE(out->Write("new").ok());
+    ASSERT_TRUE(out->Close().ok());
+    EXPECT_EQ(Contents(victim), "victim");
+    EXPECT_EQ(fs::is_symlink(path), c.stays_a_link);
+    if (!c.stays_a_link) {
+      EXPECT_EQ(Contents(path), "new");
+    }
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"INDEX.TXT", "victim"}));
+  }
+  // A name that can never be a file fails at the open, before a line is printed for it.
+  TemporaryFolder folder;
+  for (std::string name : {std::string(), folder.path(), folder.File("sub/")}) {
+    std::unique_ptr<OutputStream> out;
+    EXPECT_FALSE(RealFileSystem().CreateOutput(name, &out).ok()) << "'" << name << "'";
+  }
+  EXPECT_TRUE(Entries(folder.path()).empty());
+
+  // One of the program's own descriptors is written as it was opened: appended to, here.
+  std::string redirected = folder.File("redirected");
+  std::ofstream(redirected) << "before ";
+  int own = ::open(redirected.c_str(), O_WRONLY | O_APPEND);
+  std::unique_ptr<OutputStream> descriptor;
+  ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/fd/" + std::to_string(own), &descriptor).ok());
+  EXPECT_TRUE(descriptor->Write("new").ok());
+  EXPECT_TRUE(descriptor->Close().ok());
+  ::close(own);
+  EXPECT_EQ(Contents(redirected), "before new");
+  std::unique_ptr<OutputStream> device;
+  ASSERT_TRUE(RealFileSystem().CreateOutput("/dev/null", &device).ok());
+  EXPECT_TRUE(device->Write("bytes").ok());
+  device->Cancel();
+  for (const std::string& name : Entries("/dev")) EXPECT_FALSE(name.starts_with(".null.")) << name;
+}
+
+// Two runs writing one report file at once: each renames a whole file over it, the last one wins.
+TEST(PosixCreateOutput, ConcurrentReportsToOneFileEachLeaveAWholeFile) {
+  for (bool first_closes_first : {true, false}) {
+    TemporaryFolder folder;
+    std::string path = folder.File("INDEX.TXT");
+    std::unique_ptr<OutputStream> small;
+    std::unique_ptr<OutputStream> large;
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &small).ok());
+    ASSERT_TRUE(RealFileSystem().CreateOutput(path, &large).ok());
+    std::string small_index(1000, 's');
+    std::string large_index(300'000, 'L');
+    for (size_t at = 0; at < large_index.size(); at += 1000) {
+      if (at < small_index.size()) {
+        ASSERT_TRUE(small->Write(small_index.substr(at, 1000)).ok());
+      }
+      ASSERT_TRUE(large->Write(large_index.substr(at, 1000)).ok());
+    }
+    OutputStream& last = first_closes_first ? *large : *small;
+    ASSERT_TRUE((first_closes_first ? *small : *large).Close().ok());
+    ASSERT_TRUE(last.Close().ok());
+    EXPECT_EQ(Contents(path), first_closes_first ? large_index : small_index);
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"INDEX.TXT"});
+  }
+}
+
+// After a kill -9 the next output to the same name removes what the killed run left: its own
+// name pattern, the user's own files, older than a minute and not held by a run in flight.
+TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirName) {
+  TemporaryFolder folder;
+  auto make = [&](const std::string& name, bool old) {
+    std::ofstream(folder.File(name)) << "leftover";
+    if (!old) return;
+    struct timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, 0), 0);
+  };
+  make(".INDEX.TXT.Ab12Cd.part", true);   // a killed run's: removed
+  make(".INDEX.TXT.Fresh1.part", false);  // perhaps a run starting now
+  make(".INDEX.TXT.Held99.part", true);   // a run in flight, waiting at a question
+  make(".INDEX.TXT.Long123.part", true);  // not the pattern
+  make(".INDEX.TXT.backup", true);        // nor a user's own hidden copy
+  make(".OTHER.TXT.Ab12Cd.part", true);   // another target's
+  int held = ::open(folder.File(".INDEX.TXT.Held99.part").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::vector<std::string> kept = {".INDEX.TXT.Fresh1.part", ".INDEX.TXT.Held99.part",
+                                   ".INDEX.TXT.Long123.part", ".INDEX.TXT.backup",
+                                   ".OTHER.TXT.Ab12Cd.part"};
+  if (::geteuid() == 0) {
+    make(".INDEX.TXT.Theirs.part", true);
+    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.Theirs.part").c_str(), 65534, 65534), 0);
+    kept.push_back(".INDEX.TXT.Theirs.part");
+  }
+
+  std::unique_ptr<OutputStream> out;
+  ASSERT_TRUE(RealFileSystem().CreateOutput(folder.File("INDEX.TXT"), &out).ok());
+  out->Cancel();
+  ::close(held);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Entries(folder.path()), kept);
 }
 
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -301,11 +424,22 @@ TEST(MemoryFileSystem, FilesReadersOutputsAndFailures) {
   ASSERT_TRUE(reader->Read(6, 8, buffer, &got).ok());
   EXPECT_EQ(got, 0u);
 
+  // Output is a replacement: the name holds nothing new until the close, and a cancelled or
+  // failing one leaves it as it was.
   std::unique_ptr<OutputStream> out;
   ASSERT_TRUE(files.CreateOutput("B", &out).ok());
   ASSERT_TRUE(out->Write("line\r\n").ok());
+  EXPECT_FALSE(files.Exists("B"));
+  ASSERT_TRUE(out->Close().ok());
+  EXPECT_EQ(files.files()["B"], "line\r\n");
+  ASSERT_TRUE(files.CreateOutput("B", &out).ok());
+  ASSERT_TRUE(out->Write("dropped").ok());
+  out->Cancel();
+  EXPECT_EQ(files.files()["B"], "line\r\n");
+  ASSERT_TRUE(files.CreateOutput("B", &out).ok());
   files.failing()["B"] = true;
   EXPECT_FALSE(out->Write("lost").ok());
+  EXPECT_FALSE(out->Close().ok());
   EXPECT_EQ(files.files()["B"], "line\r\n");
 
   files.failing()["A"] = true;

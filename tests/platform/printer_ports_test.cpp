@@ -50,7 +50,7 @@ class MachinePortsTest : public ::testing::Test {
   std::unique_ptr<OutputStream> Open(const std::string& target) {
     setenv("TORVANE_LPT1", target.c_str(), 1);
     std::unique_ptr<OutputStream> out;
-    status = MachinePrinterPorts().Open(*FindDevice("LPT1:"), PortOutput::kStream, &out);
+    status = MachinePrinterPorts().Open(*FindDevice("LPT1:"), &out);
     return out;
   }
   Status status;
@@ -132,6 +132,33 @@ TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
   for (int i = 0; i < 3000 && !failed; ++i) failed = !out->Write(line).ok();  // past a pipe's room
   EXPECT_TRUE(failed);
   out->Cancel();
+}
+
+// A spooler that ends before it has read all it was given printed part of the index at best: a
+// write failure, also when everything fit the pipe and it exited 0.
+TEST_F(MachinePortsTest,
+       SpoolerThatExitsWithoutReadingEverythingIsAWriteFailureEvenWhenItFitThePipe) {
+  struct Case {
+    const char* body;
+    std::string message;  // after the command
+  } cases[] = {
+      {"exit 0", ": took 0 of 12 bytes and exited"},
+      {"exec dd bs=1 count=5 of=/dev/null 2>/dev/null", ": took 5 of 12 bytes and exited"},
+      {"echo 'lp: out of paper' >&2; exit 3",
+       ": took 0 of 12 bytes and exited (exit status 3): lp: out of paper"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    std::string stub = stubs.Script("lp", c.body);
+    std::unique_ptr<OutputStream> out = Open("|" + stub);
+    ASSERT_TRUE(status.ok());
+    ::usleep(100'000);  // the spooler is done, whether or not the write comes first
+    Status wrote = out->Write("0123456789\r\n");
+    Status failed = wrote.ok() ? out->Close() : wrote;
+    EXPECT_EQ(failed.code(), Status::Code::kIoError);
+    EXPECT_EQ(failed.message(), stub + c.message);
+    out.reset();
+  }
 }
 
 TEST_F(MachinePortsTest, CommandThatCannotStartIsAnOpenFailure) {
@@ -220,7 +247,7 @@ TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
   MemoryPrinterPorts ports;
   ports.port("LPT2:").failing_writes = {2};
   std::unique_ptr<OutputStream> out;
-  ASSERT_TRUE(ports.Open(*FindDevice("LPT2:"), PortOutput::kStream, &out).ok());
+  ASSERT_TRUE(ports.Open(*FindDevice("LPT2:"), &out).ok());
   EXPECT_TRUE(out->Write("a").ok());
   EXPECT_FALSE(out->Write("b").ok());
   EXPECT_TRUE(out->Write("c").ok());
@@ -228,7 +255,7 @@ TEST(MemoryPrinterPorts, KeepBytesAndFailWhenToldTo) {
   EXPECT_EQ(ports.port("LPT2:").bytes, "ac");
   EXPECT_EQ(ports.port("LPT2:").end, MemoryPrinterPorts::End::kCancelled);
   ports.port("COM1:").refuses_open = true;
-  EXPECT_FALSE(ports.Open(*FindDevice("COM1:"), PortOutput::kStream, &out).ok());
+  EXPECT_FALSE(ports.Open(*FindDevice("COM1:"), &out).ok());
 }
 
 TEST(Devices, NamesAreComparedExactlyAfterThePadding) {

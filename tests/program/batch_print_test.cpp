@@ -191,6 +191,37 @@ TEST(BatchPrintProgram, ARunThatCannotPrintSaysWhyAndEndsWithItsStatus) {
   }
 }
 
+// The message line has room for the program's message only; standard error also names the file
+// and says what the machine found.
+TEST(BatchPrintProgram, ADataFileFailureNamesTheFileAndTheMachinesReason) {
+  if (!TorvridxBuilt()) GTEST_SKIP() << "torvridx is not built";
+  struct {
+    const char* file;
+    bool folder;  // else cut to 3 bytes
+    const char* err;
+  } cases[] = {
+      {"SAMPLE.NAM", true,
+       "torvridx: Unable to open file SAMPLE.NAM    ... (SAMPLE.NAM: is a directory)\n"},
+      {"SAMPLE.NDX", false,
+       "torvridx: Invalid INDEX File... (SAMPLE.NDX: bytes 0 to 14 are not in the file)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Sandbox box;
+    Prepare(box, 3, 0, "LPT1:");
+    std::filesystem::path file = box.Path(c.file);
+    if (c.folder) {
+      std::filesystem::remove(file);
+      std::filesystem::create_directory(file);
+    } else {
+      box.WriteFile(c.file, box.ReadFile(c.file).substr(0, 3));
+    }
+    RunResult run = box.RunProgram("torvridx", Print({"--labels", "reference"}));
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 // As `cat` ends at a closed pipe: no message, and the status of a broken pipe. The index is far
 // longer than a pipe holds, so the run meets the closed pipe.
 TEST(BatchPrintProgram, AStandardOutputClosedByItsReaderEndsTheRunQuietly) {

@@ -24,7 +24,8 @@ TEST(ControlBytesProgram, AFileNameWithEscapesIsShownEscapedOnTheScreenAndOnStan
   EXPECT_TRUE(screen.screens.back().Find(shown)) << screen.screens.back().Row(25);
 
   RunResult printed = box.RunProgram("torvridx", {"print", "--labels", "reference"});
-  EXPECT_EQ(printed.err, "torvridx: " + shown + "\n");
+  EXPECT_EQ(printed.err,
+            "torvridx: " + shown + " (file \\x1b[2J\\x1b[31mNAME.DAT does not exist)\n");
 }
 
 }  // namespace

@@ -45,15 +45,14 @@ class OutputQuestions : public SandboxTest {
 };
 
 // Esc in the page entry is no answer that ends the task: the REFERENCE file is read (a fault in
-// it shows), and the index loop then stops before its first line.
+// it shows), and the index loop then stops before its first line, so no report file is made.
 TEST_F(OutputQuestions, EscInTheFirstPageEntryReadsTheReportAndPrintsNothing) {
   RunResult to_file = Run("F5 2 3 Enter 1 N Esc F9");
-  EXPECT_TRUE(box.Exists("INDEX.TXT"));
-  EXPECT_EQ(box.ReadFile("INDEX.TXT"), "");
+  EXPECT_FALSE(box.Exists("INDEX.TXT"));
   EXPECT_EQ(to_file.other_lines, std::vector<std::string>{"started: torvmenu"});
 
   RunResult to_printer = Run("F5 2 2 1 N Esc F9");
-  EXPECT_EQ(box.ReadFile("LPT1.OUT"), "");
+  EXPECT_FALSE(box.Exists("LPT1.OUT"));
   EXPECT_EQ(to_printer.other_lines, std::vector<std::string>{"started: torvmenu"});
 
   Sandbox unreadable;

@@ -72,7 +72,7 @@ class PdfOutput : public SandboxTest {
     EXPECT_TRUE(FindMonospacedFont(&font_file).ok());
     PdfFont font;
     EXPECT_TRUE(PdfFont::Load(font_file, &font).ok());
-    return PdfGeometryFor(*PaperNamed("letter"), 80, 66, font.advance_per_em());
+    return PdfGeometryFor(*PaperNamed("letter"), 80, 66, {1, 80}, font.advance_per_em());
   }
   // The PDF's pages as its word boxes place them on the forms.
   std::vector<PageLines> PdfPages(const std::string& name) {
@@ -128,6 +128,34 @@ TEST_F(PdfOutput, APrinterPortLeadingToAPdfPathGetsThePdf) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   std::string info = Tool("pdfinfo", {box.Path("PRINTED.PDF")});
   EXPECT_EQ(PdfInfoField(info, "Pages"), "3");
+}
+
+// An inside margin of 8 on every page (once 1.05 in against 0.35 in on the right): the text
+// block, not the forms with its blank margin, stands in the middle of the sheet, so the product
+// name centred in it does too (it stands 1.5 columns left of the block's middle).
+TEST_F(PdfOutput, TextAfterAnInsideMarginStandsInTheMiddleOfTheSheet) {
+  OptionRecord options = DefaultOptionRecord(80);
+  options[pos::kNW - 1] = 33;  // 72 columns, which the page holds after the margin
+  options[pos::kIMG - 1] = 8;
+  options[pos::kOMG - 1] = 0;
+  SuiteState state = box.ReadState();
+  state.ProgramOptions[4] = std::string(options.begin(), options.end());
+  box.SetState(state);
+  PrintToFile("INDEX.PDF");
+  std::string font_file;
+  ASSERT_TRUE(FindMonospacedFont(&font_file).ok());
+  PdfFont font;
+  ASSERT_TRUE(PdfFont::Load(font_file, &font).ok());
+  PdfPageGeometry page =
+      PdfGeometryFor(*PaperNamed("letter"), 80, 66, {9, 80}, font.advance_per_em());
+  std::vector<std::vector<WordBox>> pages =
+      WordBoxes(Tool("pdftotext", {"-bbox", box.Path("INDEX.PDF"), "-"}));
+  ASSERT_FALSE(pages.empty());
+  ASSERT_FALSE(pages[0].empty());
+  const WordBox& product = pages[0][0];
+  EXPECT_EQ(product.text, "Torvane");
+  double middle = (product.x_min + product.x_max) / 2;
+  EXPECT_NEAR(middle, page.paper_width / 2 - 1.5 * page.pitch, 0.25 * page.pitch);
 }
 
 // The print server's client gets the pages as a PDF, whatever the printer setup: the setup's

@@ -71,6 +71,17 @@ class ReadmeFolder {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const fs::path& dir() const { return dir_; }
+  // What the blocks left at the top of the folder besides the repository's parts.
+  std::vector<std::string> NewEntries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+      std::string name = entry.path().filename().string();
+      bool repository = name == "build" || name == "tests" || name == "bench" ||
+                        name == "scripts" || name == "block.sh" || name == "block.out";
+      if (!repository) names.push_back(entry.is_directory() ? "/" + name + "/" : "/" + name);
+    }
+    return names;
+  }
   std::string output;
 
  private:
@@ -138,6 +149,7 @@ const ReadmeBlock kBlocks[] = {
 TEST(Readme, EveryShellBlockRunsOrIsCoveredByATest) {
   std::string readme = ReadText(fs::path(TORV_SOURCE_DIR) / "README.md");
   std::vector<std::string> blocks = ShellBlocks(readme);
+  const std::string ignored = "\n" + ReadText(fs::path(TORV_SOURCE_DIR) / ".gitignore");
   ASSERT_FALSE(blocks.empty());
   for (const std::string& block : blocks) {
     SCOPED_TRACE(block);
@@ -150,6 +162,11 @@ TEST(Readme, EveryShellBlockRunsOrIsCoveredByATest) {
     ReadmeFolder folder;
     EXPECT_EQ(folder.Run(block), 0) << folder.output;
     known->check(folder);
+    // Run in a clone, the block leaves its work tree clean.
+    for (const std::string& entry : folder.NewEntries()) {
+      EXPECT_NE(ignored.find("\n" + entry + "\n"), std::string::npos)
+          << entry << " is written into the clone and not in .gitignore";
+    }
   }
   for (const ReadmeBlock& entry : kBlocks) {
     bool shown = false;

@@ -277,7 +277,8 @@ TEST_F(SettingsScreensTest, FormsSizeItsByteCannotHoldIsRefusedAndKeptForCorrect
     ASSERT_GT(console.messages_at_wait.size(), refused_at);
     int column = c.refusal == kWidthRefused ? 53 : 66;
     std::string message = std::string(11, ' ') + c.refusal;
-    EXPECT_EQ(console.messages_at_wait[refused_at], message + std::string(80 - message.size(), ' '));
+    EXPECT_EQ(console.messages_at_wait[refused_at],
+              message + std::string(80 - message.size(), ' '));
     EXPECT_EQ(testing::RowText(console.screens_at_wait[refused_at], 7, column, column + 2), c.kept);
     EXPECT_EQ(suite.PrinterParams[0], std::string(c.result.packed, 4));
     EXPECT_EQ(session.fwidth, c.result.fwidth);

@@ -1,6 +1,11 @@
 #include "session/suite_state.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace torv {
 namespace {
@@ -111,6 +116,51 @@ TEST(StateFile, MissingIsBlankAndRefusalsNameTheFile) {
   files.files()["/x/TORVANE.STA"] = EncodeSuiteState(FilledBlock());
   ASSERT_TRUE(ReadStateFile(files, "/x/TORVANE.STA", &state).ok());
   EXPECT_EQ(state, FilledBlock());
+}
+
+// Only a missing state file means that nothing was handed over; a link loop, a folder or an
+// unreadable file is refused with the machine's reason, so that nothing replaces it with a blank
+// block.
+TEST(StateFile, ALinkLoopAFolderOrAnUnreadableFileIsRefusedNotTakenForMissing) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "torv-state-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  std::string path = folder + "/TORVANE.STA";
+  struct Case {
+    const char* what;
+    std::string reason;  // empty: a blank block
+  } cases[] = {
+      {"missing", ""},
+      {"a link loop", "Too many levels of symbolic links"},
+      {"a folder", "is a directory"},
+      {"unreadable", "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string_view what = c.what;
+    if (what == "unreadable" && ::geteuid() == 0) continue;  // the superuser reads it anyway
+    fs::remove_all(path);
+    if (what == "a link loop") {
+      fs::create_symlink(folder + "/other", path);
+      fs::create_symlink(path, folder + "/other");
+    }
+    if (what == "a folder") fs::create_directory(path);
+    if (what == "unreadable") {
+      std::ofstream(path) << EncodeSuiteState(FilledBlock());
+      ::chmod(path.c_str(), 0);
+    }
+    SuiteState state = FilledBlock();
+    Status s = ReadStateFile(RealFileSystem(), path, &state);
+    if (c.reason.empty()) {
+      EXPECT_TRUE(s.ok()) << s.message();
+      EXPECT_EQ(state, SuiteState());
+    } else {
+      EXPECT_EQ(s.code(), Status::Code::kIoError);
+      EXPECT_EQ(s.message(), path + ": " + c.reason);
+    }
+    fs::remove(folder + "/other");
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Files in a folder the user may read but not write (mode 0555), for the tests of what the program
 // does there, which the real folder shows only to a user who is not the superuser. It fails the
 // calls that the real folder fails, as the real file system reports them: ReplaceFile and
-// CreateReplacement, which must create a new file beside the path, and CreateOutput of a file
-// that does not exist yet; an existing file can still be opened for output (its own write bit
-// counts) and everything can be read. A refused call changes nothing.
+// CreateOutput, which must create a new file beside the path (a report file is replaced whole,
+// like a saved one); everything can be read. A refused call changes nothing.
 #pragma once
 
 #include <memory>
@@ -26,11 +25,7 @@ class ReadOnlyFolder : public FileSystem {
     return inner_.ReadWholeFile(path, bytes);
   }
   Status ReplaceFile(const std::string& path, std::string_view) override { return Refused(path); }
-  Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
-    if (!inner_.Exists(path)) return Refused(path);
-    return inner_.CreateOutput(path, out);
-  }
-  Status CreateReplacement(const std::string& path, std::unique_ptr<OutputStream>*) override {
+  Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>*) override {
     return Refused(path);
   }
 

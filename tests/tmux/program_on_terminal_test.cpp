@@ -1,14 +1,16 @@
 // The real program on a real terminal: torvridx in a private tmux server, in a folder holding
 // the sample database and a settings block, driven by keys as a user would.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "settings/index_options.h"
 #include "session/suite_state.h"
+#include "settings/index_options.h"
 #include "tmux_harness.h"
 #include "tools/stand_ins/default_state.h"
 
@@ -46,7 +48,14 @@ class ProgramOnTerminalTest : public ::testing::Test {
   }
   void TearDown() override {
     tmux_.reset();
-    if (!dir_.empty()) fs::remove_all(dir_);
+    // The program may still be ending on the closed terminal's SIGHUP, removing its replacement
+    // file while the folder is removed.
+    for (int attempt = 0; attempt < 50 && !dir_.empty(); ++attempt) {
+      std::error_code error;
+      fs::remove_all(dir_, error);
+      if (!error) break;
+      ::usleep(10'000);
+    }
   }
 
   void WriteState(const SuiteState& state) {
@@ -197,6 +206,32 @@ TEST_F(ProgramOnTerminalTest, StalledSpoolerIsGivenUpWithEsc) {
   ASSERT_TRUE(tmux.WaitForText("END of REPORT..."));
   tmux.SendKeys({"Enter"});
   EXPECT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
+}
+
+// Ended by a signal while a spooler is fed, the program gives the terminal back and ends the
+// spooler before its input closes, so that the print server never takes the part it got (here
+// the printer's set-up texts) for a whole job.
+TEST_F(ProgramOnTerminalTest, SigtermWhileASpoolerIsFedEndsItBeforeItSeesTheEndOfItsInput) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:" + std::string(9, ' ');
+  WriteState(state);
+  fs::path folder = dir_;
+  fs::path stub = folder / "lp";
+  std::ofstream(stub) << "#!/bin/sh\necho $PPID > '" << (folder / "program").string()
+                      << "'\ncat > '" << (folder / "input").string() << "'\necho eof > '"
+                      << (folder / "eof").string() << "'\n";
+  fs::permissions(stub, fs::perms::owner_all);
+  lpt1_ = "|" + stub.string();
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  for (const char* key : {"F5", "2", "2"}) tmux.SendKeys({key});
+  ASSERT_TRUE(tmux.WaitForText("Page Width is 80 but 87 is required...Continue?"));
+  for (int i = 0; i < 200 && ReadAll(folder / "program").empty(); ++i) ::usleep(10'000);
+  ASSERT_EQ(::kill(std::stoi(ReadAll(folder / "program")), SIGTERM), 0);
+  ASSERT_TRUE(tmux.WaitForText("exit=143"));
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+  ::usleep(100'000);  // a spooler left alive would see the end of its input now
+  EXPECT_FALSE(fs::exists(folder / "eof"));
 }
 
 // The default block prints to the screen. A key that is waiting when printing starts is found

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "platform/visible_text.h"
 #include "tools/gedcom_import/gedcom_text.h"
 #include "tools/gedcom_import/listed_note.h"
 
@@ -139,7 +140,7 @@ class TreeReader {
                 size_t index) {
     if (xref.empty()) return;
     if (!numbers.emplace(std::string(xref), static_cast<int>(index)).second) {
-      repeated_records_.Add(Visible(xref));
+      repeated_records_.Add(VisibleText(xref));
     }
   }
 
@@ -188,7 +189,7 @@ class TreeReader {
              const std::string& from) {
     auto found = numbers.find(xref);
     if (found != numbers.end()) return found->second;
-    missing_records_.Add(from + " to " + Visible(xref));
+    missing_records_.Add(from + " to " + VisibleText(xref));
     return kNobody;
   }
 
@@ -219,7 +220,8 @@ void TreeReader::LinkSpouse(int person, int family) {
       other = person;
     } else {
       family_spouses_.erase(LinkOf(person, family));
-      third_spouses_.Add(Visible(tree_->individuals[person].xref) + " in " + Visible(f.xref));
+      third_spouses_.Add(VisibleText(tree_->individuals[person].xref) + " in " +
+                         VisibleText(f.xref));
       return;
     }
   }
@@ -241,7 +243,7 @@ void TreeReader::Resolve() {
   auto& families = tree_->families;
   for (size_t f = 0; f < families.size(); ++f) {
     const RawFamily& raw = raw_families_[f];
-    std::string from = families[f].xref.empty() ? "a family" : Visible(families[f].xref);
+    std::string from = families[f].xref.empty() ? "a family" : VisibleText(families[f].xref);
     int family = static_cast<int>(f);
     for (auto [xref, slot] :
          {std::pair{&raw.husband, &families[f].husband}, std::pair{&raw.wife, &families[f].wife}}) {
@@ -258,7 +260,7 @@ void TreeReader::Resolve() {
   }
   for (size_t p = 0; p < tree_->individuals.size(); ++p) {
     const RawIndividual& raw = raw_individuals_[p];
-    std::string from = Visible(tree_->individuals[p].xref);
+    std::string from = VisibleText(tree_->individuals[p].xref);
     int person = static_cast<int>(p);
     for (const std::string& xref : raw.spouse_families) {
       int f = Lookup(family_numbers_, xref, from);
@@ -354,7 +356,7 @@ void TreeReader::NoteChangedCharacters() {
     if (changed == 0) continue;
     characters += static_cast<size_t>(changed);
     persons.Add(PersonItem(person.xref, ShownName(person.given_names, person.surname)) + " (" +
-                Visible(ShownName(person.sort_given_names, person.sort_surname)) + ")");
+                VisibleText(ShownName(person.sort_given_names, person.sort_surname)) + ")");
   }
   if (persons.empty()) return;
   tree_->notes.push_back(

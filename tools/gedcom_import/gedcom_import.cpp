@@ -1,8 +1,8 @@
 #include "tools/gedcom_import/gedcom_import.h"
 
+#include "platform/visible_text.h"
 #include "tools/gedcom_import/database_builder.h"
 #include "tools/gedcom_import/family_tree.h"
-#include "tools/gedcom_import/listed_note.h"
 #include "tools/gedcom_import/name_collator.h"
 
 namespace torv::gedcom {
@@ -21,7 +21,7 @@ Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
   Status status = ParseFamilyTree(gedcom_text, &tree);
   if (!status.ok()) return status;
   int subject = tree.Find(request.subject);
-  if (subject == kNobody) return Status::NotFound("no person " + Visible(request.subject));
+  if (subject == kNobody) return Status::NotFound("no person " + VisibleText(request.subject));
   result->notes = tree.notes;
   dbwriter::Database& db = result->database;
   db.stamp = StampOf(gedcom_text);

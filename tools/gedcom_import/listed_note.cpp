@@ -1,9 +1,9 @@
 #include "tools/gedcom_import/listed_note.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/visible_text.h"
 
 namespace torv::gedcom {
 
@@ -36,23 +36,8 @@ std::string Counted(size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string Visible(std::string_view text) {
-  std::string visible;
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      visible += c;
-      continue;
-    }
-    char escape[5];
-    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-    visible += escape;
-  }
-  return visible;
-}
-
 std::string PersonItem(std::string_view xref, std::string_view pc_text) {
-  return Visible(xref) + " " + Cp437TextToUtf8(pc_text);
+  return VisibleText(xref) + " " + Cp437TextToUtf8(pc_text);
 }
 
 }  // namespace torv::gedcom

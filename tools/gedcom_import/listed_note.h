@@ -32,10 +32,8 @@ std::string ListedNote(std::string_view head, const std::vector<std::string>& it
 // "1 name is" or "N names are": the count and the words for one or for many.
 std::string Counted(size_t count, std::string_view one, std::string_view many);
 
-// A text from the file as a note shows it: control bytes as visible escapes ("\x1b").
-std::string Visible(std::string_view text);
-
-// "@I52@ text": a person's xref and a text of the PC character set, for a note (UTF-8).
+// "@I52@ text": a person's xref, its control bytes as visible escapes ("\x1b"), and a text of the
+// PC character set, for a note (UTF-8).
 std::string PersonItem(std::string_view xref, std::string_view pc_text);
 
 }  // namespace torv::gedcom

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ending_signals.h"
 #include "platform/process.h"
 
 namespace torv::terminal_guard {
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // Ignored while the terminal is ours, so that a failed write reaches the program's prompt.
 constexpr std::array<int, 2> kWriteFailureSignals = {SIGPIPE, SIGXFSZ};
@@ -72,11 +72,6 @@ void RestoreFromSignal() {
   GiveBackStandardError();
 }
 
-void OnEndingSignal(int signal_number) {
-  RestoreFromSignal();
-  _exit(128 + signal_number);
-}
-
 void OnFatalSignal(int signal_number, siginfo_t* info, void*) {
   RestoreFromSignal();
   struct sigaction previous = guard.previous[signal_number];
@@ -115,8 +110,6 @@ void Begin(int tty_fd) {
   guard.tty_fd = tty_fd;
   guard.restored = 0;
   guard.modes_saved = tcgetattr(tty_fd, &guard.modes) == 0;
-  for (int signal_number : kEndingSignals)
-    sigaction(signal_number, nullptr, &guard.previous[signal_number]);
   for (int signal_number : kFatalSignals)
     sigaction(signal_number, nullptr, &guard.previous[signal_number]);
   for (int signal_number : kWriteFailureSignals)
@@ -127,12 +120,8 @@ void Begin(int tty_fd) {
 void Arm(std::string restore) {
   guard.restore_length = std::min(restore.size(), guard.restore.size());
   std::memcpy(guard.restore.data(), restore.data(), guard.restore_length);
-  struct sigaction ending {};
-  ending.sa_handler = OnEndingSignal;
-  for (int signal_number : kEndingSignals) {
-    // A signal ignored by whoever started us (nohup) stays ignored.
-    if (guard.previous[signal_number].sa_handler != SIG_IGN) Install(signal_number, ending);
-  }
+  // The ending signals' one handler restores the terminal first, then cleans up.
+  ending_signals::SetTerminalRestore(RestoreFromSignal);
   struct sigaction fatal {};
   fatal.sa_sigaction = OnFatalSignal;
   fatal.sa_flags = SA_SIGINFO;
@@ -143,8 +132,7 @@ void Arm(std::string restore) {
 
 void End() {
   if (guard.armed) {
-    for (int signal_number : kEndingSignals)
-      sigaction(signal_number, &guard.previous[signal_number], nullptr);
+    ending_signals::SetTerminalRestore(nullptr);
     for (int signal_number : kFatalSignals)
       sigaction(signal_number, &guard.previous[signal_number], nullptr);
     for (int signal_number : kWriteFailureSignals)

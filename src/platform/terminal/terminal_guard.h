@@ -1,7 +1,8 @@
 // Gives the terminal back in its normal state however the program ends: Ctrl-C, SIGTERM, SIGHUP
-// and SIGQUIT end the program with status 128 + the signal's number; a crash (SIGSEGV, SIGBUS,
-// SIGFPE, SIGILL, SIGABRT) restores the terminal and then goes on as it would have without us
-// (core dump, sanitizer report). While curses runs, standard error is held back in a temporary
+// and SIGQUIT end the program with status 128 + the signal's number (their handler, in
+// platform/ending_signals.h, runs the restore here first and then cleans up); a crash (SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL, SIGABRT) restores the terminal and then goes on as it would have without
+// us (core dump, sanitizer report). While curses runs, standard error is held back in a temporary
 // file when it is the terminal, and printed once the terminal is restored.
 //
 // The handlers are async-signal-safe: they never call curses or stdio, only write() of bytes
@@ -21,7 +22,8 @@ void Begin(int tty_fd);
 // reader has gone and a file past the size limit are write errors, not the end of the program).
 // `restore` undoes curses' output modes.
 void Arm(std::string restore);
-// After curses has ended: puts the signal dispositions back and prints what standard error held.
+// After curses has ended: puts the crash and write-failure signals' dispositions back, leaves the
+// ending signals to their clean-up alone, and prints what standard error held.
 void End();
 
 }  // namespace torv::terminal_guard

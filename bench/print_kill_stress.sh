@@ -1,0 +1,141 @@
+#!/bin/bash
+# Ends `torvridx print` at many points of its run and counts what is left: hidden replacement
+# files beside the target, and whether the target is the old file, a whole new index or a part
+# of one. Text and PDF reports are ended by kill -9 and by SIGTERM, SIGINT, SIGHUP and SIGQUIT;
+# prints to a stub spooler by the four signals, counting the jobs the spooler took as finished
+# (it saw the end of its input) and how many of them were partial. After the kill -9 runs, the
+# leftovers are aged past a minute and one more print to the same target must remove them.
+# Last, two prints of different indexes to one file at once, TRIES times: the file must be one
+# of the two indexes whole.
+#   bench/print_kill_stress.sh [BIN_DIR]     (default build/bin; POINTS=40 TRIES=40)
+set -eu
+
+bin=$(cd "${1:-build/bin}" && pwd)
+points=${POINTS:-40}
+tries=${TRIES:-40}
+for program in torvsample torvinit torvridx; do
+  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo old > "$work/old"
+
+# make_database FOLDER [torvsample options]: a database whose index fits the page.
+make_database() {
+  mkdir -p "$1"
+  (cd "$1" && "$bin/torvsample" --option-file "${@:2}" . >/dev/null &&
+    TORVANE_STATE="$1/TORVANE.STA" "$bin/torvinit" --no-menu >/dev/null 2>&1)
+}
+# print FOLDER DEST: the index of FOLDER's database to DEST, in the background; sets $pid.
+print() {
+  (cd "$1" && TORVANE_STATE="$1/TORVANE.STA" exec "$bin/torvridx" print --labels reference \
+    --to "$2" 2>/dev/null) &
+  pid=$!
+}
+leftovers() { find "$1" -maxdepth 1 -name ".$2.??????.part" | wc -l; }
+# elapsed_ms FOLDER DEST: how long an uninterrupted print takes.
+elapsed_ms() {
+  local start end
+  start=$(date +%s%N)
+  print "$1" "$2"
+  wait "$pid"
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+# state FOLDER NAME REFERENCE: old, whole or partial.
+state() {
+  if cmp -s "$1/$2" "$work/old"; then echo old; return; fi
+  case $2 in
+    *.PDF) [ "$(stat -c %s "$1/$2")" = "$(stat -c %s "$3")" ] &&
+      tail -c 6 "$1/$2" | grep -q '%%EOF' && echo whole || echo partial ;;
+    *) cmp -s "$1/$2" "$3" && echo whole || echo partial ;;
+  esac
+}
+
+big="$work/big"
+make_database "$big" --persons 30000 --references 32767
+echo "each print ended at $points points of its run; the target afterwards: old, whole or partial"
+for name in INDEX.TXT INDEX.PDF; do
+  reference="$work/reference.$name"
+  span=$(elapsed_ms "$big" "$name")
+  cp "$big/$name" "$reference"
+  for signal in KILL TERM INT HUP QUIT; do
+    old=0 whole=0 partial=0 ended=0
+    for ((i = 0; i < points; i++)); do
+      cp "$work/old" "$big/$name"
+      print "$big" "$name"
+      sleep "$(printf '%d.%03d' $((span * i / points / 1000)) $((span * i / points % 1000)))"
+      kill -s "$signal" "$pid" 2>/dev/null || true
+      status=0
+      wait "$pid" 2>/dev/null || status=$?
+      [ "$status" -gt 128 ] && ended=$((ended + 1))
+      case $(state "$big" "$name" "$reference") in
+        old) old=$((old + 1)) ;; whole) whole=$((whole + 1)) ;; *) partial=$((partial + 1)) ;;
+      esac
+    done
+    echo "$name over ${span} ms, SIG$signal: $ended ended by it; old $old, whole $whole," \
+      "partial $partial; leftovers $(leftovers "$big" "$name")"
+    if [ "$signal" = KILL ]; then
+      find "$big" -maxdepth 1 -name ".$name.??????.part" -exec touch -d '2 minutes ago' {} +
+      print "$big" "$name"
+      wait "$pid"
+      echo "  after one more print to $name: leftovers $(leftovers "$big" "$name")"
+    fi
+  done
+done
+
+# A stub spooler: its job is finished when it saw the end of its input ("done").
+spool="$work/spool"
+mkdir -p "$spool"
+cat > "$work/lp" <<STUB
+#!/bin/sh
+cat > "$spool/job.\$\$" && echo done > "$spool/done.\$\$"
+STUB
+chmod +x "$work/lp"
+export TORVANE_LPT1="|$work/lp"
+start=$(date +%s%N)
+print "$big" LPT1:
+wait "$pid"
+span=$((($(date +%s%N) - start) / 1000000))
+full=$(stat -c %s "$spool"/job.*)
+rm -f "$spool"/*
+for signal in TERM INT HUP QUIT; do
+  for ((i = 0; i < points; i++)); do
+    print "$big" LPT1:
+    sleep "$(printf '%d.%03d' $((span * i / points / 1000)) $((span * i / points % 1000)))"
+    kill -s "$signal" "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  sleep 0.2
+  taken=0 partial=0
+  for done_file in "$spool"/done.*; do
+    [ -e "$done_file" ] || continue
+    taken=$((taken + 1))
+    [ "$(stat -c %s "$spool/job.${done_file##*.}")" = "$full" ] || partial=$((partial + 1))
+  done
+  echo "spooler over ${span} ms, SIG$signal: jobs finished $taken of $points, partial $partial"
+  rm -f "$spool"/*
+done
+unset TORVANE_LPT1
+
+small="$work/small"
+make_database "$small"
+shared="$work/shared"
+mkdir -p "$shared"
+print "$small" "$shared/INDEX.TXT"
+wait "$pid"
+cp "$shared/INDEX.TXT" "$work/small.txt"
+cp "$work/reference.INDEX.TXT" "$work/big.txt"
+whole=0
+for ((i = 0; i < tries; i++)); do
+  print "$small" "$shared/INDEX.TXT"
+  first=$pid
+  print "$big" "$shared/INDEX.TXT"
+  wait "$first" "$pid"
+  if cmp -s "$shared/INDEX.TXT" "$work/small.txt" || cmp -s "$shared/INDEX.TXT" "$work/big.txt"
+  then
+    whole=$((whole + 1))
+  fi
+done
+echo "two prints to one file at once: $whole of $tries whole; leftovers" \
+  "$(leftovers "$shared" INDEX.TXT)"

@@ -1,0 +1,13 @@
+// Seeds of the print-path targets: whole prints of small databases to each destination, with
+// labels, margins and pages chosen and with failing printers; the print command's arguments as
+// scripts give them.
+#pragma once
+
+#include "fuzz/seeds/seed.h"
+
+namespace torv::fuzzing {
+
+Seeds PrintRunSeeds();
+Seeds PrintArgumentsSeeds();
+
+}  // namespace torv::fuzzing

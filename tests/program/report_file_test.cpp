@@ -1,0 +1,146 @@
+// Report files end to end: a print refused or given up before its first line keeps the old file,
+// a report file is never written through a planted link or over a write-protected file, a
+// spooler that takes nothing is no success, and a settings file that cannot be read is refused.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/index_options.h"
+#include "tests/program/headless_harness.h"
+#include "tools/dbwriter/database_writer.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pos = option_position;
+
+// Three persons in an ancestor report of ten pages, printed to "LPT1:". With `fits` the columns
+// fit the 80-column page (and the outside margin asks the odd/even question); without, the
+// page width question comes. With `unreadable_reference` the REFERENCE file is refused only when
+// it is read for printing, after the report file was opened.
+void Prepare(Sandbox& box, bool fits, bool unreadable_reference = false) {
+  dbwriter::Database db;
+  for (int i = 1; i <= 3; ++i) {
+    int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
+    db.index.persons.push_back(person);
+    db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
+  }
+  db.reference.last_page = 10;
+  if (unreadable_reference) db.reference.references.back().chain = 99;
+  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:";
+  OptionRecord record = DefaultOptionRecord(80);
+  if (fits) {
+    record[pos::kIMG - 1] = 0;
+    record[pos::kOMG - 1] = 1;
+  }
+  state.ProgramOptions[4] = std::string(record.begin(), record.end());
+  box.SetState(state);
+}
+
+RunResult BatchPrint(Sandbox& box, std::vector<std::string> options) {
+  options.insert(options.begin(), {"print", "--labels", "reference"});
+  return box.RunProgram("torvridx", options);
+}
+
+TEST(ReportFile, ARefusedOrAbandonedPrintKeepsTheOldReportFileAndLeavesNothingBeside) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  struct {
+    const char* how;
+    bool fits;
+    bool unreadable_reference;
+    std::vector<std::string> batch_options;  // empty: the keys run torvridx-headless
+    const char* keys;
+    const char* file;
+  } cases[] = {
+      {"--fit refuses the page width", false, false, {"--fit", "--to", "keep.txt"}, "", "keep.txt"},
+      {"a data error after the open", true, true, {"--to", "keep.txt"}, "", "keep.txt"},
+      {"N at the page width question", false, false, {}, "F5 2 3 Enter N F9", "INDEX.TXT"},
+      {"Esc at the first page question", true, false, {}, "F5 2 3 Enter 1 Esc F9", "INDEX.TXT"},
+      {"Esc before a port's file", true, false, {}, "F5 2 2 1 Esc F9", "LPT1.OUT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Sandbox box;
+    Prepare(box, c.fits, c.unreadable_reference);
+    box.WriteFile(c.file, "old\n");
+    std::vector<std::string> before = box.ListFiles();
+    RunResult run = c.batch_options.empty() ? box.Run(c.keys) : BatchPrint(box, c.batch_options);
+    EXPECT_EQ(run.exit_status, c.batch_options.empty() ? 0 : 1) << run.err;
+    EXPECT_EQ(box.ReadFile(c.file), "old\n");
+    EXPECT_EQ(box.ListFiles(), before);
+  }
+}
+
+TEST(ReportFile, APlantedLinkOrAWriteProtectedReportFileIsNeverWrittenThrough) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  Prepare(box, true);
+  box.WriteFile("victim.txt", "victim\n");
+  fs::create_symlink("victim.txt", box.Path("INDEX.TXT"));
+  RunResult linked = BatchPrint(box, {"--to", "INDEX.TXT"});
+  EXPECT_EQ(linked.exit_status, 0) << linked.err;
+  EXPECT_EQ(box.ReadFile("victim.txt"), "victim\n");
+  EXPECT_FALSE(fs::is_symlink(box.Path("INDEX.TXT")));
+  EXPECT_NE(box.ReadFile("INDEX.TXT").find("Lee"), std::string::npos);
+
+  // Refused by its mode bits, for the superuser too; a port's path the same way.
+  struct {
+    const char* file;
+    std::string destination;
+    std::string named;  // the path in the machine's reason
+  } protected_files[] = {{"INDEX.TXT", "INDEX.TXT", "INDEX.TXT"},
+                         {"LPT1.OUT", "LPT1:", box.Path("LPT1.OUT")}};
+  for (const auto& c : protected_files) {
+    SCOPED_TRACE(c.file);
+    box.WriteFile(c.file, "kept\n");
+    ::chmod(box.Path(c.file).c_str(), 0444);
+    RunResult refused = BatchPrint(box, {"--to", c.destination});
+    EXPECT_EQ(refused.exit_status, 1);
+    EXPECT_EQ(refused.err, "torvridx: Unable to open file " + c.destination + "... (" + c.named +
+                               ": Permission denied)\n");
+    EXPECT_EQ(box.ReadFile(c.file), "kept\n");
+  }
+}
+
+TEST(ReportFile, ASpoolerThatExitsWithoutReadingIsAWriteFailureNotPagesWritten) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  Prepare(box, true);
+  box.SetEnv("TORVANE_LPT1", "|true");
+  RunResult run = BatchPrint(box, {});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.err.find("Error writing to LPT1:... (true: took 0 of "), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("written to"), std::string::npos) << run.err;
+}
+
+TEST(ReportFile, ASettingsFileThatIsALinkLoopOrAFolderIsRefusedAndNeverReplaced) {
+  for (const char* what : {"a link loop", "a folder"}) {
+    SCOPED_TRACE(what);
+    Sandbox box;
+    box.RemoveState();
+    std::string path = box.StatePath();
+    std::string reason = "is a directory";
+    if (std::string(what) == "a link loop") {
+      fs::create_symlink(box.Path("OTHER.STA"), path);
+      fs::create_symlink(path, box.Path("OTHER.STA"));
+      reason = "Too many levels of symbolic links";
+    } else {
+      fs::create_directory(path);
+    }
+    RunResult run = box.Run("F9");
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, "torvridx: " + path + ": " + reason + "\n");
+    EXPECT_TRUE(std::string(what) == "a folder" ? fs::is_directory(path) : fs::is_symlink(path));
+  }
+}
+
+}  // namespace
+}  // namespace torv::testing
