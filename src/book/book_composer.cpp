@@ -57,6 +57,7 @@ class Composer {
     body_ = NewLayout();
     heading_ = NewLayout();
     other_ = NewLayout();
+    head_ = NewLayout();
     pango_layout_set_markup(body_, "Xg", -1);
     body_line_ = LinesOf(body_).front().height;
     indent_ = page_.font_size;
@@ -64,7 +65,7 @@ class Composer {
   }
 
   ~Composer() {
-    for (PangoLayout* layout : {body_, heading_, other_}) g_object_unref(layout);
+    for (PangoLayout* layout : {body_, heading_, other_, head_}) g_object_unref(layout);
     pango_font_description_free(font_);
     g_object_unref(context_);
   }
@@ -273,21 +274,21 @@ class Composer {
   void DrawHead() {
     double saved = y_;
     bool right_hand = folio_ % 2 != 0;
-    pango_layout_set_alignment(other_, right_hand ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    pango_layout_set_alignment(head_, right_hand ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
     y_ = page_.top;
-    Draw(Lay(other_, std::to_string(folio_), page_.TypeWidth()).front(), page_.TypeLeft(folio_));
+    Draw(Lay(head_, std::to_string(folio_), page_.TypeWidth()).front(), page_.TypeLeft(folio_));
     if (!opening_page_ && !first_surname_.empty()) {
       std::string head = first_surname_;
       if (last_surname_ != first_surname_) head += " \u2013 " + last_surname_;
-      pango_layout_set_alignment(other_, PANGO_ALIGN_CENTER);
+      pango_layout_set_alignment(head_, PANGO_ALIGN_CENTER);
       y_ = page_.top;
       std::string markup = "<i>" + EscapedText(head) + "</i>";
       // The folio's room at both ends stays free.
       double room = page_.TypeWidth() - 8 * page_.font_size;
-      Draw(Lay(other_, markup, room).front(), page_.TypeLeft(folio_) + 4 * page_.font_size);
+      Draw(Lay(head_, markup, room).front(), page_.TypeLeft(folio_) + 4 * page_.font_size);
       DrawRule(page_.top + 1.55 * page_.font_size);
     }
-    pango_layout_set_alignment(other_, PANGO_ALIGN_LEFT);
+    pango_layout_set_alignment(head_, PANGO_ALIGN_LEFT);
     y_ = saved;
   }
 
@@ -328,7 +329,10 @@ class Composer {
   PangoFontDescription* font_ = nullptr;
   PangoLayout* body_ = nullptr;     // entries and "see" lines
   PangoLayout* heading_ = nullptr;  // letters and surnames
-  PangoLayout* other_ = nullptr;    // title, headnote, head line
+  PangoLayout* other_ = nullptr;    // title and headnote
+  // The head line, drawn when a page closes, which may be in the middle of another layout's
+  // lines (a headnote that runs on): it has a layout of its own.
+  PangoLayout* head_ = nullptr;
   double body_line_ = 0;
   double indent_ = 0;  // of a group's persons
   double hang_ = 0;    // of a paragraph's further lines

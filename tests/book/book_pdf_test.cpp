@@ -374,6 +374,35 @@ TEST_F(BookPdfTest, TheHeadnoteIsTheProgramsTheUsersOrNone) {
   }
 }
 
+// A headnote longer than a page runs on over the pages, across the type area, and the columns
+// start beneath its end.
+TEST_F(BookPdfTest, AHeadnoteLongerThanAPageRunsOn) {
+  BookSetup setup = BookSetupOf();
+  std::string paragraph = "This family's records were gathered over many years from parish "
+                          "registers, census returns and letters kept by the family.";
+  for (int i = 0; i < 120; ++i) setup.headnote = setup.headnote.value_or("") + paragraph + "\n\n";
+  std::vector<BookEntry> entries = SampleEntries(3);
+  int pages = 0;
+  std::string pdf = Make(setup, entries, &pages);
+  EXPECT_GE(pages, 4);
+  std::string text = Tool("pdftotext", {pdf, "-"});
+  EXPECT_LT(text.find("parish"), text.find("WHITAKER"));
+  for (const char* surname : {"ABBOTT", "BRAMLEY", "WHITAKER"}) {
+    EXPECT_NE(text.find(surname), std::string::npos) << surname;
+  }
+  BookGeometry geometry;
+  ASSERT_TRUE(BookGeometryFor(setup.paper_width, setup.paper_height, 2, &geometry).ok());
+  std::vector<BookPage> read = Pages(pdf);
+  for (size_t p = 0; p < read.size(); ++p) {
+    int folio = setup.first_folio + static_cast<int>(p);
+    for (const TextLine& line : read[p].lines) {
+      EXPECT_GE(line.box.x0, geometry.TypeLeft(folio) - kTolerance) << line.Text();
+      EXPECT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
+      EXPECT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
+    }
+  }
+}
+
 TEST(BookSetupTest, WhatCannotBeTypesetIsRefusedWithWhy) {
   std::unique_ptr<BookWriter> writer;
   BookSetup setup = BookSetupOf(4);
