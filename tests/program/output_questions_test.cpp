@@ -5,43 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "settings/index_options.h"
 #include "tests/program/headless_harness.h"
-#include "tools/dbwriter/database_writer.h"
-#include "tools/stand_ins/default_state.h"
+#include "tests/program/three_person_report.h"
 
 namespace torv::testing {
 namespace {
 
-namespace pos = option_position;
-
-// Three persons with one reference each in an ancestor report of ten pages; the printer
-// destination "LPT1:" as the main screen's five-character field holds it; options whose
-// columns fit the 80-column page and whose outside margin asks the odd/even question. With
-// `unreadable_reference` the last reference's chain leads to a person the NAME file does not
-// hold: the REFERENCE file passes its check and is refused only when it is read for printing.
-void PrepareReport(Sandbox& box, bool unreadable_reference = false) {
-  dbwriter::Database db;
-  for (int i = 1; i <= 3; ++i) {
-    int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
-    db.index.persons.push_back(person);
-    db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
-  }
-  db.reference.last_page = 10;
-  if (unreadable_reference) db.reference.references.back().chain = 99;
-  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
-  SuiteState state = DefaultSuiteState();
-  state.FileNames[0] = "LPT1:";
-  OptionRecord record = DefaultOptionRecord(80);
-  record[pos::kIMG - 1] = 0;
-  record[pos::kOMG - 1] = 1;
-  state.ProgramOptions[4] = std::string(record.begin(), record.end());
-  box.SetState(state);
-}
-
 class OutputQuestions : public SandboxTest {
  protected:
-  OutputQuestions() { PrepareReport(box); }
+  OutputQuestions() { PrepareThreePersonReport(box, /*fits=*/true); }
 };
 
 // Esc in the page entry is no answer that ends the task: the REFERENCE file is read (a fault in
@@ -56,7 +28,7 @@ TEST_F(OutputQuestions, EscInTheFirstPageEntryReadsTheReportAndPrintsNothing) {
   EXPECT_EQ(to_printer.other_lines, std::vector<std::string>{"started: torvmenu"});
 
   Sandbox unreadable;
-  PrepareReport(unreadable, /*unreadable_reference=*/true);
+  PrepareThreePersonReport(unreadable, /*fits=*/true, /*unreadable_reference=*/true);
   RunResult read = unreadable.Run("F5 2 3 Enter 1 N Esc screen Space F9");
   ASSERT_GE(read.screens.size(), 1u);
   EXPECT_TRUE(read.screens[0].Find("Invalid Report REFERENCE File...")) << read.out;

@@ -8,41 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "settings/index_options.h"
 #include "tests/program/headless_harness.h"
-#include "tools/dbwriter/database_writer.h"
-#include "tools/stand_ins/default_state.h"
+#include "tests/program/three_person_report.h"
 
 namespace torv::testing {
 namespace {
 
 namespace fs = std::filesystem;
-namespace pos = option_position;
-
-// Three persons in an ancestor report of ten pages, printed to "LPT1:". With `fits` the columns
-// fit the 80-column page (and the outside margin asks the odd/even question); without, the
-// page width question comes. With `unreadable_reference` the REFERENCE file is refused only when
-// it is read for printing, after the report file was opened.
-void Prepare(Sandbox& box, bool fits, bool unreadable_reference = false) {
-  dbwriter::Database db;
-  for (int i = 1; i <= 3; ++i) {
-    int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
-    db.index.persons.push_back(person);
-    db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
-  }
-  db.reference.last_page = 10;
-  if (unreadable_reference) db.reference.references.back().chain = 99;
-  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
-  SuiteState state = DefaultSuiteState();
-  state.FileNames[0] = "LPT1:";
-  OptionRecord record = DefaultOptionRecord(80);
-  if (fits) {
-    record[pos::kIMG - 1] = 0;
-    record[pos::kOMG - 1] = 1;
-  }
-  state.ProgramOptions[4] = std::string(record.begin(), record.end());
-  box.SetState(state);
-}
 
 RunResult BatchPrint(Sandbox& box, std::vector<std::string> options) {
   options.insert(options.begin(), {"print", "--labels", "reference"});
@@ -64,11 +36,12 @@ TEST(ReportFile, ARefusedOrAbandonedPrintKeepsTheOldReportFileAndLeavesNothingBe
       {"N at the page width question", false, false, {}, "F5 2 3 Enter N F9", "INDEX.TXT"},
       {"Esc at the first page question", true, false, {}, "F5 2 3 Enter 1 Esc F9", "INDEX.TXT"},
       {"Esc before a port's file", true, false, {}, "F5 2 2 1 Esc F9", "LPT1.OUT"},
+      {"the key script ends at a question", false, false, {}, "F5 2 3 Enter", "INDEX.TXT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     Sandbox box;
-    Prepare(box, c.fits, c.unreadable_reference);
+    PrepareThreePersonReport(box, c.fits, c.unreadable_reference);
     box.WriteFile(c.file, "old\n");
     std::vector<std::string> before = box.ListFiles();
     RunResult run = c.batch_options.empty() ? box.Run(c.keys) : BatchPrint(box, c.batch_options);
@@ -81,7 +54,7 @@ TEST(ReportFile, ARefusedOrAbandonedPrintKeepsTheOldReportFileAndLeavesNothingBe
 TEST(ReportFile, APlantedLinkOrAWriteProtectedReportFileIsNeverWrittenThrough) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
-  Prepare(box, true);
+  PrepareThreePersonReport(box, /*fits=*/true);
   box.WriteFile("victim.txt", "victim\n");
   fs::create_symlink("victim.txt", box.Path("INDEX.TXT"));
   RunResult linked = BatchPrint(box, {"--to", "INDEX.TXT"});
@@ -112,7 +85,7 @@ TEST(ReportFile, APlantedLinkOrAWriteProtectedReportFileIsNeverWrittenThrough) {
 TEST(ReportFile, ASpoolerThatExitsWithoutReadingIsAWriteFailureNotPagesWritten) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
-  Prepare(box, true);
+  PrepareThreePersonReport(box, /*fits=*/true);
   box.SetEnv("TORVANE_LPT1", "|true");
   RunResult run = BatchPrint(box, {});
   EXPECT_EQ(run.exit_status, 1);
