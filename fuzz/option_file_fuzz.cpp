@@ -31,12 +31,12 @@ void LoadAndShow(const std::string& bytes) {
   torv::MemoryFileSystem files;
   torv::SuiteState suite = FuzzSuiteState();
   torv::Session session(console, files, suite);
-  session.LastFunctionKey = torv::keys::kF4;
   files.files()[torv::kOptionFileName] = bytes;
 
   torv::OptionState options;
   options.working = torv::DefaultOptionRecord(80);
-  if (torv::LoadOptionFile(session, options) != torv::IsValidOptionFile(bytes)) std::abort();
+  bool loaded_ok = torv::LoadOptionFile(files, options) == torv::OptionFileResult::kDone;
+  if (loaded_ok != torv::IsValidOptionFile(bytes)) std::abort();
   torv::ApplyIndexOptions(options);
 
   const torv::OptionRecord loaded = options.working;

@@ -6,29 +6,17 @@
 #include "batch/batch_print_dialog.h"
 #include "batch/batch_streams.h"
 #include "batch/book_request.h"
-#include "batch/unseen_console.h"
-#include "datafiles/database_files.h"
+#include "index/label_source.h"
 #include "index/print_index.h"
-#include "output/open_output.h"
-#include "platform/devices.h"
+#include "index/report_checks.h"
 #include "platform/process.h"
 #include "platform/visible_text.h"
 #include "session/report_types.h"
-#include "session/session.h"
 #include "session/text_fields.h"
 #include "settings/start_values.h"
 
 namespace torv {
 namespace {
-
-// The checks that the main screen runs at the start; the print task runs its own and tells
-// their failures.
-bool StartChecksPass(Session& session, ReportInfo* report) {
-  DatabaseFiles files(session.files, session.suite);
-  bool passed = CheckNameFile(files).ok() && CheckReferenceFile(files, report).ok();
-  files.CloseAll();
-  return passed;
-}
 
 // The relationship question is asked when the options show labels, unless the report is a
 // family group report, whose labels always come from the RELATIVE file.
@@ -36,33 +24,20 @@ bool AsksForLabels(const OptionState& options, const ReportInfo& report) {
   OptionState decoded = options;
   ApplyIndexOptions(decoded);
   const ReportType* type = FindReportType(report.ReportType);
-  return decoded.decoded.RL && type != nullptr &&
-         type->reference_form != ReferenceForm::kFamilyGroup;
+  return type != nullptr && AsksForLabelSource(decoded.decoded, *type);
 }
 
-// The program's own channels, with "SCRN:" on standard output; every stream notes its failures.
-PrintContext BatchContext(Session& session, const BatchMachine& machine) {
-  PrintContext context{machine.files, machine.ports, session.suite};
-  context.forms_width = session.fwidth;
-  context.forms_length = session.flength;
+// The program's own channels, with "SCRN:" on standard output; no console.
+PrintContext BatchContext(SuiteState& suite, const PrinterWorkingValues& printer,
+                          const BatchMachine& machine) {
+  PrintContext context{machine.files, machine.ports, suite};
+  context.forms_width = printer.fwidth;
+  context.forms_length = printer.flength;
   context.open_screen = [&machine](std::unique_ptr<OutputStream>* out) {
     *out = std::make_unique<ScreenLinesStream>(machine.standard_output());
     return Status::Ok();
   };
   return context;
-}
-
-ChannelOpener NotedChannels(const PrintContext& context, OutputFailure& failure) {
-  return [&context, &failure](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-    std::unique_ptr<OutputStream> stream;
-    Status opened = OpenDestination(context, destination, &stream);
-    if (!opened.ok()) {
-      failure.reason = opened.message();
-      return opened;
-    }
-    *out = std::make_unique<NotedStream>(std::move(stream), failure);
-    return opened;
-  };
 }
 
 std::string Counted(int count, std::string_view thing) {
@@ -79,12 +54,11 @@ std::string PagesText(const PrintSummary& printed) {
 }  // namespace
 
 int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine) {
-  UnseenConsole console;
-  Session session(console, machine.files, suite, machine.ports);
   OptionState options;
-  PrepareStartValues(session, options);
+  PrinterWorkingValues printer = PrepareStartValues(machine.files, suite, options);
   ReportInfo report;
-  if (StartChecksPass(session, &report)) {
+  // The print task runs the checks again and tells their failures.
+  if (CheckReportFiles(machine.files, suite, &report).ok()) {
     FollowReportLastPage(options, report.last_page);
     if (!arguments.labels && AsksForLabels(options, report)) {
       machine.err << "torvridx: the index shows relationship labels: give --labels relative "
@@ -93,12 +67,12 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
       return kExitBadArguments;
     }
   }
-  PrintContext context = BatchContext(session, machine);
+  PrintContext context = BatchContext(suite, printer, machine);
   // The destination's format follows whether a book is asked for, not what it holds.
   if (arguments.style == PrintStyle::kBook) context.book.emplace();
   Destination destination = DestinationNamed(
       context,
-      arguments.to ? *arguments.to : TrimmedName(session.FileName(slot::kPrinterDestination)));
+      arguments.to ? *arguments.to : TrimmedName(context.FileName(slot::kPrinterDestination)));
   if (context.book && destination.format != PageFormat::kBook) {
     machine.err << "torvridx: --style book writes a PDF file: give --to NAME.pdf\n"
                 << kPrintTryHelp;
@@ -112,14 +86,12 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
     }
   }
 
-  OutputFailure failure;
-  BatchPrintDialog dialog(arguments, destination, failure, machine.err);
-  PrintTaskEnd end =
-      PrintIndex(context, dialog, options, report, destination, NotedChannels(context, failure));
+  BatchPrintDialog dialog(arguments, destination, machine.err);
+  PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);
   if (dialog.failed()) return kExitNotPrinted;
   if (!end.completed) {
     // Standard output closed by its reader (| head): the reader had what it wanted.
-    if (failure.cancelled) return BrokenPipeExitStatus();
+    if (end.failure.code() == Status::Code::kCancelled) return BrokenPipeExitStatus();
     machine.err << "torvridx: the index was not printed\n";
     return kExitNotPrinted;
   }

@@ -19,9 +19,10 @@ void BatchPrintDialog::ShowDataFailure(const Status& failure) {
   Tell(text);
 }
 
-void BatchPrintDialog::ShowOpenFailure(std::string_view output_name) {
+void BatchPrintDialog::ShowOpenFailure(std::string_view output_name, const Status& failure) {
   Tell(WithReason(std::string(message::kUnableToOpen.text) + OutputText(output_name) +
-                  std::string(message::kEllipsis)));
+                      std::string(message::kEllipsis),
+                  failure));
 }
 
 bool BatchPrintDialog::AskToContinue(const LineMessage& question) {
@@ -41,10 +42,11 @@ std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
   return arguments_.from.value_or(0);
 }
 
-bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view,
+bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
                                             const LineMessage&) {
   Tell(WithReason(std::string(message::kErrorWriting.text) + OutputText(output_name) +
-                  std::string(message::kEllipsis)));
+                      std::string(message::kEllipsis),
+                  failure));
   return false;
 }
 
@@ -62,8 +64,8 @@ void BatchPrintDialog::Tell(const std::string& text) {
   err_ << "torvridx: " << VisibleText(text) << "\n";
 }
 
-std::string BatchPrintDialog::WithReason(std::string text) const {
-  if (!failure_.reason.empty()) text += " (" + failure_.reason + ")";
+std::string BatchPrintDialog::WithReason(std::string text, const Status& failure) {
+  if (!failure.message().empty()) text += " (" + failure.message() + ")";
   return text;
 }
 

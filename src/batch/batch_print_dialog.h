@@ -17,7 +17,6 @@
 #include <string>
 
 #include "batch/batch_destination.h"
-#include "batch/batch_streams.h"
 #include "batch/print_arguments.h"
 #include "output/print_dialog.h"
 
@@ -29,10 +28,9 @@ inline constexpr int kPrinterGiveUpMs = 60000;
 
 class BatchPrintDialog : public PrintDialog {
  public:
-  // `failure` is where the run's streams note their last failure, for the reason in a message.
   BatchPrintDialog(const PrintArguments& arguments, const Destination& destination,
-                   const OutputFailure& failure, std::ostream& err)
-      : arguments_(arguments), destination_(destination), failure_(failure), err_(err) {}
+                   std::ostream& err)
+      : arguments_(arguments), destination_(destination), err_(err) {}
 
   // A failure has been told: the index was not printed whole.
   bool failed() const { return !told_.empty(); }
@@ -43,7 +41,7 @@ class BatchPrintDialog : public PrintDialog {
   void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override { return std::nullopt; }
   std::optional<std::string> AskReportFileName(std::string_view) override { return std::nullopt; }
-  void ShowOpenFailure(std::string_view output_name) override;
+  void ShowOpenFailure(std::string_view output_name, const Status& failure) override;
   bool AskToContinue(const LineMessage& question) override;
   void ShowRefusal(const LineMessage& refusal) override;
   // A warning, not a failure: the run goes on.
@@ -54,7 +52,7 @@ class BatchPrintDialog : public PrintDialog {
   bool KeyPressed() override { return false; }
   PauseAnswer Pause(const PausePoint&, const LineMessage&) override { return PauseAnswer::kGoOn; }
   // The reason told is the failure as the stream gave it, which holds a spooler's own text.
-  bool RetryAfterWriteError(std::string_view output_name, std::string_view,
+  bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
                             const LineMessage&) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
@@ -62,14 +60,13 @@ class BatchPrintDialog : public PrintDialog {
 
  private:
   void Tell(const std::string& text);
-  // The text with the reason of the streams' last failure after it, in brackets.
-  std::string WithReason(std::string text) const;
+  // The text with the failure's reason after it, in brackets.
+  static std::string WithReason(std::string text, const Status& failure);
   // The output's name as the messages give it: standard output for the screen.
   std::string OutputText(std::string_view output_name) const;
 
   const PrintArguments& arguments_;
   const Destination& destination_;
-  const OutputFailure& failure_;
   std::ostream& err_;
   std::string told_;  // the last text told
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "index/date_text.h"
+#include "index/index_columns.h"
 
 namespace torv {
 namespace {
@@ -50,7 +51,9 @@ void AddBookReference(BookEntry& entry, const std::string& text) {
 }
 
 bool IndexInNameOrder(const SortKeys& keys) {
-  return keys.count >= 1 && ColumnOfCode(keys.codes[1]) == IndexColumn::kName;
+  if (keys.count < 1) return false;
+  const IndexColumnRow* first = ColumnOfSortCode(keys.codes[1]);
+  return first != nullptr && first->column == IndexColumn::kName;
 }
 
 }  // namespace torv

@@ -1,54 +1,154 @@
 #include "index/index_columns.h"
 
-#include <array>
+#include <algorithm>
 
+#include "index/date_text.h"
+#include "index/name_text.h"
 #include "index/relationship_label.h"
+#include "session/text_fields.h"
 
 namespace torv {
 namespace {
 
-constexpr std::array<IndexColumnSpec, 4> kOptionalColumns = {{
-    {IndexColumn::kBirthDate, "    BORN     ", " BORN ", 13, 6},
-    {IndexColumn::kDeathDate, "    DIED     ", " DIED ", 13, 6},
-    {IndexColumn::kSex, " SEX ", " SEX ", 4, 4},
-    {IndexColumn::kRID, "  RID  ", "  RID  ", 6, 6},
+using D = DecodedOptions;
+
+constexpr int kNameHeadingExtra = 1;  // the heading's name column is NW + 1 wide
+constexpr int kNameEntryExtra = 2;    // an entry's name column is NW + 2 wide
+constexpr size_t kRidDigits = 5;
+constexpr size_t kYearOnly = kDateWidth - 4;  // where the year starts in a whole date
+
+// Writes text from `position`, leaving out whatever would pass the cell's last position.
+void Put(const EntryCell& cell, int position, std::string_view text) {
+  int room = cell.last - position + 1;
+  if (room <= 0) return;
+  cell.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+}
+
+void PlaceName(const EntryCell& cell) {
+  Put(cell, cell.start, cell.name.substr(0, std::clamp(cell.name_width, 0, kNameAreaWidth)));
+}
+
+// The date (or its year alone) and its mark in the column's last position.
+void PlaceDate(const EntryCell& cell, int16_t year, int16_t month_day, DateMarkBits bits) {
+  std::string date = FormatDate(year, month_day);
+  std::string_view shown(date);
+  Put(cell, cell.start, cell.options.OY ? shown.substr(kYearOnly) : shown);
+  char mark = DateMark(cell.person.date_marks, bits);
+  Put(cell, cell.start + cell.width - 2, std::string_view(&mark, 1));
+}
+void PlaceBirthDate(const EntryCell& cell) {
+  PlaceDate(cell, cell.person.birth_year, cell.person.birth_month_day, kBirthMark);
+}
+void PlaceDeathDate(const EntryCell& cell) {
+  PlaceDate(cell, cell.person.death_year, cell.person.death_month_day, kDeathMark);
+}
+
+void PlaceSex(const EntryCell& cell) {
+  char sex = static_cast<char>(cell.person.sex);
+  Put(cell, cell.start + 1, std::string_view(&sex, 1));
+}
+
+// The RID right-aligned in the five positions before the column's blank; a positive number has
+// at most five digits. A number of six characters (-10000 and below) takes the blank too rather
+// than losing its sign.
+void PlaceRid(const EntryCell& cell) {
+  std::string number = std::to_string(cell.person.RID);
+  Put(cell, cell.start, RightAligned(number, std::max(kRidDigits, number.size())));
+}
+
+constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{
+    // column, sort codes, shown by, shown by the first key, follows the name width, title,
+    // year-only title, entry width, year-only entry width, place
+    {IndexColumn::kName,
+     {1, 2},
+     nullptr,
+     false,
+     true,
+     "",
+     "",
+     kNameEntryExtra,
+     kNameEntryExtra,
+     PlaceName},
+    {IndexColumn::kBirthDate,
+     {3, 4},
+     &D::BD,
+     false,
+     false,
+     "    BORN     ",
+     " BORN ",
+     13,
+     6,
+     PlaceBirthDate},
+    {IndexColumn::kDeathDate,
+     {5, 0},
+     &D::DD,
+     false,
+     false,
+     "    DIED     ",
+     " DIED ",
+     13,
+     6,
+     PlaceDeathDate},
+    {IndexColumn::kSex, {7, 0}, &D::SX, false, false, " SEX ", " SEX ", 4, 4, PlaceSex},
+    {IndexColumn::kRID, {8, 0}, &D::ID, true, false, "  RID  ", "  RID  ", 6, 6, PlaceRid},
 }};
 
-int TitleWidth(IndexColumn column, bool year_only) {
-  return static_cast<int>(TitleOf(column, year_only).size());
+constexpr bool IndexedByColumn() {
+  for (size_t i = 0; i < kColumns.size(); ++i) {
+    if (static_cast<size_t>(kColumns[i].column) != i) return false;
+  }
+  return true;
+}
+static_assert(IndexedByColumn(), "the column rows stand in the order of IndexColumn");
+
+int HeadingWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
+  if (row.follows_name_width) return name_width + kNameHeadingExtra;
+  return static_cast<int>((o.OY ? row.year_only_title : row.title).size());
 }
 
 }  // namespace
 
-const IndexColumnSpec& SpecOf(IndexColumn column) {
-  for (const IndexColumnSpec& spec : kOptionalColumns) {
-    if (spec.column == column) return spec;
+std::span<const IndexColumnRow, kIndexColumnCount> IndexColumns() { return kColumns; }
+
+const IndexColumnRow& RowOf(IndexColumn column) { return kColumns.at(static_cast<size_t>(column)); }
+
+const IndexColumnRow* ColumnOfSortCode(int code) {
+  if (code <= 0) return nullptr;
+  for (const IndexColumnRow& row : kColumns) {
+    if (std::find(row.sort_codes.begin(), row.sort_codes.end(), code) != row.sort_codes.end()) {
+      return &row;
+    }
   }
-  return kOptionalColumns[0];  // the name has no row; its callers ask for it by NW
+  return nullptr;
 }
 
-std::string_view TitleOf(IndexColumn column, bool year_only) {
-  const IndexColumnSpec& spec = SpecOf(column);
-  return year_only ? spec.year_only_title : spec.title;
+bool ShownColumn(const IndexColumnRow& row, const DecodedOptions& options, bool first_key) {
+  return row.shown_by == nullptr || options.*row.shown_by || (row.shown_by_first_key && first_key);
 }
 
-int EntryWidthOf(IndexColumn column, const DecodedOptions& o) {
-  if (column == IndexColumn::kName) return o.NW + kNameEntryExtra;
-  const IndexColumnSpec& spec = SpecOf(column);
-  return o.OY ? spec.year_only_entry_width : spec.entry_width;
+std::string HeadingTitleOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
+  if (!row.follows_name_width) return std::string(o.OY ? row.year_only_title : row.title);
+  std::string title(static_cast<size_t>(std::max(name_width, 0) + kNameHeadingExtra), ' ');
+  if (title.size() > kNameTitleOffset) {
+    std::string_view name = "Name";
+    title.replace(kNameTitleOffset, std::min(name.size(), title.size() - kNameTitleOffset),
+                  name.substr(0, title.size() - kNameTitleOffset));
+  }
+  return title;
+}
+
+int EntryWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
+  if (row.follows_name_width) return name_width + row.entry_width;
+  return o.OY ? row.year_only_entry_width : row.entry_width;
 }
 
 ColumnNeeds NeedsOf(const DecodedOptions& o, bool rid_first, int reference_width) {
-  const std::pair<IndexColumn, bool> optional[] = {{IndexColumn::kRID, o.ID || rid_first},
-                                                   {IndexColumn::kSex, o.SX},
-                                                   {IndexColumn::kBirthDate, o.BD},
-                                                   {IndexColumn::kDeathDate, o.DD}};
   ColumnNeeds needs;
-  needs.required_width = o.NW + kNameHeadingExtra + reference_width + kReferenceTail;
-  for (auto [column, shown] : optional) {
-    if (!shown) continue;
-    needs.required_width += TitleWidth(column, o.OY);
-    ++needs.optional_columns;
+  needs.required_width = reference_width + kReferenceTail;
+  for (const IndexColumnRow& row : kColumns) {
+    if (!ShownColumn(row, o, rid_first)) continue;
+    needs.required_width += HeadingWidthOf(row, o, o.NW);
+    if (IsOptionalColumn(row)) ++needs.optional_columns;
   }
   if (o.RL) {
     needs.required_width += kLabelWidth;

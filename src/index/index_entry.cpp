@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "index/book_entry_fields.h"
-#include "index/date_text.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
@@ -16,13 +15,12 @@ namespace {
 
 constexpr std::string_view kOtherReferences = "Other REF:";
 constexpr int kOtherReferencesPosition = 5;
-constexpr size_t kRidDigits = 5;
 
 // Writes text from `position`, leaving out whatever would pass `last`.
-void PutWithin(PrintJob& job, int position, std::string_view text, int last) {
+void PutWithin(LineText& line, int position, std::string_view text, int last) {
   int room = last - position + 1;
   if (room <= 0) return;
-  job.page.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+  line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
 }
 
 // The last `count` characters of text (all of it when shorter; none for a count below 1).
@@ -36,19 +34,11 @@ int FirstReference(const DatabaseFiles& files, int person) {
   return files.FirstReferenceTable[person];
 }
 
-// The RID right-aligned in the five positions before the column's blank; a positive number has
-// at most five digits. A number of six characters (-10000 and below) takes the blank too rather
-// than losing its sign.
-std::string RidText(int rid) {
-  std::string number = std::to_string(rid);
-  return RightAligned(number, std::max(kRidDigits, number.size()));
-}
-
 class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
-      : run_(run), job_(run.job), options_(run.job.options), person_(person) {
-    int width = std::min(job_.page.TextWidth, kLineTextLength);
+      : run_(run), line_(run.line), options_(run.options), person_(person) {
+    int width = std::min(run.fit.text_width, kLineTextLength);
     reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
     columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
   }
@@ -60,7 +50,7 @@ class EntryLine {
   void PutLabel() {
     if (!options_.RL) return;
     const Relationship& pair = run_.relationship;
-    PutWithin(job_, run_.RelationColumn,
+    PutWithin(line_, run_.RelationColumn,
               RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,
                                 static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
@@ -72,57 +62,31 @@ class EntryLine {
     int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
     const std::string& text = run_.reference_text;
     if (text.size() <= run_.ReferenceColumn.size()) {
-      job_.page.line.Put(reference_start_, run_.ReferenceColumn);
+      line_.Put(reference_start_, run_.ReferenceColumn);
       return;
     }
     int free_from = reference_start_;
-    while (free_from > 1 && job_.page.line.At(free_from - 1) == ' ') --free_from;
+    while (free_from > 1 && line_.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
     int start = std::max(last + 1 - static_cast<int>(text.size()), free_from);
-    job_.page.line.Put(start, Tail(text, last - start + 1));
+    line_.Put(start, Tail(text, last - start + 1));
   }
 
  private:
   // The column's text from position p + 1, then p moves past its width and, for an optional
   // column, its gap.
   void Place(IndexColumn column, const NameText& name) {
-    int width = EntryWidthOf(column, options_);
-    switch (column) {
-      case IndexColumn::kName:
-        Put(p_ + 1, FieldText(name).substr(0, std::clamp(options_.NW, 0, kNameAreaWidth)));
-        p_ += width;
-        return;
-      case IndexColumn::kBirthDate:
-        PlaceDate(person_.birth_year, person_.birth_month_day, kBirthMark, width);
-        break;
-      case IndexColumn::kDeathDate:
-        PlaceDate(person_.death_year, person_.death_month_day, kDeathMark, width);
-        break;
-      case IndexColumn::kSex: {
-        char sex = static_cast<char>(person_.sex);
-        Put(p_ + 2, std::string_view(&sex, 1));
-        break;
-      }
-      case IndexColumn::kRID:
-        Put(p_ + 1, RidText(person_.RID));
-        break;
-    }
-    p_ += width + job_.page.ColumnGap;
+    const IndexColumnRow& row = RowOf(column);
+    int name_width = run_.fit.name_width;
+    int width = EntryWidthOf(row, options_, name_width);
+    row.place({line_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
+    p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
   }
 
-  // The date (or its year alone) and its mark in the column's last position.
-  void PlaceDate(int16_t year, int16_t month_day, DateMarkBits bits, int width) {
-    std::string date = FormatDate(year, month_day);
-    std::string_view shown(date);
-    Put(p_ + 1, options_.OY ? shown.substr(kDateWidth - 4) : shown);
-    char mark = DateMark(person_.date_marks, bits);
-    Put(p_ + width - 1, std::string_view(&mark, 1));
-  }
-
-  void Put(int position, std::string_view text) { PutWithin(job_, position, text, columns_end_); }
+  void Put(int position, std::string_view text) { PutWithin(line_, position, text, columns_end_); }
 
   IndexRun& run_;
-  PrintJob& job_;
+  LineText& line_;
   const DecodedOptions& options_;
   const NameRecord& person_;
   int p_ = 0;  // positions used by the columns so far
@@ -149,21 +113,21 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // reference also goes to the book's fields when there are any. Fails when a reader refused a
 // record.
 Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
-  PrintJob& job = run.job;
-  int width = std::min(job.page.TextWidth, kLineTextLength);
-  PutWithin(job, kOtherReferencesPosition, kOtherReferences, width);
+  int width = std::min(run.fit.text_width, kLineTextLength);
+  PutWithin(run.line, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
   bool line_holds_one = false;
   int q = kContinuationStart;
-  auto next_line = [&] {
-    job.PrintIndexLine();
+  // False once the user has given up.
+  auto next_line = [&](int length) {
     other_references_line = line_holds_one = false;
     q = kContinuationStart;
+    return run.PrintLine(length);
   };
   while (chain < 0) {
     int32_t record = -int32_t{chain};
     if (line_holds_one) {
-      PutWithin(job, q, ",", width);
+      PutWithin(run.line, q, ",", width);
       q += 2;
     }
     int n = 0;
@@ -171,10 +135,8 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fi
     if (!read.ok()) return read;
     ++run.references_printed;
     if (fields != nullptr) AddBookReference(*fields, run.reference_text);
-    if (line_holds_one && q + n + 1 > width) {
-      job.page.LineLength = std::min(q, width);
-      next_line();
-      if (job.abandoned) return Status::Ok();
+    if (line_holds_one && q + n + 1 > width && !next_line(std::min(q, width))) {
+      return Status::Ok();
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -183,18 +145,15 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fi
     if (!line_holds_one && other_references_line && start + n - 1 > last &&
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
-      job.page.LineLength = std::min(kOtherReferencesEnd, width);
-      next_line();
-      if (job.abandoned) return Status::Ok();
+      if (!next_line(std::min(kOtherReferencesEnd, width))) return Status::Ok();
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
-    PutWithin(job, start, Tail(run.reference_text, shown), last);
+    PutWithin(run.line, start, Tail(run.reference_text, shown), last);
     q = start + shown;
     line_holds_one = true;
-    job.page.LineLength = std::min(q, width);
   }
-  job.PrintIndexLine();
+  run.PrintLine(std::min(q, width));
   return Status::Ok();
 }
 
@@ -219,20 +178,18 @@ Status ComposeEntry(IndexRun& run, int person) {
   ++run.references_printed;
   line.PutLabel();
   line.PutFirstReference();
-  PrintJob& job = run.job;
-  job.page.LineLength = std::min(job.page.TextWidth, kLineTextLength);
-  job.PrintIndexLine();
+  if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength))) return Status::Ok();
   // The book's fields are made only for a writer that takes them.
   std::optional<BookEntry> fields;
-  if (job.TakesEntries()) {
-    fields = BookEntryFields(record, married, run.columns, job.options, run.relationship);
+  if (run.job.TakesEntries()) {
+    fields = BookEntryFields(record, married, run.columns, run.options, run.relationship);
     AddBookReference(*fields, run.reference_text);
   }
-  if (chain < 0 && !job.abandoned) {
+  if (chain < 0) {
     read = PrintOtherReferences(run, record.RID, chain, fields ? &*fields : nullptr);
-    if (!read.ok()) return read;
+    if (!read.ok() || run.given_up) return read;
   }
-  if (fields) job.PrintEntry(std::move(*fields));
+  if (fields) run.given_up = run.job.PrintEntry(std::move(*fields)) == PrintAnswer::kGivenUp;
   return Status::Ok();
 }
 

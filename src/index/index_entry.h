@@ -1,6 +1,6 @@
 // One person's entry: a line of the columns (name, dates, sex, RID), the relationship label and
 // the first reference right-aligned at the end of the line, then continuation lines that list the
-// other references after "Other REF:", separated by ", ". Each line goes to PrintIndexLine.
+// other references after "Other REF:", separated by ", ". Each line goes to the job.
 //
 // Every text stays inside its area: the columns end before the label, the label before the
 // reference column, and a reference too long for its place is cut to the positions it may use

@@ -9,16 +9,6 @@
 namespace torv {
 namespace {
 
-std::string NameTitle(int name_width) {
-  std::string title(static_cast<size_t>(std::max(name_width, 0) + kNameHeadingExtra), ' ');
-  if (title.size() > kNameTitleOffset) {
-    std::string_view name = "Name";
-    title.replace(kNameTitleOffset, std::min(name.size(), title.size() - kNameTitleOffset),
-                  name.substr(0, title.size() - kNameTitleOffset));
-  }
-  return title;
-}
-
 void WriteAt(std::string& line, int position, std::string_view text) {
   if (position < 1 || position > static_cast<int>(line.size())) return;
   size_t count = std::min(text.size(), line.size() - (position - 1));
@@ -27,16 +17,14 @@ void WriteAt(std::string& line, int position, std::string_view text) {
 
 }  // namespace
 
-std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options, int gap,
-                        int ref_column_width, int* relation_column) {
+std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options,
+                        const PageFit& fit, int ref_column_width, int* relation_column) {
+  int gap = fit.gap;
   std::string line;
   for (IndexColumn column : columns.order) {
-    if (column == IndexColumn::kName) {
-      line += NameTitle(options.NW);
-      continue;
-    }
-    line += TitleOf(column, options.OY);
-    line.append(static_cast<size_t>(std::max(gap, 0)), ' ');
+    const IndexColumnRow& row = RowOf(column);
+    line += HeadingTitleOf(row, options, fit.name_width);
+    if (IsOptionalColumn(row)) line.append(static_cast<size_t>(std::max(gap, 0)), ' ');
   }
   int w = static_cast<int>(line.size());
   line.append(static_cast<size_t>(ref_column_width + kReferenceTail), ' ');
@@ -51,12 +39,12 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
 }
 
 void ComposeHeading(IndexRun& run) {
-  run.columns = PlaceColumns(run.files.keys, run.job.options);
-  if (run.columns.rid_by_first_key) run.job.options.ID = true;
-  run.job.page.HeadingLine =
-      HeadingText(run.columns, run.job.options, run.job.page.ColumnGap,
-                  static_cast<int>(run.ReferenceColumn.size()), &run.RelationColumn);
-  run.job.BeginIndexPages();
+  run.columns = PlaceColumns(run.files.keys, run.options);
+  std::string heading =
+      HeadingText(run.columns, run.options, run.fit, static_cast<int>(run.ReferenceColumn.size()),
+                  &run.RelationColumn);
+  run.line.Blank();
+  run.job.BeginIndexPages(run.type.index_title, heading);
 }
 
 }  // namespace torv

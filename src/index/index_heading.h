@@ -8,12 +8,13 @@
 
 namespace torv {
 
-// Places the columns (run.columns), builds HeadingLine and RelationColumn, sets ID for the run
-// when the INDEX file is sorted by RID first, and begins the first page.
+// Places the columns (run.columns), builds the heading line and RelationColumn, and begins the
+// first page.
 void ComposeHeading(IndexRun& run);
 
-// The heading line alone, with *relation_column set (0 without labels); used by ComposeHeading.
-std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options, int gap,
-                        int ref_column_width, int* relation_column);
+// The heading line alone for the fitted page (its gap and name width), with *relation_column
+// set (0 without labels); used by ComposeHeading.
+std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& options,
+                        const PageFit& fit, int ref_column_width, int* relation_column);
 
 }  // namespace torv

@@ -14,23 +14,20 @@ bool InReport(const DatabaseFiles& files, int person) {
 }  // namespace
 
 Status IndexLoop(IndexRun& run) {
-  if (run.job.abandoned) return Status::Ok();
   ComposeHeading(run);
-  run.job.ResumeAfterHeading();
   for (int entry = 1; entry <= run.files.entry_count; ++entry) {
     int person = 0;
     Status read = ReadIndexEntry(run.files, entry, &person);
     if (!read.ok()) return read;
     if (!InReport(run.files, person)) {
-      // Passing over persons costs no output, so the keyboard is tested here instead.
-      run.job.TestKeyboard();
+      run.given_up = run.job.PassOver() == PrintAnswer::kGivenUp;
     } else {
       read = ComposeEntry(run, person);
       if (!read.ok()) return read;
     }
-    if (run.job.abandoned) break;
+    if (run.given_up) break;
   }
-  run.job.EndReport();
+  if (run.job.EndReport() == PrintAnswer::kGivenUp) run.given_up = true;
   return Status::Ok();
 }
 

@@ -6,9 +6,8 @@
 
 namespace torv {
 
-// Returns at once when printing is already abandoned. Stops after the entry at which the user
-// gave up. Fails when a reader refused an INDEX entry or a record; the report is then not ended
-// and the task ends.
+// Stops after the entry at which the user gave up. Fails when a reader refused an INDEX entry or a
+// record; the report is then not ended and the task ends.
 Status IndexLoop(IndexRun& run);
 
 }  // namespace torv

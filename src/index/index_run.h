@@ -7,6 +7,8 @@
 #include "datafiles/database_files.h"
 #include "index/column_layout.h"
 #include "index/relationship_label.h"
+#include "output/line_text.h"
+#include "output/page_fit.h"
 #include "output/print_job.h"
 #include "session/report_types.h"
 
@@ -15,12 +17,24 @@ namespace torv {
 struct IndexRun {
   IndexRun(DatabaseFiles& files_in, const ReportInfo& report_in, const ReportType& type_in,
            PrintJob& job_in)
-      : files(files_in), report(report_in), type(type_in), job(job_in) {}
+      : files(files_in), report(report_in), type(type_in), job(job_in), options(job_in.options()) {}
+
+  // Hands the first `length` positions of the composed line to the job and blanks the line;
+  // false once the user has given up.
+  bool PrintLine(int length) {
+    given_up = job.PrintLine(line.First(length)) == PrintAnswer::kGivenUp;
+    line.Blank();
+    return !given_up;
+  }
 
   DatabaseFiles& files;
   const ReportInfo& report;
   const ReportType& type;  // the row of report.ReportType
   PrintJob& job;
+  const DecodedOptions& options;
+  PageFit fit;            // the page as fitted for the run
+  LineText line;          // the index line being composed
+  bool given_up = false;  // the user gave up while the index was printed
 
   // Labels from the RelationshipTable rather than from the REFERENCE records.
   bool RelationshipsFromTable = false;

@@ -99,9 +99,8 @@ Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, N
   std::optional<SurnameField> surname;
   Status read = MarriedSurname(run, person_number, person, &surname);
   if (!read.ok()) return read;
-  *name = ComposeNameText(
-      person, surname,
-      {.surname_first = run.job.options.SF, .surname_capitals = run.job.options.SC});
+  *name = ComposeNameText(person, surname,
+                          {.surname_first = run.options.SF, .surname_capitals = run.options.SC});
   if (married != nullptr) *married = surname;
   return Status::Ok();
 }

@@ -9,6 +9,7 @@
 #include "index/index_columns.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
+#include "index/label_source.h"
 #include "output/page_fit.h"
 #include "output/print_range.h"
 #include "output/select_output.h"
@@ -41,12 +42,11 @@ bool CheckFiles(Checks& checks, DatabaseFiles& files, ReportInfo& report) {
          checks.Passed(CheckReferenceFile(files, &report));
 }
 
-// Family group references carry roles, not relationships, so their labels always come from the
-// RELATIVE file; for the other reports the user picks.
+// Labels that are shown come from the RELATIVE file unless the user picks the REFERENCE file.
 bool ChooseRelationshipSource(IndexRun& run, Checks& checks) {
-  if (!run.job.options.RL) return true;
-  run.RelationshipsFromTable = run.type.reference_form == ReferenceForm::kFamilyGroup ||
-                               checks.dialog.LabelsFromRelativeFile();
+  if (!run.options.RL) return true;
+  run.RelationshipsFromTable =
+      !AsksForLabelSource(run.options, run.type) || checks.dialog.LabelsFromRelativeFile();
   if (!run.RelationshipsFromTable) return true;
   const MessageText& creating = message::kCreatingRelativeTable;
   checks.dialog.ShowProgress({creating.column, std::string(creating.text)});
@@ -72,26 +72,32 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
   int reference_width = run.type.reference_width;
   run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
-  ColumnNeeds needs = NeedsOf(job.options, job.rid_first, reference_width);
-  if (FitPage(job, needs) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
-  if (AskPrintRange(job) != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
+  ColumnNeeds needs = NeedsOf(run.options, rid_first, reference_width);
+  const DestinationKind& kind = *job.destination().kind;
+  FormsToFit forms{job.context().forms_width, job.context().forms_length, kind.checks_forms_width};
+  FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
+  if (fitted.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  run.fit = fitted.fit;
+  job.SetPageFit(run.fit);
+  RangeChoice range = AskPrintRange(run.options, checks.dialog, job.page_range());
+  if (range.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
   bool screen = job.ToScreen();
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
-  job.page.IndexTitle = std::string(run.type.index_title);
   // A record refused during the loop ends the task the same way, after its message.
-  Status printed = IndexLoop(run);
+  Status printed = range.prints ? IndexLoop(run) : Status::Ok();
   if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed);
-  run.completed = printed.ok() && !job.abandoned;
+  run.completed = range.prints && printed.ok() && !run.given_up;
   return screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop;
 }
 
 }  // namespace
 
 PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const std::optional<Destination>& given,
-                        const ChannelOpener& open_channel) {
+                        ReportInfo& report, const std::optional<Destination>& given) {
   DatabaseFiles files(context.files, context.suite);
   Checks checks{dialog};
   PrintTaskEnd end;
@@ -102,17 +108,16 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(context, dialog, options.decoded, *type);
-  if (open_channel) job.open_channel = open_channel;
-  job.rid_first = files.keys.count >= 1 && files.keys.codes[1] == kRidKeyCode;
-  job.name_order = IndexInNameOrder(files.keys);
+  job.SetNameOrder(IndexInNameOrder(files.keys));
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks, given);
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
   end.completed = run.completed;
-  end.summary = {run.persons_printed,   run.references_printed, job.pages_written,
-                 job.first_page_number, job.LastPageLaidOut(),  job.Receipt()};
+  end.failure = job.write_failure();
+  end.summary = {run.persons_printed,     run.references_printed, job.pages_written(),
+                 job.first_page_number(), job.LastPageLaidOut(),  job.Receipt()};
   return end;
 }
 

@@ -34,14 +34,15 @@ struct PrintTaskEnd {
   bool last_check_ok = false;
   // The index loop ran to its end (an entry, a read or a write given up on is no completion).
   bool completed = false;
+  // The write failure the run gave up on; kCancelled when the destination gave up itself (a
+  // reader that went away). Ok when none.
+  Status failure;
   PrintSummary summary;
 };
 
 // `given` is a destination settled before the run (a run from a script), which is opened
-// without the destination question. `open_channel`, when given, opens the run's channel in place
-// of the program's own channels.
+// without the destination question.
 PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState& options,
-                        ReportInfo& report, const std::optional<Destination>& given = std::nullopt,
-                        const ChannelOpener& open_channel = nullptr);
+                        ReportInfo& report, const std::optional<Destination>& given = std::nullopt);
 
 }  // namespace torv

@@ -16,40 +16,44 @@ LineMessage WidthQuestion(const MessageText& start, int has, int required, std::
 
 }  // namespace
 
-Outcome FitPage(PrintJob& job, const ColumnNeeds& needs) {
-  DecodedOptions& o = job.options;
+FitResult FitPage(const DecodedOptions& o, const ColumnNeeds& needs, const FormsToFit& forms,
+                  PrintDialog& dialog) {
+  FitResult result;
+  PageFit& fit = result.fit;
   int required = needs.required_width;
-  int text_width = o.PW - o.IMG - o.OMG;
-  if (text_width < required) {
+  fit.page_width = o.PW;
+  fit.text_width = o.PW - o.IMG - o.OMG;
+  if (fit.text_width < required) {
     int page_width = o.IMG + required + o.OMG;
-    if (!job.dialog.AskToContinue(
+    if (!dialog.AskToContinue(
             WidthQuestion(message::kPageWidth, o.PW, page_width, message::kPageWidthEnd))) {
-      return Outcome::kAbandoned;
+      result.outcome = Outcome::kAbandoned;
+      return result;
     }
-    o.PW = static_cast<int16_t>(page_width);
-    text_width = required;
+    fit.page_width = page_width;
+    fit.text_width = required;
   }
   int shown = needs.optional_columns;
-  int gap = (text_width - required) / (shown + 1);
-  o.NW += (text_width - required) - shown * gap;
-  job.page.ColumnGap = gap;
-  job.page.TextWidth = text_width;
-  job.page.LineLength = text_width;
-  if (std::optional<LineMessage> refusal = LayoutRefusal(o, job.context.forms_length)) {
-    job.dialog.ShowRefusal(*refusal);
-    return Outcome::kFailed;
+  fit.gap = (fit.text_width - required) / (shown + 1);
+  fit.name_width = o.NW + (fit.text_width - required) - shown * fit.gap;
+  DecodedOptions widened = o;
+  widened.PW = static_cast<int16_t>(fit.page_width);
+  if (std::optional<LineMessage> refusal = LayoutRefusal(widened, forms.length)) {
+    dialog.ShowRefusal(*refusal);
+    result.outcome = Outcome::kFailed;
+    return result;
   }
-  if (!job.output.destination.kind->checks_forms_width) return Outcome::kDone;
+  if (!forms.checks_width) return result;
 
   int margin = std::max(o.IMG, o.OMG);
-  int fwidth = job.context.forms_width;
-  if (margin + text_width <= fwidth) return Outcome::kDone;
-  if (!job.dialog.AskToContinue(WidthQuestion(message::kFormsWidth, fwidth, margin + text_width,
-                                              message::kFormsWidthEnd))) {
-    return Outcome::kAbandoned;
+  if (margin + fit.text_width <= forms.width) return result;
+  if (!dialog.AskToContinue(WidthQuestion(message::kFormsWidth, forms.width,
+                                          margin + fit.text_width, message::kFormsWidthEnd))) {
+    result.outcome = Outcome::kAbandoned;
+    return result;
   }
-  job.dialog.ShowLinesCut(margin + text_width, fwidth);
-  return Outcome::kDone;
+  dialog.ShowLinesCut(margin + fit.text_width, forms.width);
+  return result;
 }
 
 }  // namespace torv

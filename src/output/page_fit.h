@@ -4,8 +4,10 @@
 // page are only asked about (lines are cut to the destination's width).
 #pragma once
 
-#include "output/print_job.h"
+#include "output/print_context.h"
+#include "output/print_dialog.h"
 #include "session/outcome.h"
+#include "settings/index_options.h"
 
 namespace torv {
 
@@ -16,8 +18,29 @@ struct ColumnNeeds {
   int optional_columns = 0;
 };
 
-// Sets TextWidth and ColumnGap, widens NW and may widen PW. Abandoned when the user gives up at
-// a width question; failed when the settings cannot make a page (its message acknowledged).
-Outcome FitPage(PrintJob& job, const ColumnNeeds& needs);
+// The page as fitted.
+struct PageFit {
+  int text_width = 0;  // T
+  int gap = 0;         // G
+  int name_width = 0;  // NW widened by what the gaps leave over
+  int page_width = 0;  // PW, widened when the user went on with a wider page
+};
+
+struct FitResult {
+  // Abandoned when the user gives up at a width question; failed when the settings cannot make
+  // a page (its message acknowledged).
+  Outcome outcome = Outcome::kDone;
+  PageFit fit;
+};
+
+// The forms the destination has, as far as the fit asks about them.
+struct FormsToFit {
+  int width = 0;
+  int length = 0;
+  bool checks_width = false;  // the destination takes no line wider than the forms
+};
+
+FitResult FitPage(const DecodedOptions& options, const ColumnNeeds& needs, const FormsToFit& forms,
+                  PrintDialog& dialog);
 
 }  // namespace torv

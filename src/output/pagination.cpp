@@ -91,7 +91,9 @@ bool Paginator::Emit(std::string_view text) {
       page_line_.append(text.substr(0, static_cast<size_t>(kLineTextLength - margin)));
       sink_.Line(page_line_);
     }
-    if (!sink_.Abandoned()) sink_.TestKeyboard();
+    if (!sink_.Abandoned() && sink_.TestKeyboard() == PauseRequest::kAtNextPage) {
+      pause_at_next_page_ = true;
+    }
   }
   return abandoned;
 }
@@ -113,8 +115,7 @@ void Paginator::EndPage() {
   }
   ClosePage();
   if (pause_at_next_page_) {
-    pause_at_next_page_ = false;
-    sink_.PauseAtTopOfPage();
+    pause_at_next_page_ = sink_.PauseAtTopOfPage() == PauseRequest::kAtNextPage;
   }
 }
 

@@ -2,7 +2,8 @@
 // (forms length, margins that swap between odd and even pages, headings, feet with page numbers,
 // ejects) and the range of pages wanted; it counts every page, writes nothing of a page outside
 // the range, and tells a PageSink what to send. It knows nothing of keys, screens or channels: the
-// sink writes, tests the keyboard and pauses, and says when the user has given up.
+// sink writes, tests the keyboard and pauses, answering whether the next page begins after a
+// pause, and says when the user has given up. The sink never calls back into the paginator.
 //
 // A page: not begun (line -1), begun (line 0, the heading laid out), lines counted from 1, full
 // once a line passes L - BB - 2 - (BF with page numbers), then the foot (blank lines, the
@@ -46,6 +47,9 @@ int LeftMargin(const PageLayout& layout, bool even_page);
 // itself is never sent; `waits` tells whether it held one.
 std::string EjectText(std::string_view control_text, bool* waits);
 
+// What a keyboard test or a pause asks of the pages that follow.
+enum class PauseRequest { kNone, kAtNextPage };
+
 class PageSink {
  public:
   virtual ~PageSink() = default;
@@ -54,11 +58,11 @@ class PageSink {
   // The eject text at the end of a written page that has room left for it.
   virtual void Eject(std::string_view eject) = 0;
   // After every line laid out while printing goes on, written or skipped: the keyboard test.
-  virtual void TestKeyboard() = 0;
+  virtual PauseRequest TestKeyboard() = 0;
   // A written page is complete (its foot and eject laid out), unless the user gave up.
   virtual void PageEnd() {}
   // A page was closed with a pause asked for before the next one.
-  virtual void PauseAtTopOfPage() = 0;
+  virtual PauseRequest PauseAtTopOfPage() = 0;
   // Whether the user has given up: nothing more is written, and the page ends without eject.
   virtual bool Abandoned() const = 0;
 };
@@ -76,7 +80,7 @@ class Paginator {
   void PrintLine(std::string_view text);
   // Writes the foot of the current page and closes it.
   void EndPage();
-  // The next page begins only after a pause.
+  // The next page begins only after a pause: a keyboard test outside the pages asked for it.
   void PauseAtNextPage() { pause_at_next_page_ = true; }
 
   int16_t page_number() const { return page_number_; }

@@ -50,8 +50,8 @@ class PrintDialog {
   // The report file name, edited from the stored one; nullopt when the user cancels. The text is
   // the edit field's width, blanks included.
   virtual std::optional<std::string> AskReportFileName(std::string_view stored) = 0;
-  // A destination that cannot be opened or prepared.
-  virtual void ShowOpenFailure(std::string_view output_name) = 0;
+  // A destination that cannot be opened or prepared, and why.
+  virtual void ShowOpenFailure(std::string_view output_name, const Status& failure) = 0;
 
   // A question whose "N" or Esc gives up; true to go on.
   virtual bool AskToContinue(const LineMessage& question) = 0;
@@ -71,12 +71,12 @@ class PrintDialog {
   virtual std::optional<int16_t> AskFirstPage(int16_t current) = 0;
 
   // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
-  // write-error prompt (true to try the write again), with what the destination itself said of
-  // the failure when it said anything (a spooler's own error text). `printing` is the status that
-  // the message line shows again when printing goes on.
+  // write-error prompt (true to try the write again) with the failure, whose cause is what the
+  // destination itself said of it when it said anything (a spooler's own error text). `printing`
+  // is the status that the message line shows again when printing goes on.
   virtual bool KeyPressed() = 0;
   virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
-  virtual bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,
+  virtual bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
                                     const LineMessage& printing) = 0;
   // The printer has not taken the output for `waited_ms`: true to go on waiting.
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;

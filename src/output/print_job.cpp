@@ -8,22 +8,21 @@
 
 namespace torv {
 
-PrintJob::PrintJob(PrintContext& context_in, PrintDialog& dialog_in, DecodedOptions& options_in,
-                   const ReportType& type_in)
-    : context(context_in),
-      dialog(dialog_in),
-      options(options_in),
-      type(type_in),
-      first_page_number(options_in.FP),
-      open_channel([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-        return OpenDestination(context, destination, out);
+PrintJob::PrintJob(PrintContext& context, PrintDialog& dialog, const DecodedOptions& options,
+                   const ReportType& type)
+    : context_(context),
+      dialog_(dialog),
+      options_(options),
+      type_(type),
+      open_channel_([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+        return OpenDestination(context_, destination, out);
       }) {
-  page.range.first_page = first_page_number;
+  range_.first_page = options.FP;
 }
 
 LineMessage PrintJob::PrintingStatus() const {
-  std::string text =
-      std::string(message::kPrinting) + std::string(type.name) + std::string(message::kIndexSuffix);
+  std::string text = std::string(message::kPrinting) + std::string(type_.name) +
+                     std::string(message::kIndexSuffix);
   // Centred on the 80-column line.
   double half = static_cast<double>(text.size()) / 2.0;
   return {40 - static_cast<int>(RoundHalfEven(half)), std::move(text)};
@@ -31,151 +30,150 @@ LineMessage PrintJob::PrintingStatus() const {
 
 PageLayout PrintJob::Layout() const {
   PageLayout layout;
-  layout.forms_length = context.forms_length;
-  layout.text_width = page.TextWidth;
-  layout.inside_margin = options.IMG;
-  layout.outside_margin = options.OMG;
-  layout.top_lines = options.BT;
-  layout.heading_lines = options.BH;
-  layout.foot_lines = options.BF;
-  layout.bottom_lines = options.BB;
-  layout.page_numbers = options.PN;
-  const DestinationKind* kind = output.destination.kind;
+  layout.forms_length = context_.forms_length;
+  layout.text_width = fit_.text_width;
+  layout.inside_margin = options_.IMG;
+  layout.outside_margin = options_.OMG;
+  layout.top_lines = options_.BT;
+  layout.heading_lines = options_.BH;
+  layout.foot_lines = options_.BF;
+  layout.bottom_lines = options_.BB;
+  layout.page_numbers = options_.PN;
+  const DestinationKind* kind = destination().kind;
   layout.ejects = kind != nullptr && kind->ejects;
   bool waits = false;
-  layout.eject = EjectText(context.PrinterParam(4), &waits);
+  layout.eject = EjectText(context_.PrinterParam(4), &waits);
   layout.waits_for_sheets = waits && kind != nullptr && kind->waits_for_sheets;
   return layout;
 }
 
-Paginator& PrintJob::Pages() {
-  if (!pages_) pages_.emplace(Layout(), page.range, first_page_number, *this);
-  return *pages_;
-}
-
-void PrintJob::BeginIndexPages() {
+void PrintJob::BeginIndexPages(std::string_view title, std::string_view heading) {
   const PageLayout layout = Layout();
-  pages_.emplace(layout, page.range, first_page_number, *this);
-  if (output.writer) {
+  pages_.emplace(layout, range_, first_page_number(), static_cast<PageSink&>(*this));
+  if (output_.writer) {
     int narrowest = std::min(LeftMargin(layout, false), LeftMargin(layout, true));
-    int widest = std::max(LeftMargin(layout, false), LeftMargin(layout, true)) + page.TextWidth;
-    output.writer->FitColumns(narrowest + 1,
-                              std::min({widest, output.destination.line_width, kLineTextLength}));
+    int widest = std::max(LeftMargin(layout, false), LeftMargin(layout, true)) + fit_.text_width;
+    output_.writer->FitColumns(narrowest + 1,
+                               std::min({widest, destination().line_width, kLineTextLength}));
   }
-  page.line.Blank();
-  pages_->BeginIndexPages(page.IndexTitle, page.HeadingLine);
-  page.LineLength = page.TextWidth;
+  pages_->BeginIndexPages(title, heading);
   // The heading goes out before the first entry: a printer starts at once, and a destination that
   // takes nothing shows so at the heading.
   FlushWithRetry();
+  given_up_ = false;
 }
 
-void PrintJob::PrintIndexLine() {
-  Pages().PrintLine(page.line.First(page.LineLength));
-  page.line.Blank();
-  page.LineLength = page.TextWidth;
+PrintAnswer PrintJob::PrintLine(std::string_view text) {
+  if (!pages_) pages_.emplace(Layout(), range_, first_page_number(), static_cast<PageSink&>(*this));
+  pages_->PrintLine(text);
+  return Answer();
 }
 
-void PrintJob::PrintEntry(BookEntry entry) {
-  if (!abandoned && TakesEntries()) output.writer->Entry(std::move(entry));
+PrintAnswer PrintJob::PassOver() {
+  if (TestKeyboard() == PauseRequest::kAtNextPage && pages_) pages_->PauseAtNextPage();
+  return Answer();
 }
 
-bool PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
-  output.destination = destination;
-  output.channel = OutputChannel(std::move(stream));
-  output.channel.WatchWaits(this);
-  output.lines_sent = false;
+Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream) {
+  output_.destination = destination;
+  output_.channel = OutputChannel(std::move(stream));
+  output_.channel.WatchWaits(static_cast<WaitWatcher*>(this));
+  output_.lines_sent = false;
   // A PDF without its font cannot be made: the destination does not open.
-  if (!MakePageWriter({context, output.destination, type.index_title, type.code, first_page_number,
-                      name_order},
-                     &output.writer)
-           .ok()) {
-    DiscardChannel();
-    output.destination = Destination{};
-    return false;
+  Status started = MakePageWriter({context_, output_.destination, type_.index_title, type_.code,
+                                   options_.FP, name_order_},
+                                  &output_.writer);
+  if (started.ok()) {
+    output_.writer->Begin(output_.channel.pending());
+    // A printer off line shows here.
+    started = output_.channel.Flush();
+    if (started.ok()) return started;
   }
-  output.writer->Begin(output.channel.pending());
-  // A printer off line shows here.
-  if (output.channel.Flush().ok()) return true;
   DiscardChannel();
-  output.destination = Destination{};
-  return false;
+  output_.destination = Destination{};
+  return started;
+}
+
+PrintAnswer PrintJob::PrintEntry(BookEntry entry) {
+  if (!given_up_ && TakesEntries()) output_.writer->Entry(std::move(entry));
+  return Answer();
 }
 
 // After a write error given up on (the run may go on after its heading), every line goes out at
 // once, so that a failure is met again where it happens.
 void PrintJob::Send() {
-  if (ToScreen() || page.WriteAbandoned || output.channel.full()) FlushWithRetry();
+  if (ToScreen() || write_given_up_ || output_.channel.full()) FlushWithRetry();
 }
 
 // A page counts as written from its first line on, so that the screen's last page, which gets
 // no foot, counts too.
 void PrintJob::Line(std::string_view page_line) {
-  if (!page_begun_) ++pages_written;
+  if (!page_begun_) ++pages_written_;
   page_begun_ = true;
-  output.writer->Line(page_line, output.channel.pending());
-  output.lines_sent = true;
+  output_.writer->Line(page_line, output_.channel.pending());
+  output_.lines_sent = true;
   Send();
 }
 
 void PrintJob::Eject(std::string_view eject) {
-  output.writer->Eject(eject, output.channel.pending());
+  output_.writer->Eject(eject, output_.channel.pending());
   Send();
 }
 
 void PrintJob::PageEnd() {
   page_begun_ = false;
-  output.writer->PageEnd(output.channel.pending());
-  if (output.destination.kind->sends_each_page) {
+  output_.writer->PageEnd(output_.channel.pending());
+  if (destination().kind->sends_each_page) {
     FlushWithRetry();
   } else {
     Send();
   }
-  if (!ToScreen() && !abandoned) dialog.ShowPagePrinted(PrintingStatus(), Where().page);
+  if (!ToScreen() && !given_up_) dialog_.ShowPagePrinted(PrintingStatus(), Where().page);
 }
 
-void PrintJob::TestKeyboard() {
-  if (dialog.KeyPressed()) Pause();
+PauseRequest PrintJob::TestKeyboard() {
+  return dialog_.KeyPressed() ? Pause() : PauseRequest::kNone;
 }
 
 PausePoint PrintJob::Where() const {
-  if (!pages_) return {first_page_number, -1};
+  if (!pages_) return {first_page_number(), -1};
   return {pages_->page_number(), pages_->line_on_page()};
 }
 
 // Every line before the pause has gone out while the user reads it.
-void PrintJob::Pause() {
-  if (abandoned || !FlushWithRetry()) return;
-  switch (dialog.Pause(Where(), PrintingStatus())) {
+PauseRequest PrintJob::Pause() {
+  if (given_up_ || !FlushWithRetry()) return PauseRequest::kNone;
+  switch (dialog_.Pause(Where(), PrintingStatus())) {
     case PauseAnswer::kGoOn:
-      return;
+      return PauseRequest::kNone;
     case PauseAnswer::kGoOnAndStopAtNextPage:
-      if (pages_) pages_->PauseAtNextPage();
-      return;
+      return PauseRequest::kAtNextPage;
     case PauseAnswer::kGiveUp:
-      abandoned = true;
-      return;
+      given_up_ = true;
+      return PauseRequest::kNone;
   }
+  return PauseRequest::kNone;
 }
 
-void PrintJob::GiveUpWriting() {
-  output.channel.DropPending();
-  page.WriteAbandoned = true;
-  abandoned = true;
+void PrintJob::GiveUpWriting(const Status& failure) {
+  write_failure_ = failure;
+  output_.channel.DropPending();
+  write_given_up_ = true;
+  given_up_ = true;
 }
 
 bool PrintJob::FlushWithRetry() {
   for (;;) {
-    Status flushed = output.channel.Flush();
+    Status flushed = output_.channel.Flush();
     if (printer_waited_) {
       printer_waited_ = false;
-      if (flushed.ok()) dialog.ShowProgress(PrintingStatus());
+      if (flushed.ok()) dialog_.ShowProgress(PrintingStatus());
     }
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog.RetryAfterWriteError(output.destination.name, flushed.cause(), PrintingStatus())) {
-      GiveUpWriting();
+        !dialog_.RetryAfterWriteError(destination().name, flushed, PrintingStatus())) {
+      GiveUpWriting(flushed);
       return false;
     }
   }
@@ -183,62 +181,53 @@ bool PrintJob::FlushWithRetry() {
 
 bool PrintJob::KeepWaiting(int waited_ms) {
   printer_waited_ = true;
-  return dialog.KeepWaitingForPrinter(waited_ms);
+  return dialog_.KeepWaitingForPrinter(waited_ms);
 }
 
-void PrintJob::DiscardChannel() { output.channel.Cancel(); }
+void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
 
 int16_t PrintJob::LastPageLaidOut() const {
-  if (!pages_) return static_cast<int16_t>(first_page_number - 1);
+  if (!pages_) return static_cast<int16_t>(first_page_number() - 1);
   bool begun = pages_->line_on_page() >= 0;
   return static_cast<int16_t>(pages_->page_number() - (begun ? 0 : 1));
 }
 
-// Ends the channel once the report is complete, so that a spooler's failure is still reported
-// while the user is there to see it. A channel that got no line (every page skipped) is dropped:
-// a spooler then queues no empty job.
-void PrintJob::FinishChannel() {
-  if (!output.channel.is_open()) return;
-  if (!output.lines_sent) {
+// A channel that got no line (every page skipped) is dropped: a spooler then queues no empty job.
+// The report's end is sent while the user is there to see a spooler's failure.
+void PrintJob::CloseChannel(bool report_complete) {
+  if (!output_.channel.is_open()) return;
+  bool given_up = given_up_ || write_given_up_;
+  bool complete = report_complete && !given_up;
+  if (!output_.lines_sent || (!complete && !output_.writer->KeepsAnUnfinishedReport())) {
     DiscardChannel();
     return;
   }
-  bool given_up = page.WriteAbandoned || abandoned;
-  if (given_up && !output.writer->KeepsAnUnfinishedReport()) {
-    DiscardChannel();
-    return;
+  if (complete) {
+    if (output_.writer->Finish(output_.channel.pending()).ok()) FlushWithRetry();
+    if (std::optional<int> made = output_.writer->PagesMade()) pages_written_ = *made;
+  } else if (!given_up) {
+    FlushWithRetry();
   }
-  if (!given_up) {
-    Status finished = output.writer->Finish(output.channel.pending());
-    if (finished.ok()) FlushWithRetry();
-    if (std::optional<int> made = output.writer->PagesMade()) pages_written = *made;
-  }
-  Status closed = output.channel.Close();
+  Status closed = output_.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog.RetryAfterWriteError(output.destination.name, closed.cause(), PrintingStatus())) {
-    page.WriteAbandoned = true;
-    abandoned = true;
+      !dialog_.RetryAfterWriteError(destination().name, closed, PrintingStatus())) {
+    write_failure_ = closed;
+    write_given_up_ = true;
+    given_up_ = true;
   }
 }
 
-void PrintJob::EndReport() {
-  if (!ToScreen() && pages_ && pages_->line_on_page() > 0 && !page.WriteAbandoned) {
+PrintAnswer PrintJob::EndReport() {
+  if (!ToScreen() && pages_ && pages_->line_on_page() > 0 && !write_given_up_) {
     pages_->EndPage();
   }
-  FinishChannel();
-  dialog.EndOfReport(output.channel.receipt());
+  CloseChannel(true);
+  dialog_.EndOfReport(output_.channel.receipt());
+  // A report of which a write was given up on did not reach its end whole.
+  return write_given_up_ ? PrintAnswer::kGivenUp : Answer();
 }
 
-void PrintJob::CloseOutput() {
-  if (!output.channel.is_open() || !output.lines_sent ||
-      !output.writer->KeepsAnUnfinishedReport()) {
-    DiscardChannel();
-    return;
-  }
-  // A run that stopped before its end keeps what it printed, as a printer would have.
-  FlushWithRetry();
-  output.channel.Close();
-}
+void PrintJob::CloseOutput() { CloseChannel(false); }
 
 }  // namespace torv

@@ -3,42 +3,30 @@
 #include <optional>
 
 namespace torv {
-namespace {
 
-Outcome AskOddOrEven(PrintJob& job) {
-  PageRange& range = job.page.range;
+RangeChoice AskPrintRange(const DecodedOptions& options, PrintDialog& dialog, PageRange current) {
+  RangeChoice choice{.range = current};
+  PageRange& range = choice.range;
   range.odd_only = range.even_only = false;
-  if (job.options.OMG == 0) return Outcome::kDone;  // same margins on every page
-  std::optional<PageChoice> choice = job.dialog.AskWhichPages();
-  if (!choice) return Outcome::kAbandoned;
-  range.odd_only = *choice == PageChoice::kOddOnly;
-  range.even_only = *choice == PageChoice::kEvenOnly;
-  return Outcome::kDone;
-}
-
-void AskFirstPage(PrintJob& job) {
-  int16_t& first_page = job.page.range.first_page;
-  std::optional<int16_t> chosen = job.dialog.AskFirstPage(first_page);
-  if (!chosen) {
-    job.abandoned = true;
-    return;
+  if (options.OMG != 0) {  // the margins swap between odd and even pages
+    std::optional<PageChoice> pages = dialog.AskWhichPages();
+    if (!pages) return {.outcome = Outcome::kAbandoned, .range = current};
+    range.odd_only = *pages == PageChoice::kOddOnly;
+    range.even_only = *pages == PageChoice::kEvenOnly;
   }
-  first_page = *chosen;
-}
-
-}  // namespace
-
-Outcome AskPrintRange(PrintJob& job) {
-  Outcome odd_or_even = AskOddOrEven(job);
-  if (odd_or_even != Outcome::kDone) return odd_or_even;
-  std::optional<bool> from_start = job.dialog.AskStartAtBeginning();
-  if (!from_start) return Outcome::kAbandoned;
+  std::optional<bool> from_start = dialog.AskStartAtBeginning();
+  if (!from_start) return {.outcome = Outcome::kAbandoned, .range = range};
   if (*from_start) {
-    job.page.range.first_page = 0;
-  } else {
-    AskFirstPage(job);
+    range.first_page = 0;
+    return choice;
   }
-  return Outcome::kDone;
+  std::optional<int16_t> first_page = dialog.AskFirstPage(range.first_page);
+  if (!first_page) {
+    choice.prints = false;
+  } else {
+    range.first_page = *first_page;
+  }
+  return choice;
 }
 
 }  // namespace torv

@@ -11,11 +11,11 @@ namespace {
 
 // The report file name, edited and kept in the block's slot; nullopt on Esc.
 std::optional<std::string> AskReportFileName(PrintJob& job) {
-  std::vector<std::string>& names = job.context.suite.FileNames;
+  std::vector<std::string>& names = job.context().suite.FileNames;
   std::string missing_slot(14, ' ');
   std::string& stored =
       slot::kReportFile < static_cast<int>(names.size()) ? names[slot::kReportFile] : missing_slot;
-  std::optional<std::string> typed = job.dialog.AskReportFileName(stored);
+  std::optional<std::string> typed = job.dialog().AskReportFileName(stored);
   if (!typed) return std::nullopt;
   LeftJustifyInto(stored, *typed);
   return stored;
@@ -23,41 +23,44 @@ std::optional<std::string> AskReportFileName(PrintJob& job) {
 
 // Opens the destination and prepares it: the printer's set-up texts, or the start of the
 // screen's first row.
-bool OpenAndPrepare(PrintJob& job, const Destination& destination) {
-  job.dialog.ShowProgress({message::kOpening.column,
-                           std::string(message::kOpening.text) + VisibleText(destination.name)});
+Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
+  job.dialog().ShowProgress({message::kOpening.column,
+                             std::string(message::kOpening.text) + VisibleText(destination.name)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
-  if (!job.open_channel(destination, &stream).ok()) return false;
+  Status opened = job.OpenChannel(destination, &stream);
+  if (!opened.ok()) return opened;
   return job.StartOutput(destination, std::move(stream));
 }
 
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
-  std::string stored(job.context.FileName(slot::kPrinterDestination));
+  std::string stored(job.context().FileName(slot::kPrinterDestination));
   bool ask = TrimmedName(stored) != kScreenDevice;
   const DestinationKind* kind = &KindOf(OutputKind::kScreen);
   for (;;) {
     if (ask) {
-      std::optional<OutputKind> chosen = job.dialog.AskDestination();
+      std::optional<OutputKind> chosen = job.dialog().AskDestination();
       if (!chosen) return Outcome::kAbandoned;
       kind = &KindOf(*chosen);
     }
     std::optional<std::string> name = kind->screen ? std::string(kScreenDevice) : stored;
     if (kind->asks_for_name) name = AskReportFileName(job);
     if (!name) return Outcome::kAbandoned;
-    Destination destination = ResolveDestination(job.context, *kind, *name);
-    if (OpenAndPrepare(job, destination)) return Outcome::kDone;
-    job.dialog.ShowOpenFailure(destination.name);
+    Destination destination = ResolveDestination(job.context(), *kind, *name);
+    Status opened = OpenAndPrepare(job, destination);
+    if (opened.ok()) return Outcome::kDone;
+    job.dialog().ShowOpenFailure(destination.name, opened);
     if (kind->screen) return Outcome::kFailed;
     ask = true;
   }
 }
 
 Outcome OpenGivenOutput(PrintJob& job, const Destination& destination) {
-  if (OpenAndPrepare(job, destination)) return Outcome::kDone;
-  job.dialog.ShowOpenFailure(destination.name);
+  Status opened = OpenAndPrepare(job, destination);
+  if (opened.ok()) return Outcome::kDone;
+  job.dialog().ShowOpenFailure(destination.name, opened);
   return Outcome::kFailed;
 }
 

@@ -1,16 +1,55 @@
 #include "screens/data_message_line.h"
 
+#include <array>
+
 #include "forms/message_line.h"
 
 namespace torv {
+namespace {
 
-void ShowDataMessage(Session& session, const Status& failure) {
+struct DataMessageLine {
+  DataMessage message;
+  int column;
+  bool blank_after_key;     // the message does not stay on the line after the key
+  bool silent_at_start_up;  // a missing NAME or REFERENCE file is no news before the first task
+};
+
+constexpr std::array<DataMessageLine, 15> kLines = {{
+    // message, column, blank after key, silent at start-up
+    {DataMessage::kNameUnableToOpen, 25, false, true},
+    {DataMessage::kNameInvalid, 30, false, false},
+    {DataMessage::kMiscUnableToOpen, 22, false, false},
+    {DataMessage::kMiscInvalid, 30, true, false},
+    {DataMessage::kMiscUnmatched, 25, false, false},
+    {DataMessage::kIndexUnableToOpen, 23, false, false},
+    {DataMessage::kIndexInvalid, 30, false, false},
+    {DataMessage::kIndexUnmatched, 25, false, false},
+    {DataMessage::kReferenceUnableToOpen, 24, false, true},
+    {DataMessage::kReferenceInvalid, 24, true, false},
+    {DataMessage::kReferenceUnmatched, 19, false, false},
+    {DataMessage::kReferenceUnableToRead, 26, false, false},
+    {DataMessage::kRelativeUnableToOpen, 25, false, false},
+    {DataMessage::kRelativeInvalid, 27, false, false},
+    {DataMessage::kRelativeUnmatched, 23, false, false},
+}};
+
+constexpr bool IndexedByMessage() {
+  for (size_t i = 0; i < kLines.size(); ++i) {
+    if (static_cast<size_t>(kLines[i].message) != i) return false;
+  }
+  return true;
+}
+static_assert(IndexedByMessage(), "the message lines stand in the order of DataMessage");
+
+}  // namespace
+
+void ShowDataMessage(Session& session, const Status& failure, MessageMoment moment) {
   std::optional<DataMessage> message = DataMessageOf(failure);
   if (!message) return;  // every failure of the data files is one of their messages
-  const DataMessageSpec& spec = SpecOf(*message);
-  if (spec.silent_at_start_up && session.LastFunctionKey == 0) return;
-  ShowMessageAndWait(session, spec.column, failure.message());
-  if (spec.blank_after_key) BlankMessageLine(session);
+  const DataMessageLine& line = kLines.at(static_cast<size_t>(*message));
+  if (line.silent_at_start_up && moment == MessageMoment::kAtStartUp) return;
+  ShowMessageAndWait(session, line.column, failure.message());
+  if (line.blank_after_key) BlankMessageLine(session);
 }
 
 }  // namespace torv

@@ -7,6 +7,7 @@
 #include "forms/form_table.h"
 #include "forms/message_line.h"
 #include "index/print_index.h"
+#include "index/report_checks.h"
 #include "screens/data_message_line.h"
 #include "screens/option_pages.h"
 #include "screens/screen_print_dialog.h"
@@ -29,50 +30,56 @@ constexpr int kReportTypeItem = 22;
 constexpr int kReportTypeItems = 2;
 constexpr int kReportTypeLastColumn = 59;
 
-std::optional<EntryPoint> ChangeFileNamesTask(ProgramState& state) {
-  return ChangeFileNames(state.session, state.options);
+// What a task ends with: the entry point to continue at (none once the menu program was started)
+// and, when it ran a file check, an option-file save or load or a destination choice, how the
+// last of them came out.
+struct TaskEnd {
+  std::optional<EntryPoint> next;
+  std::optional<bool> check_ok;
+};
+
+TaskEnd ChangeFileNamesTask(ProgramState& state) {
+  return {ChangeFileNames(state.session, state.options), std::nullopt};
 }
-std::optional<EntryPoint> ChangePrinterTask(ProgramState& state) {
-  return ChangePrinterParameters(state.session);
+TaskEnd ChangePrinterTask(ProgramState& state) {
+  return {ChangePrinterParameters(state.session), std::nullopt};
 }
-std::optional<EntryPoint> EditOptionsTask(ProgramState& state) {
-  if (std::optional<bool> ok = EditIndexOptions(state.session, state.options)) {
-    state.last_check_ok = *ok;
-  }
+TaskEnd EditOptionsTask(ProgramState& state) {
+  std::optional<bool> ok = EditIndexOptions(state.session, state.options);
   ApplyIndexOptions(state.options);
-  return EntryPoint::kMainKeyLoop;
+  return {EntryPoint::kMainKeyLoop, ok};
 }
-std::optional<EntryPoint> PrintIndexTask(ProgramState& state) {
+TaskEnd PrintIndexTask(ProgramState& state) {
   Session& session = state.session;
   ScreenPrintDialog dialog(session);
   PrintContext context = ScreenPrintContext(session);
   PrintTaskEnd end = PrintIndex(context, dialog, state.options, state.report);
-  state.last_check_ok = end.last_check_ok;
   if (end.next == EntryPoint::kDrawMainScreen) {
     session.screen().Clear(session.current_attr);
     session.screen().SetCursor(1, 1);
   }
-  return end.next;
+  return {end.next, end.last_check_ok};
 }
-std::optional<EntryPoint> LeaveTask(ProgramState& state) {
+TaskEnd LeaveTask(ProgramState& state) {
   LeaveForMenu(state);
-  return std::nullopt;
+  return {};
 }
 
 struct MenuKey {
   int scan_code;
   int label_row;  // the label stands at column 9 of this row
   std::string_view label;
-  std::optional<EntryPoint> (*task)(ProgramState&);
-  bool leaves;  // F9 is not remembered as the last task: it never comes back
+  TaskEnd (*task)(ProgramState&);
+  bool leaves;        // F9 is not remembered as the last task: it never comes back
+  bool checks_after;  // the main screen checks the report files again when it shows the values
 };
 
 constexpr std::array<MenuKey, 5> kMenuKeys = {{
-    {keys::kF1, 16, "F1", ChangeFileNamesTask, false},
-    {keys::kF2, 17, "F2", ChangePrinterTask, false},
-    {keys::kF4, 19, "F4", EditOptionsTask, false},
-    {keys::kF5, 20, "F5", PrintIndexTask, false},
-    {keys::kF9, 22, "F9", LeaveTask, true},
+    {keys::kF1, 16, "F1", ChangeFileNamesTask, false, true},
+    {keys::kF2, 17, "F2", ChangePrinterTask, false, false},
+    {keys::kF4, 19, "F4", EditOptionsTask, false, false},
+    {keys::kF5, 20, "F5", PrintIndexTask, false, false},
+    {keys::kF9, 22, "F9", LeaveTask, true, false},
 }};
 
 const MenuKey* FindMenuKey(int scan_code) {
@@ -116,19 +123,13 @@ void WriteMainFields(ProgramState& state) {
   }
 }
 
-// The NAME and REFERENCE checks; all files are closed again afterwards.
-// The last check's outcome is left for the first page number, as every file check leaves it.
-void CheckReportFiles(ProgramState& state) {
+// The NAME and REFERENCE checks, their failure shown; true when they passed.
+bool CheckAndShowReportFiles(ProgramState& state, const MenuProgress& progress) {
   Session& session = state.session;
-  DatabaseFiles files(session.files, session.suite);
-  Status status = CheckNameFile(files);
-  if (status.ok()) {
-    session.SetRole(role::kPlain);
-    status = CheckReferenceFile(files, &state.report);
-  }
-  state.last_check_ok = status.ok();
-  if (!status.ok()) ShowDataMessage(session, status);
-  files.CloseAll();
+  Status status = CheckReportFiles(session.files, session.suite, &state.report);
+  MessageMoment moment = progress.at_start_up ? MessageMoment::kAtStartUp : MessageMoment::kLater;
+  if (!status.ok()) ShowDataMessage(session, status, moment);
+  return status.ok();
 }
 
 void WriteReportType(ProgramState& state) {
@@ -156,18 +157,18 @@ EntryPoint DrawMainScreen(ProgramState& state) {
   return EntryPoint::kShowMainValues;
 }
 
-EntryPoint ShowMainValues(ProgramState& state) {
+EntryPoint ShowMainValues(ProgramState& state, MenuProgress& progress) {
   Session& session = state.session;
   session.screen().ShowCursor(false);
   WriteMainFields(state);
-  if (session.LastFunctionKey < keys::kF2) CheckReportFiles(state);  // at start-up and after F1
-  if (state.last_check_ok) FollowReportLastPage(state.options, state.report.last_page);
+  if (progress.check_files) progress.last_check_ok = CheckAndShowReportFiles(state, progress);
+  if (progress.last_check_ok) FollowReportLastPage(state.options, state.report.last_page);
   WriteReportType(state);
   ShowOptionValues(session, state.options);
   return EntryPoint::kMainKeyLoop;
 }
 
-std::optional<EntryPoint> MainKeyLoop(ProgramState& state) {
+std::optional<EntryPoint> MainKeyLoop(ProgramState& state, MenuProgress& progress) {
   Session& session = state.session;
   session.screen().ShowCursor(false);
   BlankMessageLine(session);
@@ -187,21 +188,26 @@ std::optional<EntryPoint> MainKeyLoop(ProgramState& state) {
       session.LastFunctionKey = static_cast<int16_t>(chosen->scan_code);
       session.SetRole(role::kPlain);
     }
-    return chosen->task(state);
+    TaskEnd end = chosen->task(state);
+    progress.at_start_up = false;
+    progress.check_files = chosen->checks_after;
+    if (end.check_ok) progress.last_check_ok = *end.check_ok;
+    return end.next;
   }
 }
 
 void RunMainMenu(ProgramState& state, EntryPoint entry) {
+  MenuProgress progress;
   for (std::optional<EntryPoint> next = entry; next;) {
     switch (*next) {
       case EntryPoint::kDrawMainScreen:
         next = DrawMainScreen(state);
         break;
       case EntryPoint::kShowMainValues:
-        next = ShowMainValues(state);
+        next = ShowMainValues(state, progress);
         break;
       case EntryPoint::kMainKeyLoop:
-        next = MainKeyLoop(state);
+        next = MainKeyLoop(state, progress);
         break;
     }
   }

@@ -17,11 +17,22 @@ namespace torv {
 inline constexpr int kProgramDiskColumn = 22;
 inline constexpr const char* kProgramDiskMessage = "Put PROGRAM disk in default drive...";
 
+// What the main screen knows of the run so far: RunMainMenu keeps it and the tasks' ends set it.
+struct MenuProgress {
+  // No task has run yet: the start-up checks' silent messages stay silent.
+  bool at_start_up = true;
+  // The report files are checked when the values are shown: at start-up and after F1.
+  bool check_files = true;
+  // The outcome of the most recent file check, option-file save or load, or destination choice,
+  // whichever task ran it: the main screen writes the first page number only after a success.
+  bool last_check_ok = false;
+};
+
 EntryPoint DrawMainScreen(ProgramState& state);
-EntryPoint ShowMainValues(ProgramState& state);
+EntryPoint ShowMainValues(ProgramState& state, MenuProgress& progress);
 // The entry point the chosen task continues at; nullopt once the menu program was started (in
 // practice only a test's launcher comes back from that).
-std::optional<EntryPoint> MainKeyLoop(ProgramState& state);
+std::optional<EntryPoint> MainKeyLoop(ProgramState& state, MenuProgress& progress);
 
 // Runs the menu from `entry` until the menu program has been started.
 void RunMainMenu(ProgramState& state, EntryPoint entry);

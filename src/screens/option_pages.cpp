@@ -6,6 +6,7 @@
 #include "forms/drawing.h"
 #include "forms/field_editor.h"
 #include "forms/message_line.h"
+#include "screens/option_file_messages.h"
 #include "screens/option_page_tables.h"
 #include "screens/option_value_text.h"
 #include "settings/option_file.h"
@@ -123,7 +124,7 @@ std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
         if (*outcome) kept = options.working;
       }
     } else if (key == keys::Scan(keys::kF1)) {
-      CopyWorkingToShared(session, options);
+      CopyWorkingToShared(session.suite, options);
       kept = options.working;
       break;
     } else {
@@ -147,15 +148,15 @@ std::optional<bool> OptionFileMenu(Session& session, OptionState& options) {
     Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
     if (key == keys::Char(keys::kEsc)) break;
     if (key == keys::Char('1')) {
-      outcome = SaveOptionFile(session, options);
+      outcome = SaveOptionFileTelling(session, options);
     } else if (key == keys::Char('2')) {
-      outcome = LoadOptionFile(session, options);
+      outcome = LoadOptionFileTelling(session, options);
       if (*outcome) ShowOptionValues(session, options);
     } else {
       continue;  // any other key only asks again
     }
     if (*outcome) {
-      CopyWorkingToShared(session, options);
+      CopyWorkingToShared(session.suite, options);
       break;
     }
   }

@@ -17,9 +17,6 @@ struct ProgramState {
   SiblingLauncher& launcher;
   OptionState options;
   ReportInfo report;  // report type 0 until a REFERENCE file passed its check
-  // The outcome of the most recent file check, option-file save or load, or destination choice,
-  // whichever task ran it: the main screen writes the first page number only after a success.
-  bool last_check_ok = false;
 };
 
 }  // namespace torv

@@ -54,7 +54,7 @@ void ScreenPrintDialog::StartPrinting(const LineMessage& printing, bool on_scree
 }
 
 void ScreenPrintDialog::ShowDataFailure(const Status& failure) {
-  ShowDataMessage(session_, failure);
+  ShowDataMessage(session_, failure, MessageMoment::kLater);
 }
 
 std::optional<OutputKind> ScreenPrintDialog::AskDestination() {
@@ -65,7 +65,8 @@ std::optional<std::string> ScreenPrintDialog::AskReportFileName(std::string_view
   return EditReportFileName(session_, stored);
 }
 
-void ScreenPrintDialog::ShowOpenFailure(std::string_view output_name) {
+// The screen's message names the destination only.
+void ScreenPrintDialog::ShowOpenFailure(std::string_view output_name, const Status&) {
   torv::ShowOpenFailure(session_, output_name);
 }
 
@@ -100,9 +101,9 @@ PauseAnswer ScreenPrintDialog::Pause(const PausePoint& where, const LineMessage&
   return AskWhereWaiting(session_, where, printing);
 }
 
-bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name, std::string_view cause,
+bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
                                              const LineMessage& printing) {
-  return AskAfterWriteError(session_, output_name, cause, printing);
+  return AskAfterWriteError(session_, output_name, failure.cause(), printing);
 }
 
 bool ScreenPrintDialog::KeepWaitingForPrinter(int waited_ms) {

@@ -25,7 +25,7 @@ class ScreenPrintDialog : public PrintDialog {
   void ShowDataFailure(const Status& failure) override;
   std::optional<OutputKind> AskDestination() override;
   std::optional<std::string> AskReportFileName(std::string_view stored) override;
-  void ShowOpenFailure(std::string_view output_name) override;
+  void ShowOpenFailure(std::string_view output_name, const Status& failure) override;
   bool AskToContinue(const LineMessage& question) override;
   void ShowRefusal(const LineMessage& refusal) override;
   std::optional<PageChoice> AskWhichPages() override;
@@ -33,7 +33,7 @@ class ScreenPrintDialog : public PrintDialog {
   std::optional<int16_t> AskFirstPage(int16_t current) override;
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
-  bool RetryAfterWriteError(std::string_view output_name, std::string_view cause,
+  bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
                             const LineMessage& printing) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage& printing, int16_t page) override;

@@ -16,8 +16,8 @@ uint8_t At(const OptionRecord& record, int position) { return record[position - 
 
 bool HoldsInt16(int position) { return position >= 1 && position + 1 <= kOptionRecordLength; }
 
-std::string& SharedCopy(Session& session) {
-  auto& slots = session.suite.ProgramOptions;
+std::string& SharedCopy(SuiteState& suite) {
+  auto& slots = suite.ProgramOptions;
   if (slots.size() <= static_cast<size_t>(kIndexOptionsSlot)) slots.resize(kIndexOptionsSlot + 1);
   return slots[kIndexOptionsSlot];
 }
@@ -56,17 +56,17 @@ OptionRecord DefaultOptionRecord(int forms_width) {
   return record;
 }
 
-void InitIndexOptions(Session& session, OptionState& options) {
-  if (SharedCopy(session).size() == static_cast<size_t>(kOptionRecordLength)) {
-    CopySharedToWorking(session, options);
+void InitIndexOptions(FileSystem& files, SuiteState& suite, int forms_width, OptionState& options) {
+  if (SharedCopy(suite).size() == static_cast<size_t>(kOptionRecordLength)) {
+    CopySharedToWorking(suite, options);
     return;
   }
-  SharedCopy(session).assign(kOptionRecordLength, ' ');
-  options.working = DefaultOptionRecord(session.fwidth);
-  // Silent: no function key has been pressed yet. Its outcome is not kept: the file checks that
-  // the main screen runs next, before it tests the success flag, always set the flag anew.
-  LoadOptionFile(session, options);
-  CopyWorkingToShared(session, options);
+  SharedCopy(suite).assign(kOptionRecordLength, ' ');
+  options.working = DefaultOptionRecord(forms_width);
+  // Silent at start-up, and its outcome is not kept: the file checks that the main screen runs
+  // next set the outcome that the first page number waits for.
+  LoadOptionFile(files, options);
+  CopyWorkingToShared(suite, options);
 }
 
 void ApplyIndexOptions(OptionState& options) {
@@ -98,13 +98,13 @@ void ApplyIndexOptions(OptionState& options) {
   }
 }
 
-void CopyWorkingToShared(Session& session, const OptionState& options) {
+void CopyWorkingToShared(SuiteState& suite, const OptionState& options) {
   std::string record(options.working.begin(), options.working.end());
-  LeftJustifyInto(SharedCopy(session), record);
+  LeftJustifyInto(SharedCopy(suite), record);
 }
 
-void CopySharedToWorking(const Session& session, OptionState& options) {
-  const auto& slots = session.suite.ProgramOptions;
+void CopySharedToWorking(const SuiteState& suite, OptionState& options) {
+  const auto& slots = suite.ProgramOptions;
   std::string shared(kOptionRecordLength, ' ');
   if (slots.size() > static_cast<size_t>(kIndexOptionsSlot)) {
     LeftJustifyInto(shared, slots[kIndexOptionsSlot]);

@@ -38,12 +38,12 @@ void FollowReportLastPage(OptionState& options, int last_page);
 OptionRecord DefaultOptionRecord(int forms_width);
 // Start-up: the shared copy when it is 21 bytes, else the defaults and the option file (silently).
 // Gives ProgramOptions a slot 4 when the array is shorter.
-void InitIndexOptions(Session& session, OptionState& options);
+void InitIndexOptions(FileSystem& files, SuiteState& suite, int forms_width, OptionState& options);
 // Decodes the working record into options.decoded.
 void ApplyIndexOptions(OptionState& options);
 // Left-justified into the stored shared copy, which keeps its length (21 after start-up).
-void CopyWorkingToShared(Session& session, const OptionState& options);
+void CopyWorkingToShared(SuiteState& suite, const OptionState& options);
 // A shared copy shorter than the record fills the rest of the working record with blanks.
-void CopySharedToWorking(const Session& session, OptionState& options);
+void CopySharedToWorking(const SuiteState& suite, OptionState& options);
 
 }  // namespace torv

@@ -1,7 +1,7 @@
 // The option file "TORVRIDX.OPT": a 21-byte key record ("TORVRIDX", 0x00, 12 zero bytes) and the
-// option record. Both operations return whether they succeeded; messages are shown only once
-// LastFunctionKey is not 0. A save writes a new file beside the old one and renames it over it,
-// so a failed save leaves the old file as it was; a load never creates the file.
+// option record. Both operations return what became of them and show nothing; the screens tell
+// the user. A save writes a new file beside the old one and renames it over it, so a failed save
+// leaves the old file as it was; a load never creates the file.
 //
 // Layout, 21-byte records from offset 0:
 //   record 1 (offset 0): "TORVRIDX" (exact, capitals), 0x00, 12 bytes never read
@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "settings/index_options.h"
 
 namespace torv {
@@ -25,10 +26,15 @@ std::string OptionFileBytes(const OptionRecord& record);
 // True when bytes hold the key record and a complete option record.
 bool IsValidOptionFile(std::string_view bytes);
 
-// True when the file was written.
-bool SaveOptionFile(Session& session, const OptionState& options);
-// True when the file was valid and its record is now the working record, which a failed load
+enum class OptionFileResult {
+  kDone,
+  kUnableToOpen,  // the file could not be read or written
+  kInvalid,       // no file, or one without the key record and a whole option record
+};
+
+OptionFileResult SaveOptionFile(FileSystem& files, const OptionState& options);
+// Done when the file was valid and its record is now the working record, which a failed load
 // leaves as it was.
-bool LoadOptionFile(Session& session, OptionState& options);
+OptionFileResult LoadOptionFile(FileSystem& files, OptionState& options);
 
 }  // namespace torv

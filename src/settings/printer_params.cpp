@@ -21,10 +21,17 @@ void SetPrinterCode(SuiteState& suite, int position, int64_t value) {
   packed[static_cast<size_t>(position - 1)] = static_cast<char>(((value % 256) + 256) % 256);
 }
 
+PrinterWorkingValues PrinterValuesOf(const SuiteState& suite) {
+  return {static_cast<int16_t>(PrinterCode(suite, printer_code::kSetup)),
+          static_cast<int16_t>(PrinterCode(suite, printer_code::kWidth)),
+          static_cast<int16_t>(PrinterCode(suite, printer_code::kLength))};
+}
+
 void RefreshPrinterWorkingValues(Session& session) {
-  session.psetup = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kSetup));
-  session.fwidth = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kWidth));
-  session.flength = static_cast<int16_t>(PrinterCode(session.suite, printer_code::kLength));
+  PrinterWorkingValues values = PrinterValuesOf(session.suite);
+  session.psetup = values.psetup;
+  session.fwidth = values.fwidth;
+  session.flength = values.flength;
 }
 
 }  // namespace torv

@@ -19,7 +19,14 @@ int PrinterCode(const SuiteState& suite, int position);
 // Sets character `position` to the character with code value mod 256. A block read from the state
 // file always holds four characters; a shorter text is first padded with code 0.
 void SetPrinterCode(SuiteState& suite, int position, int64_t value);
-// psetup, fwidth and flength from PrinterParams[0].
+// The working copies of characters 1, 3 and 4.
+struct PrinterWorkingValues {
+  int16_t psetup = 0;
+  int16_t fwidth = 0;
+  int16_t flength = 0;
+};
+PrinterWorkingValues PrinterValuesOf(const SuiteState& suite);
+// psetup, fwidth and flength of the session from PrinterParams[0].
 void RefreshPrinterWorkingValues(Session& session);
 
 }  // namespace torv

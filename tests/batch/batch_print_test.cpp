@@ -269,9 +269,8 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   MemoryPrinterPorts ports;
   PrintContext context(files, ports, suite);
   Destination destination = DestinationNamed(context, "LPT1:");
-  OutputFailure failure;
   std::ostringstream err;
-  BatchPrintDialog dialog(arguments, destination, failure, err);
+  BatchPrintDialog dialog(arguments, destination, err);
   EXPECT_TRUE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs - 100));
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));

@@ -31,31 +31,39 @@ TEST(PlaceColumns, SortKeysFirstThenTheRestInTheirOwnOrder) {
     std::vector<int> codes;
     bool id;
     std::vector<C> order;
-    bool rid_by_first_key;
   } cases[] = {
-      {{1, 2, 3}, true, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex, C::kRID}, false},
-      {{3, 1, 2}, true, {C::kBirthDate, C::kName, C::kDeathDate, C::kSex, C::kRID}, false},
-      {{8, 1, 2}, false, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
-      {{8, 1, 2}, true, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, true},
-      {{5, 4}, false, {C::kDeathDate, C::kBirthDate, C::kName, C::kSex}, false},
-      {{7, 2, 1}, false, {C::kSex, C::kName, C::kBirthDate, C::kDeathDate}, false},
-      {{}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
-      {{0, 6, 9, 200}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}, false},
+      {{1, 2, 3}, true, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex, C::kRID}},
+      {{3, 1, 2}, true, {C::kBirthDate, C::kName, C::kDeathDate, C::kSex, C::kRID}},
+      {{8, 1, 2}, false, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{8, 1, 2}, true, {C::kRID, C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{5, 4}, false, {C::kDeathDate, C::kBirthDate, C::kName, C::kSex}},
+      {{7, 2, 1}, false, {C::kSex, C::kName, C::kBirthDate, C::kDeathDate}},
+      {{}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{0, 6, 9, 200}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
   };
   for (const auto& c : cases) {
     ColumnLayout layout = PlaceColumns(KeyedFiles(c.codes), AllColumns(c.id));
     EXPECT_EQ(layout.order, c.order) << ::testing::PrintToString(c.codes);
-    EXPECT_EQ(layout.rid_by_first_key, c.rid_by_first_key) << ::testing::PrintToString(c.codes);
   }
 }
 
-TEST(PlaceColumns, KeyPositionRecordsOnlyNameBirthSexAndRidCodes) {
-  ColumnLayout layout = PlaceColumns(KeyedFiles({8, 4, 5, 2, 3}), AllColumns(false));
-  std::array<int, 10> expected{};
-  expected[8] = 1;
-  expected[2] = 4;
-  expected[3] = 5;
-  EXPECT_EQ(layout.KeyPosition, expected);
+// Codes that name one column place it once, at the first key that names it; a RID key after
+// the first shows the column only with ID, and then at that key's place.
+TEST(PlaceColumns, AColumnStandsAtTheFirstKeyThatNamesItAndRidOnlyFirstOrWithId) {
+  struct {
+    std::vector<int> codes;
+    bool id;
+    std::vector<C> order;
+  } cases[] = {
+      {{8, 4, 5, 2, 3}, false, {C::kRID, C::kBirthDate, C::kDeathDate, C::kName, C::kSex}},
+      {{2, 1, 4, 3}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{1, 8}, false, {C::kName, C::kBirthDate, C::kDeathDate, C::kSex}},
+      {{1, 8}, true, {C::kName, C::kRID, C::kBirthDate, C::kDeathDate, C::kSex}},
+  };
+  for (const auto& c : cases) {
+    ColumnLayout layout = PlaceColumns(KeyedFiles(c.codes), AllColumns(c.id));
+    EXPECT_EQ(layout.order, c.order) << ::testing::PrintToString(c.codes) << " ID " << c.id;
+  }
 }
 
 TEST(PlaceColumns, HiddenColumnsAreLeftOut) {
@@ -67,10 +75,10 @@ TEST(PlaceColumns, HiddenColumnsAreLeftOut) {
 TEST(HeadingText, WorkedExampleWithEveryColumn) {
   DecodedOptions options = AllColumns(true);
   options.RL = true;
-  options.NW = 31;
   ColumnLayout layout = PlaceColumns(KeyedFiles({1, 2, 3, 0}), options);
   int relation_column = 0;
-  std::string heading = HeadingText(layout, options, 1, 11, &relation_column);
+  std::string heading =
+      HeadingText(layout, options, {.gap = 1, .name_width = 31}, 11, &relation_column);
   EXPECT_EQ(heading,
             "         Name                       BORN          DIED       SEX    RID    RELATION"
             "              REF ");
@@ -81,14 +89,14 @@ TEST(HeadingText, WorkedExampleWithEveryColumn) {
 TEST(HeadingText, YearsOnlyNarrowNameAndNoLabels) {
   DecodedOptions options;
   options.BD = options.DD = options.OY = true;
-  options.NW = 11;
   ColumnLayout layout = PlaceColumns(KeyedFiles({1}), options);
   int relation_column = -1;
-  std::string heading = HeadingText(layout, options, 0, 5, &relation_column);
+  std::string heading = HeadingText(layout, options, {.name_width = 11}, 5, &relation_column);
   EXPECT_EQ(heading, "         Nam BORN  DIED     REF ");
   EXPECT_EQ(relation_column, 0);
-  options.NW = 8;  // a name column shorter than ten positions has no title
-  EXPECT_EQ(HeadingText(layout, options, 0, 5, &relation_column), "          BORN  DIED     REF ");
+  // A name column shorter than ten positions has no title.
+  EXPECT_EQ(HeadingText(layout, options, {.name_width = 8}, 5, &relation_column),
+            "          BORN  DIED     REF ");
 }
 
 }  // namespace

@@ -326,24 +326,6 @@ TEST_F(WorkedExample, EscInTheFirstPageEntryOnTheScreenReturnsToTheRedrawnMainSc
   EXPECT_EQ(console.Row(8), std::string(80, ' '));
 }
 
-// Esc in the first-page entry gives printing up while the task goes on to read the REFERENCE
-// file and show "Printing": the loop then prints no heading, no entry and no end.
-TEST_F(PrintFixture, LoopStartedAfterEscInTheFirstPageEntryPrintsNothing) {
-  DatabaseFiles data(files, suite);
-  data.entry_count = 1;  // never read
-  ReportInfo report{.ReportType = 1};
-  ApplyIndexOptions(options);
-  PrintContext context = ScreenPrintContext(session);
-  PrintJob job(context, dialog, options.decoded, *FindReportType(report.ReportType));
-  IndexRun run(data, report, job.type, job);
-  job.abandoned = true;
-  EXPECT_TRUE(IndexLoop(run).ok());
-  EXPECT_EQ(job.page.HeadingLine, "");
-  EXPECT_EQ(job.Where().line, -1);
-  EXPECT_TRUE(job.abandoned);
-  EXPECT_TRUE(console.messages_at_wait.empty()) << "no END of REPORT";
-}
-
 TEST_F(WorkedExample, ScreenOutputReturnsToTheRedrawnMainScreen) {
   suite.FileNames[slot::kPrinterDestination] = "SCRN:";
   console.Type("2");   // labels from the REFERENCE file; no destination question

@@ -55,7 +55,7 @@ TEST_F(OutputChannelTest, ScreenNameWritesToTheScreenFromItsTopLeft) {
 TEST_F(OutputChannelTest, PrinterThatCannotOpenIsAskedForAgain) {
   ports.port("LPT1:").refuses_open = true;
   ChoosePrinter({keys::Char('2'), keys::Char(' '), keys::Char(keys::kEsc)});
-  EXPECT_EQ(SelectOutput(job), Outcome::kAbandoned);
+  EXPECT_EQ(SelectOutput(job()), Outcome::kAbandoned);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   EXPECT_EQ(console.messages_at_wait[1].substr(25, 28), "Unable to open file LPT1:...");
 }
@@ -64,28 +64,28 @@ TEST_F(OutputChannelTest, PrinterThatCannotOpenIsAskedForAgain) {
 TEST_F(OutputChannelTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
   UseExampleOptions();
   ChoosePrinter({keys::Char('2'), keys::Char(keys::kEsc)});
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ports.port("LPT1:").failing_writes = {10};
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3000);
-  EXPECT_TRUE(job.page.WriteAbandoned);
+  EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
   EXPECT_EQ(console.messages_at_wait.back().substr(27, 25), "Error writing to LPT1:...");
-  job.CloseOutput();
+  job().CloseOutput();
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kClosed);
 }
 
 TEST_F(OutputChannelTest, PrinterJobThatFailsAtItsEndGetsTheWriteErrorPrompt) {
   UseExampleOptions();
   ChoosePrinter({keys::Char('2'), keys::Char(' '), keys::Char(' ')});
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ports.port("LPT1:").close_status = Status::IoError("lp: exit status 1");
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3);
-  job.EndReport();
+  job().EndReport();
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   EXPECT_EQ(console.messages_at_wait[1].substr(27, 25), "Error writing to LPT1:...");
   EXPECT_EQ(console.messages_at_wait[2].substr(31, 16), "END of REPORT...");
@@ -96,9 +96,9 @@ TEST_F(OutputChannelTest, PrinterJobThatFailsAtItsEndGetsTheWriteErrorPrompt) {
 TEST_F(OutputChannelTest, PrinterJobOfAReportThatNeverRanIsDropped) {
   suite.PrinterParams[1] = "\x1B@";
   ChoosePrinter({keys::Char('2')});
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
-  job.CloseOutput();
-  EXPECT_FALSE(job.output.channel.is_open());
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
+  job().CloseOutput();
+  EXPECT_FALSE(job().HasOpenChannel());
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 
@@ -107,15 +107,15 @@ TEST_F(OutputChannelTest, PrinterJobOfAReportThatNeverRanIsDropped) {
 TEST_F(OutputChannelTest, PrinterJobOfAReportWithEveryPageSkippedIsDropped) {
   UseExampleOptions();
   ChoosePrinter({keys::Char('2'), keys::Char(' ')});
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 1000;
+  job().SetPageRange({.first_page = 1000});
   BeginPages();
   PrintEntries(1, 3);
-  job.EndReport();
+  job().EndReport();
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(console.messages_at_wait[1].substr(31, 16), "END of REPORT...");
-  EXPECT_FALSE(job.output.channel.is_open());
+  EXPECT_FALSE(job().HasOpenChannel());
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 

@@ -82,8 +82,8 @@ class OutputTest : public ::testing::Test {
   OutputTest()
       : suite(OutputSuiteState()),
         session(console, files, suite, ports),
-        context(ScreenPrintContext(session)),
-        job(context, dialog, options, *FindReportType(1)) {
+        context(ScreenPrintContext(session)) {
+    NewJob();
     session.PlainAttribute = session.RoleAttribute(role::kPlain);
     session.SetRole(role::kPlain);
     context.forms_width = 80;
@@ -104,48 +104,69 @@ class OutputTest : public ::testing::Test {
     options.BF = 1;
     options.BB = 3;
     options.FP = 37;
-    job.first_page_number = job.page.range.first_page = 37;
+    job().SetPageRange({.first_page = 37});
   }
+  // Pages numbered from `number` on, printed from that page.
+  void NumberPagesFrom(int16_t number) {
+    options.FP = number;
+    job().SetPageRange({.first_page = number});
+  }
+  void PrintFromTheStart() { job().SetPageRange({.first_page = 0}); }
 
   // An open channel of the given kind that records into log.
   void UseRecordedOutput(OutputKind kind) {
     std::string_view name = kind == OutputKind::kFile ? "INDEX.TXT" : "LPT1:";
-    job.StartOutput(ResolveDestination(context, KindOf(kind), name),
-                    std::make_unique<RecordingStream>(&log));
+    EXPECT_TRUE(job()
+                    .StartOutput(ResolveDestination(context, KindOf(kind), name),
+                                 std::make_unique<RecordingStream>(&log))
+                    .ok());
   }
 
-  // The page fitted for the options' columns and a reference column of `reference_width`.
-  Outcome Fit(int reference_width) {
-    return FitPage(job, NeedsOf(options, job.rid_first, reference_width));
+  // The page fitted for the options' columns and a reference column of `reference_width`, as
+  // the index task fits it and gives it to the job().
+  Outcome Fit(int reference_width, bool rid_first = false) {
+    const DestinationKind* kind = job().destination().kind;
+    FormsToFit forms{context.forms_width, context.forms_length,
+                     kind != nullptr && kind->checks_forms_width};
+    FitResult fitted =
+        FitPage(options, NeedsOf(options, rid_first, reference_width), forms, dialog);
+    if (fitted.outcome == Outcome::kDone) UseTextWidth(fitted.fit.text_width);
+    fit = fitted.fit;
+    return fitted.outcome;
   }
+  void UseTextWidth(int width) {
+    fit.text_width = width;
+    job().SetPageFit(fit);
+  }
+  int TextWidth() const { return job_->page_fit().text_width; }
 
   // The heading and title the index code would set, and the first page begun.
   void BeginPages() {
-    job.page.IndexTitle = "Ancestor Report Index";
-    job.page.HeadingLine = std::string(job.page.TextWidth, '-');
-    job.page.HeadingLine.replace(0, 4, "Name");
-    job.BeginIndexPages();
+    heading = std::string(static_cast<size_t>(TextWidth()), '-');
+    heading.replace(0, 4, "Name");
+    job().BeginIndexPages("Ancestor Report Index", heading);
   }
 
-  // Entries "ENTRY n" (n from first), each with "REF" ending at the text width.
+  // Entries "ENTRY n" (n from first), each with "REF" ending at the text width; the answer to
+  // the last one is kept.
   void PrintEntries(int first, int count) {
     for (int n = first; n < first + count; ++n) {
-      job.page.line.Put(1, EntryText(n));
-      job.page.line.Put(job.page.TextWidth - 2, "REF");
-      job.page.LineLength = job.page.TextWidth;
-      job.PrintIndexLine();
+      LineText line;
+      line.Put(1, EntryText(n));
+      line.Put(TextWidth() - 2, "REF");
+      last_answer = job().PrintLine(line.First(TextWidth()));
     }
   }
   static std::string EntryText(int n) { return "ENTRY " + std::to_string(n); }
 
   // What was sent once the pending bytes have gone out.
   const std::string& Sent() {
-    job.FlushWithRetry();
+    job().FlushWithRetry();
     return log.bytes;
   }
   // The output split into pages at form feeds, each page into lines at its line end.
   std::vector<std::vector<std::string>> Pages(std::string_view line_end = "\r\n") {
-    job.FlushWithRetry();
+    job().FlushWithRetry();
     std::vector<std::vector<std::string>> pages(1);
     std::string_view rest = log.bytes;
     while (!rest.empty()) {
@@ -174,7 +195,14 @@ class OutputTest : public ::testing::Test {
   ScreenPrintDialog dialog{session};
   DecodedOptions options;
   PrintContext context;  // the forms: 80 columns, 66 lines
-  PrintJob job;
+  // A fresh job for report type 1, on the fixture's context, dialog and options.
+  void NewJob() { job_ = std::make_unique<PrintJob>(context, dialog, options, *FindReportType(1)); }
+  PrintJob& job() { return *job_; }
+
+  std::unique_ptr<PrintJob> job_;
+  PageFit fit;  // as Fit last found it
+  PrintAnswer last_answer = PrintAnswer::kGoOn;
+  std::string heading;  // as BeginPages set it
   StreamLog log;
 };
 

@@ -28,10 +28,11 @@ TEST_F(PageWidthTest, DefaultOptionsAskForBothWidthsAndWidenThePage) {
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Question(0, 47), "Page Width is 80 but 87 is required...Continue?");
   EXPECT_EQ(Question(1, 50), "Forms Width is 80 but 87 is required...(Continue)?");
-  EXPECT_EQ(options.PW, 87);
-  EXPECT_EQ(job.page.TextWidth, 79);
-  EXPECT_EQ(job.page.ColumnGap, 0);
-  EXPECT_EQ(options.NW, 40);
+  EXPECT_EQ(fit.page_width, 87);
+  EXPECT_EQ(fit.text_width, 79);
+  EXPECT_EQ(fit.gap, 0);
+  EXPECT_EQ(fit.name_width, 40);
+  EXPECT_EQ(options.PW, 80) << "the options stay as they are";
   EXPECT_EQ(log.bytes, "");
 }
 
@@ -62,13 +63,12 @@ TEST_F(PageWidthTest, FileOutputHasNoFormsWidthQuestion) {
 TEST_F(PageWidthTest, RidSortedIndexCountsTheRidColumn) {
   UseExampleOptions();
   options.ID = false;
-  job.rid_first = true;
   UseRecordedOutput(OutputKind::kPrinter);
-  EXPECT_EQ(Fit(11), Outcome::kDone);
+  EXPECT_EQ(Fit(11, /*rid_first=*/true), Outcome::kDone);
   EXPECT_TRUE(console.messages_at_wait.empty());
-  EXPECT_EQ(job.page.TextWidth, 71);
-  EXPECT_EQ(job.page.ColumnGap, 2);
-  EXPECT_EQ(options.NW, 32);
+  EXPECT_EQ(fit.text_width, 71);
+  EXPECT_EQ(fit.gap, 2);
+  EXPECT_EQ(fit.name_width, 32);
 }
 
 // Settings that no page can be laid out with are refused with a message before anything is

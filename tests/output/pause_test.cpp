@@ -14,7 +14,7 @@ class PauseTest : public OutputTest {
     UseExampleOptions();
     UseRecordedOutput(OutputKind::kPrinter);
     ASSERT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = first_page_to_print;
+    job().SetPageRange({.first_page = first_page_to_print});
     BeginPages();
   }
   std::string WaitMessage(size_t wait, int column, size_t length) const {
@@ -31,7 +31,7 @@ TEST_F(PauseTest, PgDnTwiceStopsAtEveryPageTopUntilEsc) {
   EXPECT_EQ(WaitMessage(0, 25, 30), "Waiting at page 37 line 10 ...");
   EXPECT_EQ(WaitMessage(1, 27, 29), "Waiting at Top of page 38 ...");
   EXPECT_EQ(WaitMessage(2, 27, 29), "Waiting at Top of page 39 ...");
-  EXPECT_TRUE(job.abandoned);
+  EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   // Nothing of page 39 was written.
   EXPECT_NE(log.bytes.find("Page 38"), std::string::npos);
@@ -43,14 +43,14 @@ TEST_F(PauseTest, OtherKeyGoesOnUnderThePrintingStatus) {
   StartPrinting(0);
   session.screen().SetCursor(5, 9);
   console.Type(" ");
-  EXPECT_EQ(AskWhereWaiting(session, {37, 12}, job.PrintingStatus()), PauseAnswer::kGoOn);
+  EXPECT_EQ(AskWhereWaiting(session, {37, 12}, job().PrintingStatus()), PauseAnswer::kGoOn);
   EXPECT_EQ(console.Row(25).substr(24, 30), "Printing Ancestor Report Index");
   EXPECT_EQ(session.screen().CursorRow(), 5);
   EXPECT_EQ(session.screen().CursorColumn(), 9);
+  console.PressAtPoll(console.polls + 1, keys::Char('p'));
   console.Type(" ");
-  job.Pause();
-  EXPECT_FALSE(job.abandoned);
   PrintEntries(1, 54);
+  EXPECT_EQ(last_answer, PrintAnswer::kGoOn);
   EXPECT_EQ(console.messages_at_wait.size(), 2u) << "no stop at the next page";
 }
 
@@ -70,16 +70,33 @@ TEST_F(PauseTest, WaitingTextsBlankTheirOwnStretchOfTheMessageLine) {
   for (int line : {12, -1}) {
     session.screen().Fill(25, 72, 78, 'Z', session.current_attr);
     console.Type(" ");
-    AskWhereWaiting(session, {37, static_cast<int16_t>(line)}, job.PrintingStatus());
+    AskWhereWaiting(session, {37, static_cast<int16_t>(line)}, job().PrintingStatus());
     EXPECT_EQ(console.messages_at_wait.back().substr(71, 7), line > 0 ? "ZZZZZZZ" : "       ");
   }
 }
 
 TEST_F(PauseTest, AbandonedPrintingDoesNotPause) {
   StartPrinting(0);
-  job.abandoned = true;
-  job.Pause();
-  EXPECT_TRUE(console.messages_at_wait.empty());
+  console.PressAtPoll(console.polls + 1, keys::Char('p'));
+  console.Press({keys::Char(keys::kEsc)});
+  PrintEntries(1, 1);
+  EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
+  console.PressAtPoll(console.polls + 1, keys::Char('p'));
+  EXPECT_EQ(job().PassOver(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(console.messages_at_wait.size(), 1u);
+}
+
+// A key while persons outside the report are passed over pauses too; PgDn there stops again at
+// the top of the next page.
+TEST_F(PauseTest, KeyWhilePersonsArePassedOverPausesAndPgDnStopsAtTheNextPage) {
+  StartPrinting(0);
+  console.PressAtPoll(console.polls + 1, keys::Char('p'));
+  console.Press({keys::Scan(keys::kPgDn), keys::Char(' ')});
+  EXPECT_EQ(job().PassOver(), PrintAnswer::kGoOn);
+  PrintEntries(1, 54);
+  ASSERT_EQ(console.messages_at_wait.size(), 2u);
+  EXPECT_EQ(WaitMessage(0, 25, 29), "Waiting at page 37 line 7 ...");  // after the heading
+  EXPECT_EQ(WaitMessage(1, 27, 29), "Waiting at Top of page 38 ...");
 }
 
 TEST_F(PauseTest, PrintingStatusIsCentredRoundingHalfToEven) {

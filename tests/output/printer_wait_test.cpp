@@ -34,10 +34,10 @@ class PrinterWaitTest : public OutputTest {
     UseExampleOptions();
     auto stream = std::make_unique<StalledStream>(&log);
     StalledStream* stalled = stream.get();
-    EXPECT_TRUE(job.StartOutput(ResolveDestination(context, KindOf(OutputKind::kPrinter), "LPT1:"),
-                                std::move(stream)));
+    Destination printer = ResolveDestination(context, KindOf(OutputKind::kPrinter), "LPT1:");
+    EXPECT_TRUE(job().StartOutput(printer, std::move(stream)).ok());
     EXPECT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = 0;
+    PrintFromTheStart();
     return stalled;
   }
 };
@@ -50,13 +50,11 @@ TEST_F(PrinterWaitTest, EscWhileThePrinterWaitsGivesUpWithoutTheWritePrompt) {
   console.PressAtPoll(console.polls + 7 + 12, keys::Char(keys::kEsc));
   BeginPages();
   shown_while_waiting = console.Row(25);
-  EXPECT_TRUE(job.page.WriteAbandoned);
-  EXPECT_TRUE(job.abandoned);
   EXPECT_NE(shown_while_waiting.find("Waiting for the printer... (Esc gives up)"),
             std::string::npos)
       << shown_while_waiting;
   console.Type(" ");
-  job.EndReport();
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
   ASSERT_EQ(console.messages_at_wait.size(), 1u) << "no write-error prompt";
   EXPECT_EQ(console.messages_at_wait[0].substr(31, 16), "END of REPORT...");
   EXPECT_EQ(log.bytes, "");
@@ -68,8 +66,7 @@ TEST_F(PrinterWaitTest, APrinterThatTakesItsTimeLosesNothing) {
   BeginPages();
   PrintEntries(1, 3);
   console.Type(" ");
-  job.EndReport();
-  EXPECT_FALSE(job.page.WriteAbandoned);
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGoOn);
   EXPECT_NE(log.bytes.find(EntryText(3)), std::string::npos);
   EXPECT_NE(log.bytes.find("Page 37"), std::string::npos);
   ASSERT_EQ(console.messages_at_wait.size(), 1u);
@@ -83,7 +80,7 @@ TEST_F(PrinterWaitTest, EveryLineBeforeAWaitHasGoneOut) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   std::vector<std::string> sent_at_wait;
   console.on_wait = [&] { sent_at_wait.push_back(log.bytes); };
   console.PressAtPoll(console.polls + 10, keys::Char('p'));  // after the third index line

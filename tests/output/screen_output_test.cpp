@@ -14,22 +14,22 @@ class ScreenOutputTest : public OutputTest {
     Destination destination = ResolveDestination(context, KindOf(OutputKind::kScreen), "SCRN:");
     std::unique_ptr<OutputStream> screen;
     EXPECT_TRUE(OpenDestination(context, destination, &screen).ok());
-    EXPECT_TRUE(job.StartOutput(destination, std::move(screen)));
+    EXPECT_TRUE(job().StartOutput(destination, std::move(screen)).ok());
   }
 };
 
 TEST_F(ScreenOutputTest, LinesAreCutTo79AndScrollUnderTheMessageLine) {
   options.IMG = 7;
-  job.page.TextWidth = 100;
-  dialog.ShowProgress(job.PrintingStatus());
+  UseTextWidth(100);
+  dialog.ShowProgress(job().PrintingStatus());
   std::string message = console.Row(25);
-  job.BeginIndexPages();  // four lines that scroll away
+  job().BeginIndexPages("", "");  // four lines that scroll away
   for (int n = 1; n <= 30; ++n) {
-    job.page.line.Put(1, "LINE " + std::to_string(n));
-    job.page.line.Put(72, "#");  // output column 79
-    job.page.line.Put(73, "$");  // column 80: cut
-    job.page.LineLength = 100;
-    job.PrintIndexLine();
+    LineText line;
+    line.Put(1, "LINE " + std::to_string(n));
+    line.Put(72, "#");  // output column 79
+    line.Put(73, "$");  // column 80: cut
+    job().PrintLine(line.First(100));
   }
   // Rows 1-23 hold lines 8-30; the cursor waits on the blank row 24.
   for (int row = 1; row <= 23; ++row) {
@@ -49,11 +49,9 @@ TEST_F(ScreenOutputTest, PageEndsAfterItsPageNumberLine) {
   options.BF = 1;
   options.BB = 3;
   context.forms_length = 12;
-  job.first_page_number = 1;
+  NumberPagesFrom(1);
   ASSERT_EQ(Fit(5), Outcome::kDone);
-  job.page.IndexTitle = "Title";
-  job.page.HeadingLine = "HEADING";
-  job.BeginIndexPages();
+  job().BeginIndexPages("Title", "HEADING");
   PrintEntries(1, 4);
   std::vector<std::string> expected = {"Torvane", "Title",   "",        "HEADING",
                                        "ENTRY 1", "ENTRY 2", "ENTRY 3", "",

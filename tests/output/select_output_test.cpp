@@ -15,19 +15,21 @@ class SelectOutputTest : public OutputTest {
   SelectOutputTest() {
     suite.PrinterParams[1] = "\x1B@";
     suite.PrinterParams[2] = "\x0F";
-    job.open_channel = [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-      opened.emplace_back(destination.target);
-      if (failing.count(destination.target) != 0) return Status::IoError("cannot open");
-      logs.emplace_back();
-      *out = std::make_unique<RecordingStream>(&logs.back());
-      return Status::Ok();
-    };
+    job().SetChannelOpener(
+        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+          opened.emplace_back(destination.target);
+          if (failing.count(destination.target) != 0) return Status::IoError("cannot open");
+          logs.emplace_back();
+          *out = std::make_unique<RecordingStream>(&logs.back());
+          return Status::Ok();
+        });
   }
 
   void UseTheProgramsChannels() {
-    job.open_channel = [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-      return OpenDestination(context, destination, out);
-    };
+    job().SetChannelOpener(
+        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
+          return OpenDestination(context, destination, out);
+        });
   }
   std::string Message(size_t wait, int column, size_t length) const {
     return console.messages_at_wait.at(wait).substr(static_cast<size_t>(column - 1), length);
@@ -42,11 +44,11 @@ TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
   suite.FileNames[0] = "SCRN:";
   UseTheProgramsChannels();
   session.screen().SetCursor(10, 10);
-  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
-  EXPECT_EQ(job.destination().kind->kind, OutputKind::kScreen);
-  EXPECT_EQ(job.destination().name, "SCRN:");
-  EXPECT_EQ(job.destination().line_width, 79);
-  EXPECT_EQ(job.destination().line_end, " \n");
+  EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
+  EXPECT_EQ(job().destination().kind->kind, OutputKind::kScreen);
+  EXPECT_EQ(job().destination().name, "SCRN:");
+  EXPECT_EQ(job().destination().line_width, 79);
+  EXPECT_EQ(job().destination().line_end, " \n");
   EXPECT_TRUE(console.messages_at_wait.empty());
   EXPECT_EQ(console.Row(25).substr(30, 18), "Opening file SCRN:");
   EXPECT_EQ(session.screen().CursorRow(), 1);
@@ -56,16 +58,16 @@ TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
 TEST_F(SelectOutputTest, OtherKeysBeepAndTheQuestionWaitsAgain) {
   console.Press(
       {keys::Char('4'), keys::Char('a'), keys::Scan(keys::kF1), keys::Scan('2'), keys::Char('2')});
-  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
+  EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   EXPECT_EQ(console.beeps, 4);
   ASSERT_EQ(console.messages_at_wait.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(Message(i, 20, 39), "SELECT:  (1)SCREEN  (2)PRINTER  (3)FILE");
   }
-  EXPECT_EQ(job.destination().kind->kind, OutputKind::kPrinter);
-  EXPECT_EQ(job.destination().name, "LPT1:");
-  EXPECT_EQ(job.destination().line_width, 80);
-  EXPECT_EQ(job.destination().line_end, suite.PrinterParams[3]);
+  EXPECT_EQ(job().destination().kind->kind, OutputKind::kPrinter);
+  EXPECT_EQ(job().destination().name, "LPT1:");
+  EXPECT_EQ(job().destination().line_width, 80);
+  EXPECT_EQ(job().destination().line_end, suite.PrinterParams[3]);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].bytes, "\x1B@\x0F");  // the set-up texts, no line end
 }
@@ -75,9 +77,9 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
                                   {keys::Char('x'), keys::Char(keys::kEsc)},
                                   {keys::Char('3'), keys::Char('a'), keys::Char(keys::kEsc)}}) {
     console.Press(script);
-    EXPECT_EQ(SelectOutput(job), Outcome::kAbandoned);
-    EXPECT_EQ(job.destination().kind, nullptr);
-    EXPECT_FALSE(job.output.channel.is_open());
+    EXPECT_EQ(SelectOutput(job()), Outcome::kAbandoned);
+    EXPECT_EQ(job().destination().kind, nullptr);
+    EXPECT_FALSE(job().HasOpenChannel());
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
   EXPECT_TRUE(opened.empty());
@@ -87,7 +89,7 @@ TEST_F(SelectOutputTest, EscCancelsAtTheQuestionAndInTheFileName) {
 TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   console.Press({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
   console.Type("out.txt\r");
-  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
+  EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_GE(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Message(1, 21, 38), "Enter REPORT File Name: INDEX.TXT     ");
   const Screen& editing = console.screens_at_wait[1];
@@ -95,9 +97,9 @@ TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   EXPECT_EQ(editing.At(25, 58).attr, session.RoleAttribute(role::kTextField));
   EXPECT_EQ(editing.At(25, 59).attr, session.RoleAttribute(role::kPlain));
   EXPECT_EQ(suite.FileNames[13], "OUT.TXT       ");
-  EXPECT_EQ(job.destination().name, "OUT.TXT       ");
+  EXPECT_EQ(job().destination().name, "OUT.TXT       ");
   EXPECT_EQ(opened, std::vector<std::string>{"OUT.TXT"});
-  EXPECT_EQ(job.destination().line_width, 255);
+  EXPECT_EQ(job().destination().line_width, 255);
   EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
 }
 
@@ -107,13 +109,12 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
   for (std::string_view line_end : {"\r", "\r\n"}) {
     suite.PrinterParams[3] = std::string(line_end);
     console.Type("3\r");
-    ASSERT_EQ(SelectOutput(job), Outcome::kDone);
-    EXPECT_EQ(job.destination().line_end, "\r\n");
-    job.Line("abc");
-    job.FlushWithRetry();
-    EXPECT_EQ(logs.back().bytes,
-              "\x1B@\x0F"
-              "abc\r\n");
+    ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
+    EXPECT_EQ(job().destination().line_end, "\r\n");
+    job().PrintLine("abc");
+    job().FlushWithRetry();
+    EXPECT_TRUE(logs.back().bytes.starts_with("\x1B@\x0F")) << line_end;
+    EXPECT_TRUE(logs.back().bytes.ends_with("abc\r\n")) << line_end;
   }
 }
 
@@ -121,29 +122,29 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
   suite.PrinterParams[3] = "\r";
   failing.insert("INDEX.TXT");
   console.Type("3\r 2");
-  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
+  EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(console.messages_at_wait.size(), 4u);
   // The name as the slot stores it, padding and all; the file opened has no trailing blanks.
   EXPECT_EQ(Message(2, 26, 37), "Unable to open file INDEX.TXT     ...");
   EXPECT_EQ(Message(3, 20, 7), "SELECT:");
   EXPECT_EQ(console.beeps, 1);
-  EXPECT_EQ(job.destination().kind->kind, OutputKind::kPrinter);
-  EXPECT_EQ(job.destination().name, "LPT1:");
-  EXPECT_EQ(job.destination().line_width, 80);
-  EXPECT_EQ(job.destination().line_end, suite.PrinterParams[3]);
+  EXPECT_EQ(job().destination().kind->kind, OutputKind::kPrinter);
+  EXPECT_EQ(job().destination().name, "LPT1:");
+  EXPECT_EQ(job().destination().line_width, 80);
+  EXPECT_EQ(job().destination().line_end, suite.PrinterParams[3]);
 }
 
 // A printer that fails while the set-up texts are sent: the same message, then the question;
 // the channel of the failed attempt is dropped before the next one opens.
 TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
-  job.open_channel = [this](const Destination&, std::unique_ptr<OutputStream>* out) {
+  job().SetChannelOpener([this](const Destination&, std::unique_ptr<OutputStream>* out) {
     logs.emplace_back();
     if (logs.size() == 1) logs.back().failing_calls = {1};
     *out = std::make_unique<RecordingStream>(&logs.back());
     return Status::Ok();
-  };
+  });
   console.Type("2 2");
-  EXPECT_EQ(SelectOutput(job), Outcome::kDone);
+  EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_TRUE(logs[0].cancelled);
   EXPECT_EQ(logs[1].bytes, "\x1B@\x0F");
@@ -156,7 +157,7 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
     suite.FileNames[0] = destination;
     if (destination == "LPT1:") console.Type("1");
     console.Type(" ");
-    EXPECT_EQ(SelectOutput(job), Outcome::kFailed);
+    EXPECT_EQ(SelectOutput(job()), Outcome::kFailed);
     EXPECT_EQ(console.messages_at_wait.back().substr(25, 28), "Unable to open file SCRN:...");
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -165,15 +166,15 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
 TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTheKey) {
   suite.FileNames[0] = "SCRN:";
   UseTheProgramsChannels();
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   UseExampleOptions();
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3);
   Screen printed = console.screen();
   console.Type(" ");
-  job.EndReport();
+  job().EndReport();
   ASSERT_EQ(console.messages_at_wait.size(), 1u);
   EXPECT_EQ(Message(0, 32, 16), "END of REPORT...");
   // The last lines shown stay above the message until the key, and no foot follows them.
@@ -187,15 +188,15 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3);
   log.close_status = Status::IoError("lp: exit status 1");
   console.Type("  ");
-  job.EndReport();
+  job().EndReport();
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
-  EXPECT_FALSE(job.output.channel.is_open());
+  EXPECT_FALSE(job().HasOpenChannel());
   ASSERT_EQ(console.messages_at_wait.size(), 2u);
   EXPECT_EQ(Message(0, 28, 25), "Error writing to LPT1:...");
   EXPECT_EQ(Message(1, 32, 16), "END of REPORT...");
@@ -206,27 +207,26 @@ TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   log.failing_calls = {log.calls + 1};
   console.Press({keys::Char(keys::kEsc)});
   PrintEntries(1, 3);
-  job.FlushWithRetry();
-  EXPECT_TRUE(job.page.WriteAbandoned);
+  EXPECT_FALSE(job().FlushWithRetry());
   std::string before = log.bytes;
   console.Type(" ");
-  job.EndReport();
+  job().EndReport();
   EXPECT_EQ(log.bytes, before);
   EXPECT_EQ(console.messages_at_wait.back().substr(31, 16), "END of REPORT...");
 }
 
 TEST_F(SelectOutputTest, CloseOutputDropsAChannelOfAReportThatNeverRan) {
   UseRecordedOutput(OutputKind::kPrinter);
-  job.CloseOutput();
+  job().CloseOutput();
   EXPECT_TRUE(log.cancelled);
   EXPECT_FALSE(log.closed);
-  EXPECT_FALSE(job.output.channel.is_open());
-  job.CloseOutput();  // after EndReport, or twice: nothing left to do
+  EXPECT_FALSE(job().HasOpenChannel());
+  job().CloseOutput();  // after EndReport, or twice: nothing left to do
 }
 
 // A run that stops before its end (a damaged file found while printing) keeps every line it
@@ -235,12 +235,12 @@ TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
   for (int entries : {3, 0}) {
     UseExampleOptions();
     console.Type("3\r");
-    ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+    ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
     ASSERT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = 0;
+    PrintFromTheStart();
     if (entries > 0) BeginPages();
     PrintEntries(1, entries);
-    job.CloseOutput();
+    job().CloseOutput();
     EXPECT_EQ(logs.back().cancelled, entries == 0);
     EXPECT_EQ(logs.back().closed, entries > 0);
     EXPECT_EQ(logs.back().bytes.find(EntryText(3)) != std::string::npos, entries > 0);
@@ -248,23 +248,26 @@ TEST_F(SelectOutputTest, CloseOutputKeepsTheLinesOfARunThatStoppedEarly) {
 }
 
 // A failed write is reported at the flush that failed: what comes before it has gone out, and
-// giving up there stops the print at once.
+// what was pending is dropped. A give-up in the heading does not stop the entries, but from then
+// on every line goes out at once, so that a failure is met again where it happens.
 TEST_F(SelectOutputTest, WriteErrorShowsAtTheFlushThatFailed) {
   UseExampleOptions();
   console.Type("3\r");
-  ASSERT_EQ(SelectOutput(job), Outcome::kDone);
+  ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   // The set-up texts at the open, then the heading, whose write takes its first line only.
   logs.back().failing_after = {{2, 9}};
   console.Press({keys::Char(keys::kEsc)});
   BeginPages();
-  EXPECT_TRUE(job.page.WriteAbandoned);
   ASSERT_EQ(console.messages_at_wait.size(), 3u);
   EXPECT_EQ(Message(2, 28, 34), "Error writing to INDEX.TXT     ...");
   EXPECT_EQ(logs.back().bytes, "\x1B@\x0F" + std::string(7, ' ') + "\r\n");
   PrintEntries(1, 1);
-  EXPECT_EQ(logs.back().bytes, "\x1B@\x0F" + std::string(7, ' ') + "\r\n") << "nothing after it";
+  EXPECT_EQ(last_answer, PrintAnswer::kGoOn);
+  std::string entry = EntryText(1);
+  entry.resize(static_cast<size_t>(TextWidth() - 3), ' ');
+  EXPECT_TRUE(logs.back().bytes.ends_with(entry + "REF\r\n")) << "sent without a flush";
 }
 
 }  // namespace

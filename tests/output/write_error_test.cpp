@@ -16,15 +16,14 @@ class WriteErrorTest : public OutputTest {
     log = StreamLog{};
     log.failing_calls = std::move(failing_calls);
     log.failing_after = std::move(failing_after);
+    NewJob();
     UseExampleOptions();
     UseRecordedOutput(OutputKind::kPrinter);
-    job.page = PageState{};
-    job.abandoned = false;
     EXPECT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = 0;
+    PrintFromTheStart();
     BeginPages();
     PrintEntries(1, 54 + 5);
-    job.FlushWithRetry();
+    job().FlushWithRetry();
     return log.bytes;
   }
 };
@@ -40,26 +39,25 @@ TEST_F(WriteErrorTest, RetryLosesNothingAndDoublesNothing) {
   for (const std::string& message : console.messages_at_wait) {
     EXPECT_EQ(message.substr(27, 25), "Error writing to LPT1:...");
   }
-  EXPECT_FALSE(job.page.WriteAbandoned);
+  EXPECT_EQ(last_answer, PrintAnswer::kGoOn);
   EXPECT_EQ(console.Row(25).substr(24, 30), "Printing Ancestor Report Index");
 }
 
 // Giving up drops what did not get through and stops the print at once.
 TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedFlush) {
   std::string whole = Print({});
-  size_t heading = log.writes[0].size();
+  size_t heading_bytes = log.writes[0].size();
   console.Press({keys::Char(keys::kEsc)});
   int polls_before = console.polls;
-  EXPECT_EQ(Print({}, {{2, 500}}), whole.substr(0, heading + 500));
+  EXPECT_EQ(Print({}, {{2, 500}}), whole.substr(0, heading_bytes + 500));
   // The keyboard is tested after each line of page 37, and no more once the user gave up: a key
   // typed ahead stays for the next question.
   EXPECT_EQ(console.polls - polls_before, 63);
-  EXPECT_TRUE(job.page.WriteAbandoned);
-  EXPECT_TRUE(job.abandoned);
+  EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   console.Type(" ");
-  job.EndReport();  // no page foot
-  EXPECT_EQ(log.bytes, whole.substr(0, heading + 500));
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);  // no page foot
+  EXPECT_EQ(log.bytes, whole.substr(0, heading_bytes + 500));
 }
 
 // Giving up at the eject closes the page without it, and nothing follows.
@@ -70,7 +68,7 @@ TEST_F(WriteErrorTest, GivingUpAtTheEjectClosesThePage) {
   std::string printed = Print({}, {{2, page_37_end - log.writes[0].size()}});
   EXPECT_EQ(printed.find('\f'), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 12), "Page 37   \r\n");
-  EXPECT_EQ(job.Where().page, 38);
+  EXPECT_EQ(job().Where().page, 38);
 }
 
 }  // namespace

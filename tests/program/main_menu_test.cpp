@@ -58,7 +58,7 @@ struct Program {
   void ShowMainScreen() {
     PrepareProgram(state);
     DrawMainScreen(state);
-    ShowMainValues(state);
+    ShowMainValues(state, progress);
   }
   std::string Text(int row, int column, int count) {
     std::string text;
@@ -82,6 +82,7 @@ struct Program {
   std::unique_ptr<SiblingLauncher> launcher =
       MakeHeadlessLauncher(files, "TORVANE.STA", out, [] {});
   ProgramState state{session, *launcher};
+  MenuProgress progress;  // as at start-up
 };
 
 TEST(MainScreen, FrameTitleAndFieldsInTheirRoles) {
@@ -133,7 +134,7 @@ TEST(MainScreen, AStoredNameLongerThanItsFieldNeverRunsOverTheLabels) {
   EXPECT_EQ(program.screen().At(6, 59).attr, kPlain);
 
   program.suite.FileNames[slot::kNameFile] = "A.NAM";
-  ShowMainValues(program.state);
+  ShowMainValues(program.state, program.progress);
   EXPECT_EQ(program.Text(6, 19, 14), "A.NAM         ") << "a shorter value leaves nothing behind";
 }
 
@@ -158,7 +159,7 @@ TEST(MainScreen, TheReportTypeAndTheFirstPageFollowTheReferenceFile) {
     Program program;
     dbwriter::AddToMemory(program.files, Database(c.last_page));
     program.ShowMainScreen();
-    EXPECT_TRUE(program.state.last_check_ok);
+    EXPECT_TRUE(program.progress.last_check_ok);
     EXPECT_EQ(program.Text(12, 26, 34), "Ancestor Report" + std::string(19, ' '));
     EXPECT_TRUE(program.AllIn(12, 26, 34, kShown));
     EXPECT_EQ(RecordInt16(program.state.options.working, option_position::kFP), c.first_page)
@@ -169,17 +170,17 @@ TEST(MainScreen, TheReportTypeAndTheFirstPageFollowTheReferenceFile) {
 TEST(MainScreen, OnlyAStartOrF1RunsTheChecksAndADecodedFirstPageIsKept) {
   Program program;
   program.ShowMainScreen();
-  EXPECT_FALSE(program.state.last_check_ok) << "no database yet";
+  EXPECT_FALSE(program.progress.last_check_ok) << "no database yet";
   int16_t default_first_page = RecordInt16(program.state.options.working, option_position::kFP);
 
   dbwriter::AddToMemory(program.files, Database(10));
-  program.session.LastFunctionKey = keys::kF2;
-  ShowMainValues(program.state);
+  program.progress = {.at_start_up = false, .check_files = false};  // after F2
+  ShowMainValues(program.state, program.progress);
   EXPECT_EQ(program.Text(12, 26, 15), std::string(15, ' ')) << "F2 runs no check";
 
   program.state.options.decoded.FP = 4;
-  program.session.LastFunctionKey = keys::kF1;
-  ShowMainValues(program.state);
+  program.progress = {.at_start_up = false, .check_files = true};  // after F1
+  ShowMainValues(program.state, program.progress);
   EXPECT_EQ(program.Text(12, 26, 15), "Ancestor Report");
   EXPECT_EQ(RecordInt16(program.state.options.working, option_position::kFP), default_first_page)
       << "a decoded first page other than 0 keeps the record's";

@@ -51,8 +51,7 @@ TEST(DataMessageLine, ShownAtItsColumnUntilTheKeyAndBlankedWhereItSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     MessageFixture f;
-    f.session.LastFunctionKey = 63;
-    ShowDataMessage(f.session, DataFailure(f.suite, c.message));
+    ShowDataMessage(f.session, DataFailure(f.suite, c.message), MessageMoment::kLater);
     ASSERT_EQ(f.console.messages_at_wait.size(), 1u);
     EXPECT_EQ(f.console.messages_at_wait[0], MessageRow(c.column, c.text));
     EXPECT_EQ(f.console.Row(25),
@@ -70,11 +69,12 @@ TEST(DataMessageLine, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
                {DataMessage::kNameInvalid, false}};
   for (const Case& c : cases) {
     MessageFixture f;
-    f.session.LastFunctionKey = 0;
-    ShowDataMessage(f.session, DataFailure(f.suite, c.message));
+    ShowDataMessage(f.session, DataFailure(f.suite, c.message), MessageMoment::kAtStartUp);
     EXPECT_EQ(f.console.messages_at_wait.size(), c.silent ? 0u : 1u);
     if (c.silent) {
       EXPECT_EQ(f.console.Row(25), std::string(80, 'x')) << "nothing drawn";
+      ShowDataMessage(f.session, DataFailure(f.suite, c.message), MessageMoment::kLater);
+      EXPECT_EQ(f.console.messages_at_wait.size(), 1u) << "shown once a task has run";
     }
   }
 }
@@ -83,9 +83,9 @@ TEST(DataMessageLine, AtStartUpOnlyTheOpenFailuresOfNameAndReferenceAreSilent) {
 // name is shown as it is on standard error, with its control bytes escaped.
 TEST(DataMessageLine, AFileNameWithEscapesShowsThemVisibly) {
   MessageFixture f;
-  f.session.LastFunctionKey = 63;
   f.suite.FileNames[slot::kNameFile] = "\x1b[2J\x1b[31mN.DAT";
-  ShowDataMessage(f.session, DataFailure(f.suite, DataMessage::kNameUnableToOpen));
+  ShowDataMessage(f.session, DataFailure(f.suite, DataMessage::kNameUnableToOpen),
+                  MessageMoment::kLater);
   EXPECT_EQ(f.console.Row(25), MessageRow(25, "Unable to open file \\x1b[2J\\x1b[31mN.DAT..."));
 }
 

@@ -120,7 +120,8 @@ TEST(OptionValueTextTest, StoringTypedText) {
 // The option box on a session: page 1 drawn as the main screen draws it.
 struct PagesFixture : SettingsFixture {
   PagesFixture() {
-    InitIndexOptions(session, options);  // no option file: the defaults
+    InitIndexOptions(session.files, session.suite, session.fwidth,
+                     options);  // no option file: the defaults
     session.LastFunctionKey = keys::kF4;
     ShowOptionPage(session, options);
   }
@@ -194,7 +195,7 @@ TEST(OptionPagesTest, WideValuesSurvivePagingUntouched) {
   StoreRecordInt16(f.options.working, pos::kFP, 12345);
   StoreRecordInt16(f.options.working, pos::kPW, -100);
   const OptionRecord wide = f.options.working;
-  CopyWorkingToShared(f.session, f.options);
+  CopyWorkingToShared(f.session.suite, f.options);
   f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kPgUp)});
   f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kF1)});
 

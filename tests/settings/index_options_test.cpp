@@ -156,7 +156,7 @@ TEST(InitIndexOptionsTest, SharedCopyOrDefaultsOrOptionFile) {
     }
     if (c.file) f.files.files()[kOptionFileName] = *c.file;
 
-    InitIndexOptions(f.session, f.options);
+    InitIndexOptions(f.session.files, f.session.suite, f.session.fwidth, f.options);
 
     EXPECT_EQ(RecordText(f.options.working), c.expected);
     ASSERT_GE(f.suite.ProgramOptions.size(), 5u);

@@ -1,5 +1,6 @@
 // Saving into a folder that cannot be written: the old file stays whole and readable, and the
-// failure is told. (The real folder's refusal itself is tested in tests/platform.)
+// failure is returned (the option pages tell it). (The real folder's refusal itself is tested in
+// tests/platform.)
 #include "tests/support/read_only_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +17,17 @@ namespace {
 
 TEST(ReadOnlyFolder, SavingTheOptionsKeepsTheOldFileWhichStillLoads) {
   SettingsFixture f;
-  f.session.LastFunctionKey = keys::kF4;
   OptionRecord old_record = DefaultOptionRecord(132);
   f.options.working = old_record;
-  ASSERT_TRUE(SaveOptionFile(f.session, f.options));
+  ASSERT_EQ(SaveOptionFile(f.files, f.options), OptionFileResult::kDone);
   const std::string old_file = f.files.files()[kOptionFileName];
 
   ReadOnlyFolder folder(f.files);
-  Session session{f.console, folder, f.suite};
-  session.LastFunctionKey = keys::kF4;
   f.options.working = DefaultOptionRecord(80);
-  f.console.Press({keys::Char(' ')});
-  EXPECT_FALSE(SaveOptionFile(session, f.options));
-  EXPECT_EQ(f.console.beeps, 1);
+  EXPECT_EQ(SaveOptionFile(folder, f.options), OptionFileResult::kUnableToOpen);
   EXPECT_EQ(f.files.files()[kOptionFileName], old_file);
 
-  EXPECT_TRUE(LoadOptionFile(session, f.options));
+  EXPECT_EQ(LoadOptionFile(folder, f.options), OptionFileResult::kDone);
   EXPECT_EQ(f.options.working, old_record);
 }
 

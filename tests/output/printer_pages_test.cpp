@@ -24,14 +24,21 @@ class PaginationTest : public OutputTest {
     UseRecordedOutput(OutputKind::kPrinter);
     ASSERT_EQ(Fit(11), Outcome::kDone);
     console.Type(range_keys);
-    ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
+    ASSERT_EQ(AskRange(), Outcome::kDone);
     BeginPages();
   }
 
+  // The range questions as the index task asks them, the answer given to the job.
+  Outcome AskRange() {
+    RangeChoice choice = AskPrintRange(options, dialog, job().page_range());
+    job().SetPageRange(choice.range);
+    return choice.outcome;
+  }
+
   std::string EntryLine(int margin, int n) const {
-    std::string text = Blanks(job.page.TextWidth);
+    std::string text = Blanks(TextWidth());
     text.replace(0, EntryText(n).size(), EntryText(n));
-    text.replace(static_cast<size_t>(job.page.TextWidth - 3), 3, "REF");
+    text.replace(static_cast<size_t>(TextWidth() - 3), 3, "REF");
     return Blanks(margin) + text;
   }
 
@@ -46,10 +53,10 @@ class PaginationTest : public OutputTest {
 
 TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
   StartExample("1Y");
-  EXPECT_EQ(job.page.TextWidth, 71);
-  EXPECT_EQ(job.page.ColumnGap, 2);
-  EXPECT_EQ(options.NW, 32);
-  EXPECT_EQ(job.page.range.first_page, 0);
+  EXPECT_EQ(TextWidth(), 71);
+  EXPECT_EQ(fit.gap, 2);
+  EXPECT_EQ(fit.name_width, 32);
+  EXPECT_EQ(job().page_range().first_page, 0);
   PrintEntries(1, 54 + 57 + 3);
 
   auto pages = Pages();
@@ -61,7 +68,7 @@ TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
   EXPECT_EQ(odd[2], Blanks(38) + "Torvane" + Blanks(33));  // output column 39
   EXPECT_EQ(odd[3].find("Ancestor Report Index"), 31u);    // output column 32
   EXPECT_EQ(odd[4], Blanks(7));
-  EXPECT_EQ(odd[5], Blanks(7) + job.page.HeadingLine);
+  EXPECT_EQ(odd[5], Blanks(7) + heading);
   EXPECT_EQ(odd[6], Blanks(78));
   ExpectEntries(odd, 7, 7, 1, 54);  // lines 8 to 61
   EXPECT_EQ(odd[61], Blanks(7));
@@ -71,7 +78,7 @@ TEST_F(PaginationTest, WorkedExampleOddAndEvenPagesLineByLine) {
   ASSERT_EQ(even.size(), 63u);
   EXPECT_EQ(even[0], Blanks(73));
   EXPECT_EQ(even[1], Blanks(73));
-  EXPECT_EQ(even[2], Blanks(2) + job.page.HeadingLine);
+  EXPECT_EQ(even[2], Blanks(2) + heading);
   EXPECT_EQ(even[3], Blanks(73));
   ExpectEntries(even, 4, 2, 55, 57);  // lines 5 to 61
   EXPECT_EQ(even[61], Blanks(2));
@@ -96,7 +103,7 @@ TEST_F(PaginationTest, OddPagesOnlyCountsEvenPagesWithoutWritingThem) {
   const std::vector<std::string>& third = pages[1];
   ASSERT_EQ(third.size(), 63u);
   EXPECT_EQ(third[0], Blanks(78));
-  EXPECT_EQ(third[2], Blanks(7) + job.page.HeadingLine);
+  EXPECT_EQ(third[2], Blanks(7) + heading);
   ExpectEntries(third, 4, 7, 112, 57);
   EXPECT_EQ(third[62], Blanks(37) + "Page 39" + Blanks(3));
   EXPECT_EQ(log.bytes.find("Page 38"), std::string::npos);
@@ -110,8 +117,8 @@ TEST_F(PaginationTest, FirstPageToPrintLaysOutEarlierPagesSilently) {
   console.Type("1N");
   console.Press(
       {keys::Scan(keys::kCtrlEnd), keys::Char('4'), keys::Char('0'), keys::Char(keys::kEnter)});
-  ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
-  EXPECT_EQ(job.page.range.first_page, 40);
+  ASSERT_EQ(AskRange(), Outcome::kDone);
+  EXPECT_EQ(job().page_range().first_page, 40);
   BeginPages();
   PrintEntries(1, 54 + 57 + 57 + 57);
   auto pages = Pages();
@@ -171,7 +178,7 @@ TEST_F(PaginationTest, SingleSheetMarkWaitsOnlyForThePrinter) {
     context.forms_width = 80;
     UseRecordedOutput(kind);
     ASSERT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = 0;
+    PrintFromTheStart();
     BeginPages();
     if (kind == OutputKind::kPrinter) console.Type(" ");
     PrintEntries(1, 55);
@@ -198,11 +205,11 @@ TEST_F(PaginationTest, PageNumbersAreWrittenWholeWithTheirSign) {
     UseExampleOptions();
     UseRecordedOutput(OutputKind::kPrinter);
     ASSERT_EQ(Fit(11), Outcome::kDone);
-    job.first_page_number = job.page.range.first_page = c.page;
+    NumberPagesFrom(c.page);
     BeginPages();
     PrintEntries(1, 1);
     console.Type(" ");
-    job.EndReport();
+    job().EndReport();
     std::vector<std::string> lines = Pages()[0];
     EXPECT_EQ(lines.back(), Blanks(c.margin + 30) + std::string(c.text)) << c.page;
   }
@@ -212,8 +219,8 @@ TEST_F(PaginationTest, PagesAfterTheLargestPageNumberAreStillPrinted) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.first_page_number = 32766;
-  job.page.range.first_page = 0;
+  NumberPagesFrom(32766);
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 54 + 57 + 57 + 1);
   auto pages = Pages();
@@ -227,15 +234,13 @@ TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
   options = DecodedOptions{};
   options.PW = 9;  // NW 0 and a reference column of 5: the text is 9 wide
   options.PN = true;
-  job.first_page_number = 1;
+  NumberPagesFrom(1);
   UseRecordedOutput(OutputKind::kFile);
   ASSERT_EQ(Fit(5), Outcome::kDone);
-  ASSERT_EQ(job.page.TextWidth, 9);
-  job.page.IndexTitle = "Ancestor MAP Index";
-  job.page.HeadingLine = "Name  REF";
-  job.BeginIndexPages();
+  ASSERT_EQ(TextWidth(), 9);
+  job().BeginIndexPages("Ancestor MAP Index", "Name  REF");
   console.Type(" ");
-  job.EndReport();
+  job().EndReport();
   std::vector<std::string> lines = Pages()[0];
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Torvane  ");
@@ -243,25 +248,22 @@ TEST_F(PaginationTest, NarrowPageKeepsProductNameTitleAndPageNumberWhole) {
   EXPECT_EQ(lines.back(), "Page 1    ");
 }
 
-// The margin and LineText make a line of at most 255 characters, also for a printer whose
+// The margin and the text make a line of at most 255 characters, also for a printer whose
 // forms are wider than that.
-TEST_F(PaginationTest, LineLengthBeyondLineTextIsCutToTheLineNotPastIt) {
+TEST_F(PaginationTest, LineLongerThanTheRoomAfterTheMarginIsCutToTheLineNotPastIt) {
   for (OutputKind kind : {OutputKind::kFile, OutputKind::kPrinter}) {
     log = StreamLog{};
     UseExampleOptions();
     context.forms_width = 300;
     UseRecordedOutput(kind);
     ASSERT_EQ(Fit(11), Outcome::kDone);
-    job.page.range.first_page = 0;
+    PrintFromTheStart();
     BeginPages();
     size_t before = log.writes.size();
-    job.page.line.Put(1, std::string(255, 'x'));
-    job.page.LineLength = 1000;
-    job.PrintIndexLine();
-    job.FlushWithRetry();
-    job.page.LineLength = -5;
-    job.PrintIndexLine();
-    job.FlushWithRetry();
+    job().PrintLine(std::string(kLineTextLength, 'x'));
+    job().FlushWithRetry();
+    job().PrintLine("");
+    job().FlushWithRetry();
     ASSERT_EQ(log.writes.size(), before + 2);
     EXPECT_EQ(log.writes[before], Blanks(7) + std::string(248, 'x') + "\r\n")
         << static_cast<int>(kind);
@@ -277,7 +279,7 @@ TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   context.forms_length = 2 + 1 + 3 + 3 + 1;
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 2);
   auto pages = Pages();
@@ -287,8 +289,8 @@ TEST_F(PaginationTest, ShortestFormsLengthSplitsTheFirstHeadingAndEnds) {
   EXPECT_EQ(pages[0][4], Blanks(7));  // the blank line before the column heading
   EXPECT_EQ(pages[0][5], Blanks(7));
   EXPECT_EQ(pages[0][6], Blanks(37) + "Page 37" + Blanks(3));
-  EXPECT_EQ(pages[1][2], Blanks(2) + job.page.HeadingLine);
-  EXPECT_EQ(pages[1][4], Blanks(2) + job.page.HeadingLine);  // the first page's column heading
+  EXPECT_EQ(pages[1][2], Blanks(2) + heading);
+  EXPECT_EQ(pages[1][4], Blanks(2) + heading);               // the first page's column heading
   EXPECT_EQ(pages[2][4], Blanks(7 + 71));                    // and its blank line after it
   EXPECT_EQ(pages[3][4], EntryLine(2, 1));
   EXPECT_EQ(pages[4][4], EntryLine(7, 2));
@@ -301,37 +303,37 @@ TEST_F(PaginationTest, EvenPagesOnlyEndingOnASkippedOddPageWritesNothingAfterThe
   for (int entries : {54 + 57 + 10, 54 + 10}) {
     log = StreamLog{};
     UseExampleOptions();
-    job.first_page_number = job.page.range.first_page = 1;
+    NumberPagesFrom(1);
     UseRecordedOutput(OutputKind::kPrinter);
     ASSERT_EQ(Fit(11), Outcome::kDone);
     console.Type("3Y");
-    ASSERT_EQ(AskPrintRange(job), Outcome::kDone);
+    ASSERT_EQ(AskRange(), Outcome::kDone);
     BeginPages();
     PrintEntries(1, entries);
     console.Type(" ");
-    job.EndReport();
+    job().EndReport();
     bool ended_on_odd = entries > 54 + 57;
-    EXPECT_EQ(job.Where().page, ended_on_odd ? 4 : 3);
+    EXPECT_EQ(job().Where().page, ended_on_odd ? 4 : 3);
     EXPECT_EQ(log.bytes.substr(log.bytes.size() - 14), " Page 2    \r\n\f") << entries;
     EXPECT_EQ(std::count(log.bytes.begin(), log.bytes.end(), '\f'), 1) << entries;
     EXPECT_EQ(log.bytes.find("ENTRY 1 "), std::string::npos);
   }
 }
 
-// Esc at a pause while the heading is printed, then the run goes on (the driver clears the
-// abandon state after the heading): the first entry starts from a blank line.
+// Esc at a pause while the heading is printed, then the run goes on (a give-up within the heading
+// does not stop the entries): the first entry starts from a blank line.
 TEST_F(PaginationTest, EntryAfterAnAbandonedHeadingCarriesNothingOfIt) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
-  job.page.range.first_page = 0;
+  PrintFromTheStart();
   console.PressAtPoll(1, keys::Char(' '));
   console.Press({keys::Char(keys::kEsc)});
   BeginPages();
   EXPECT_EQ(log.writes.size(), 1u);  // the first blank line only
-  job.ResumeAfterHeading();
   PrintEntries(1, 1);
-  job.FlushWithRetry();
+  EXPECT_EQ(last_answer, PrintAnswer::kGoOn);
+  job().FlushWithRetry();
   ASSERT_EQ(log.writes.size(), 2u);
   EXPECT_EQ(log.writes[1], EntryLine(7, 1) + "\r\n");
 }

@@ -3,6 +3,7 @@
 // user has given up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,24 @@
 namespace torv {
 namespace {
 
-// Records every event as a string: "L|<line>", "E|<eject>", "K" for a keyboard test, "P" for a
-// pause at the top of a page.
+// Records every event as a string: "L|<line>", "E|<eject>", "P" for a pause at the top of a
+// page. Keyboard tests are counted; one of them may give up, one may ask for a pause at the next
+// page.
 class RecordingSink : public PageSink {
  public:
   void Line(std::string_view page_line) override {
     events.push_back("L|" + std::string(page_line));
   }
   void Eject(std::string_view eject) override { events.push_back("E|" + std::string(eject)); }
-  void TestKeyboard() override {
+  PauseRequest TestKeyboard() override {
     ++keyboard_tests;
     if (give_up_at_test == keyboard_tests) abandoned = true;
+    return pause_at_test == keyboard_tests ? PauseRequest::kAtNextPage : PauseRequest::kNone;
   }
-  void PauseAtTopOfPage() override { events.emplace_back("P"); }
+  PauseRequest PauseAtTopOfPage() override {
+    events.emplace_back("P");
+    return PauseRequest::kNone;
+  }
   bool Abandoned() const override { return abandoned; }
 
   std::vector<std::string> Lines() const {
@@ -37,6 +43,7 @@ class RecordingSink : public PageSink {
   std::vector<std::string> events;
   int keyboard_tests = 0;
   int give_up_at_test = 0;
+  int pause_at_test = 0;
   bool abandoned = false;
 };
 
@@ -138,6 +145,20 @@ TEST(Paginator, NothingIsSentAfterTheUserGivesUp) {
   EXPECT_EQ(sink.Lines().back(), "   a");
   EXPECT_EQ(sink.keyboard_tests, 4);
   EXPECT_EQ(pages.page_number(), 2);
+}
+
+// A keyboard test that asks for a pause at the next page gets it once, after the page's eject
+// and before anything of the next page.
+TEST(Paginator, APauseAskedForAtAKeyboardTestComesAtTheTopOfTheNextPage) {
+  RecordingSink sink;
+  sink.pause_at_test = 4;  // after "a"
+  Paginator pages(SmallLayout(), {}, 2, sink);
+  for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) pages.PrintLine(text);
+  std::vector<std::string> expected_tail = {"E|\f", "P", "L|   " + std::string(10, ' ')};
+  auto pause = std::find(sink.events.begin(), sink.events.end(), "P");
+  ASSERT_NE(pause, sink.events.end());
+  EXPECT_EQ(std::vector<std::string>(pause - 1, pause + 2), expected_tail);
+  EXPECT_EQ(std::count(sink.events.begin(), sink.events.end(), "P"), 1);
 }
 
 }  // namespace

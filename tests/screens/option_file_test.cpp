@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "screens/option_file_messages.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace torv::testing {
 namespace {
 
-constexpr int16_t kF4 = keys::kF4;
 const std::string kInvalid = "Invalid Option File TORVRIDX.OPT...";
 const std::string kUnable = "Unable to Open TORVRIDX.OPT...";
 
@@ -38,9 +38,8 @@ OptionRecord SampleRecord() {
 
 TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
   SettingsFixture f;
-  f.session.LastFunctionKey = kF4;
   f.options.working = SampleRecord();
-  ASSERT_TRUE(SaveOptionFile(f.session, f.options));
+  ASSERT_TRUE(SaveOptionFileTelling(f.session, f.options));
 
   const std::string& bytes = f.files.files()[kOptionFileName];
   ASSERT_EQ(bytes.size(), 42u);
@@ -49,19 +48,18 @@ TEST(OptionFileTest, SaveThenLoadGivesTheRecordBack) {
   EXPECT_EQ(bytes.substr(21), RecordText(SampleRecord()));
 
   f.options.working = DefaultOptionRecord(80);
-  EXPECT_TRUE(LoadOptionFile(f.session, f.options));
+  EXPECT_TRUE(LoadOptionFileTelling(f.session, f.options));
   EXPECT_EQ(f.options.working, SampleRecord());
   EXPECT_EQ(f.console.beeps, 0);
 }
 
 TEST(OptionFileTest, LoadTakesTheSecondRecordAsItIsAndIgnoresWhatFollows) {
   SettingsFixture f;
-  f.session.LastFunctionKey = kF4;
   std::string record2;
   for (int i = 0; i < 21; ++i) record2.push_back(static_cast<char>(0xF0 + i % 16));
   f.files.files()[kOptionFileName] =
       std::string("TORVRIDX\0", 9) + std::string(12, 'x') + record2 + "more records";
-  EXPECT_TRUE(LoadOptionFile(f.session, f.options));
+  EXPECT_TRUE(LoadOptionFileTelling(f.session, f.options));
   EXPECT_EQ(RecordText(f.options.working), record2);
 }
 
@@ -85,12 +83,11 @@ TEST(OptionFileTest, InvalidFileShowsItsMessageAndChangesNothing) {
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsFixture f;
-    f.session.LastFunctionKey = kF4;
     if (c.bytes) f.files.files()[kOptionFileName] = *c.bytes;
     f.options.working = DefaultOptionRecord(80);
     f.console.Press({keys::Char('x')});
 
-    EXPECT_FALSE(LoadOptionFile(f.session, f.options));
+    EXPECT_FALSE(LoadOptionFileTelling(f.session, f.options));
 
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
     EXPECT_EQ(f.console.beeps, 1);
@@ -104,13 +101,13 @@ TEST(OptionFileTest, UnreadableOrUnwritableFileShowsUnableToOpenThenBlanksTheLin
   for (bool saving : {false, true}) {
     SCOPED_TRACE(saving ? "save" : "load");
     SettingsFixture f;
-    f.session.LastFunctionKey = kF4;
     f.files.files()[kOptionFileName] = OptionFileBytes(SampleRecord());
     f.files.failing()[kOptionFileName] = true;
     f.options.working = DefaultOptionRecord(80);
     f.console.Press({keys::Char(' ')});
 
-    bool ok = saving ? SaveOptionFile(f.session, f.options) : LoadOptionFile(f.session, f.options);
+    bool ok = saving ? SaveOptionFileTelling(f.session, f.options)
+                     : LoadOptionFileTelling(f.session, f.options);
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(f.options.working, DefaultOptionRecord(80));
@@ -123,21 +120,21 @@ TEST(OptionFileTest, UnreadableOrUnwritableFileShowsUnableToOpenThenBlanksTheLin
 
 TEST(OptionFileTest, UnableToOpenStandsFromColumn25UntilTheKey) {
   SettingsFixture f;
-  f.session.LastFunctionKey = kF4;
   f.files.files()[kOptionFileName] = "";
   f.files.failing()[kOptionFileName] = true;
   // No key: the wait throws while the message is on the line.
-  EXPECT_THROW(LoadOptionFile(f.session, f.options), ScriptUsedUp);
+  EXPECT_THROW(LoadOptionFileTelling(f.session, f.options), ScriptUsedUp);
   EXPECT_EQ(f.MessageLine(), LineWith(25, kUnable));
 }
 
-TEST(OptionFileTest, FailuresAreSilentBeforeTheFirstFunctionKey) {
+// The reader only says what became of the file; start-up, which loads it first, tells nothing.
+TEST(OptionFileTest, TheReaderSaysWhatFailedAndShowsNothing) {
   SettingsFixture f;
   f.files.files()[kOptionFileName] = "TORVRIDX";
-  EXPECT_FALSE(LoadOptionFile(f.session, f.options));
+  EXPECT_EQ(LoadOptionFile(f.files, f.options), OptionFileResult::kInvalid);
   f.files.failing()[kOptionFileName] = true;
-  EXPECT_FALSE(LoadOptionFile(f.session, f.options));
-  EXPECT_FALSE(SaveOptionFile(f.session, f.options));
+  EXPECT_EQ(LoadOptionFile(f.files, f.options), OptionFileResult::kUnableToOpen);
+  EXPECT_EQ(SaveOptionFile(f.files, f.options), OptionFileResult::kUnableToOpen);
   EXPECT_EQ(f.console.beeps, 0);
   EXPECT_EQ(f.MessageLine(), std::string(80, ' '));
 }
@@ -151,7 +148,6 @@ class RealOptionFileTest : public ::testing::Test {
     folder_ = pattern;
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
-    session_.LastFunctionKey = kF4;
   }
   void TearDown() override {
     std::filesystem::current_path(previous_);
@@ -169,12 +165,12 @@ class RealOptionFileTest : public ::testing::Test {
 
 TEST_F(RealOptionFileTest, AWriteProtectedFileIsNotSavedOver) {
   f_.options.working = SampleRecord();
-  ASSERT_TRUE(SaveOptionFile(session_, f_.options));
+  ASSERT_TRUE(SaveOptionFileTelling(session_, f_.options));
 
   ASSERT_EQ(::chmod(kOptionFileName, 0444), 0);  // refused by its mode, for the superuser too
   f_.options.working = DefaultOptionRecord(80);
   f_.console.Press({keys::Char(' ')});
-  EXPECT_FALSE(SaveOptionFile(session_, f_.options));
+  EXPECT_FALSE(SaveOptionFileTelling(session_, f_.options));
 
   EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(f_.console.messages_at_wait, std::vector<std::string>{LineWith(25, kUnable)});
@@ -186,7 +182,7 @@ TEST_F(RealOptionFileTest, AWriteProtectedFileIsNotSavedOver) {
 
 TEST_F(RealOptionFileTest, LoadNeverCreatesTheFile) {
   f_.console.Press({keys::Char(' ')});
-  EXPECT_FALSE(LoadOptionFile(session_, f_.options));
+  EXPECT_FALSE(LoadOptionFileTelling(session_, f_.options));
   EXPECT_EQ(f_.MessageLine(), LineWith(23, kInvalid));
   EXPECT_FALSE(std::filesystem::exists(kOptionFileName));
 }
@@ -195,7 +191,7 @@ TEST_F(RealOptionFileTest, ADirectoryInPlaceOfTheFileCannotBeOpened) {
   std::filesystem::create_directory(kOptionFileName);
   f_.options.working = SampleRecord();
   f_.console.Press({keys::Char(' ')});
-  EXPECT_FALSE(LoadOptionFile(session_, f_.options));
+  EXPECT_FALSE(LoadOptionFileTelling(session_, f_.options));
   EXPECT_EQ(f_.options.working, SampleRecord());
   EXPECT_EQ(f_.console.beeps, 1);
   EXPECT_EQ(f_.MessageLine(), std::string(80, ' '));  // blanked after the key
