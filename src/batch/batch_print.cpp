@@ -72,7 +72,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   if (arguments.style == PrintStyle::kBook) context.book.emplace();
   Destination destination = DestinationNamed(
       context,
-      arguments.to ? *arguments.to : TrimmedName(context.FileName(slot::kPrinterDestination)));
+      arguments.to ? *arguments.to : TrimmedName(context.suite.FileName(slot::kPrinterDestination)));
   if (context.book && destination.format != PageFormat::kBook) {
     machine.err << "torvridx: --style book writes a PDF file: give --to NAME.pdf\n"
                 << kPrintTryHelp;

@@ -1,9 +1,8 @@
-// What a data-file check or reader found wrong, as the message that tells the user. Each message
-// has its column on the message line (row 25), its text (some with the file's stored name
-// inside), whether the line is blanked again after the acknowledging key, and whether it stays
-// silent at start-up, before the first function key. The readers return the message inside a
-// Status, with the reason the file system or the record's check gave; the task that called them
-// shows it, or prints it.
+// What a data-file check or reader found wrong, as the message that tells the user: its text
+// (some with the file's stored name inside) and the file it is about. The readers return the
+// message inside a Status, with the reason the file system or the record's check gave; the task
+// that called them shows it (where and how it stands on the message line is the screens' table),
+// or prints it.
 #pragma once
 
 #include <optional>
@@ -34,13 +33,10 @@ enum class DataMessage {
 
 struct DataMessageSpec {
   DataMessage message;
-  int column;
   const char* text;   // before the file name, or the whole text
   int name_slot;      // FileNames slot of the name put after text; -1 for none
   const char* after;  // after the file name
-  bool blank_after_key;
-  bool silent_at_start_up;
-  int file_slot;  // FileNames slot of the file the message is about
+  int file_slot;      // FileNames slot of the file the message is about
 };
 
 const DataMessageSpec& SpecOf(DataMessage message);

@@ -38,11 +38,6 @@ struct PrintContext {
     return index < suite.PrinterParams.size() ? std::string_view(suite.PrinterParams[index])
                                               : std::string_view();
   }
-  // The stored file name of a slot, empty when the block holds no such slot.
-  std::string_view FileName(int slot) const {
-    if (slot < 0 || static_cast<size_t>(slot) >= suite.FileNames.size()) return {};
-    return suite.FileNames[static_cast<size_t>(slot)];
-  }
 };
 
 }  // namespace torv

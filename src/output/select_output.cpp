@@ -36,7 +36,7 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
-  std::string stored(job.context().FileName(slot::kPrinterDestination));
+  std::string stored(job.context().suite.FileName(slot::kPrinterDestination));
   bool ask = TrimmedName(stored) != kScreenDevice;
   const DestinationKind* kind = &KindOf(OutputKind::kScreen);
   for (;;) {

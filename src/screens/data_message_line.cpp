@@ -7,13 +7,6 @@
 namespace torv {
 namespace {
 
-struct DataMessageLine {
-  DataMessage message;
-  int column;
-  bool blank_after_key;     // the message does not stay on the line after the key
-  bool silent_at_start_up;  // a missing NAME or REFERENCE file is no news before the first task
-};
-
 constexpr std::array<DataMessageLine, 15> kLines = {{
     // message, column, blank after key, silent at start-up
     {DataMessage::kNameUnableToOpen, 25, false, true},
@@ -43,10 +36,14 @@ static_assert(IndexedByMessage(), "the message lines stand in the order of DataM
 
 }  // namespace
 
+const DataMessageLine& LineOf(DataMessage message) {
+  return kLines.at(static_cast<size_t>(message));
+}
+
 void ShowDataMessage(Session& session, const Status& failure, MessageMoment moment) {
   std::optional<DataMessage> message = DataMessageOf(failure);
   if (!message) return;  // every failure of the data files is one of their messages
-  const DataMessageLine& line = kLines.at(static_cast<size_t>(*message));
+  const DataMessageLine& line = LineOf(*message);
   if (line.silent_at_start_up && moment == MessageMoment::kAtStartUp) return;
   ShowMessageAndWait(session, line.column, failure.message());
   if (line.blank_after_key) BlankMessageLine(session);

@@ -10,6 +10,16 @@
 
 namespace torv {
 
+// Where and how a data message stands on the message line.
+struct DataMessageLine {
+  DataMessage message;
+  int column;
+  bool blank_after_key;     // the message does not stay on the line after the key
+  bool silent_at_start_up;  // a missing NAME or REFERENCE file is no news before the first task
+};
+
+const DataMessageLine& LineOf(DataMessage message);
+
 // When a message is shown: at start-up, before any task ran, or later.
 enum class MessageMoment { kAtStartUp, kLater };
 

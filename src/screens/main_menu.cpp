@@ -105,12 +105,12 @@ void WriteField(Session& session, const CurrentField& field, std::string_view va
 void WriteMainFields(ProgramState& state) {
   Session& session = state.session;
   const std::string values[] = {
-      std::string(session.FileName(slot::kNameFile)),
-      std::string(session.FileName(slot::kMiscFile)),
-      std::string(session.FileName(slot::kIndexFile)),
-      std::string(session.FileName(slot::kRelativeFile)),
-      std::string(session.FileName(slot::kReferenceFile)),
-      std::string(session.FileName(slot::kPrinterDestination)),
+      std::string(session.suite.FileName(slot::kNameFile)),
+      std::string(session.suite.FileName(slot::kMiscFile)),
+      std::string(session.suite.FileName(slot::kIndexFile)),
+      std::string(session.suite.FileName(slot::kRelativeFile)),
+      std::string(session.suite.FileName(slot::kReferenceFile)),
+      std::string(session.suite.FileName(slot::kPrinterDestination)),
       RightAligned(IntText(session.psetup), 1),
       RightAligned(IntText(session.fwidth), 3),
       RightAligned(IntText(session.flength), 3),

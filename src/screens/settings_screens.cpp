@@ -180,7 +180,7 @@ EntryPoint ChangePrinterParameters(Session& session) {
 
 void LoadPrinterSetup(Session& session, int n) {
   if (n < 1) return;  // no setup has that number
-  const std::string stored_name(session.FileName(slot::kPrinterSetupTable));
+  const std::string stored_name(session.suite.FileName(slot::kPrinterSetupTable));
   for (;;) {
     std::string record;
     if (ReadPrinterSetupRecord(session.files, TrimmedName(stored_name), n, &record).ok()) {

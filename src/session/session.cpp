@@ -27,9 +27,4 @@ void Session::WriteAtCursor(std::string_view text) {
 
 void Session::Beep() { console.Beep(suite.BeepFrequency, suite.BeepDuration); }
 
-std::string_view Session::FileName(int slot) const {
-  if (slot < 0 || static_cast<size_t>(slot) >= suite.FileNames.size()) return {};
-  return suite.FileNames[slot];
-}
-
 }  // namespace torv

@@ -54,8 +54,6 @@ struct Session {
   void WriteAtCursor(std::string_view text);
   // Sounds the bell with the block's beep tone.
   void Beep();
-  // The stored file name of a slot (empty when the slot does not exist).
-  std::string_view FileName(int slot) const;
 };
 
 }  // namespace torv

@@ -24,6 +24,12 @@ struct SuiteState {
   std::vector<std::string> ProgramOptions;
   std::vector<std::string> Reserved2;  // the unnamed array member, passed on byte for byte
 
+  // FileNames[slot], empty when the block holds no such slot.
+  std::string_view FileName(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= FileNames.size()) return {};
+    return FileNames[static_cast<size_t>(slot)];
+  }
+
   bool operator==(const SuiteState&) const = default;
 };
 

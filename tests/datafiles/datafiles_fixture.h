@@ -10,6 +10,7 @@
 
 #include "datafiles/database_files.h"
 #include "platform/file_system.h"
+#include "screens/data_message_line.h"
 #include "tools/dbwriter/database_writer.h"
 
 namespace torv::testing {
@@ -101,7 +102,7 @@ struct DataFixture {
     if (status.ok()) return {0, "(passed)", false};
     std::optional<DataMessage> message = DataMessageOf(status);
     if (!message) return {0, "(no data message) " + status.message(), false};
-    return {SpecOf(*message).column, status.message(), SpecOf(*message).blank_after_key};
+    return {LineOf(*message).column, status.message(), LineOf(*message).blank_after_key};
   }
 
   MemoryFileSystem memory;

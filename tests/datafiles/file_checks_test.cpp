@@ -158,7 +158,7 @@ TEST(FileChecks, OnlyTheOpenFailuresOfNameAndReferenceAreSilentAtStartUp) {
     f.memory.files().erase(c.erased);
     Status status = RunCheck(f, c.check);
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(SpecOf(DataMessageOf(status).value()).silent_at_start_up, c.silent);
+    EXPECT_EQ(LineOf(DataMessageOf(status).value()).silent_at_start_up, c.silent);
   }
 
   DataFixture invalid;
@@ -167,7 +167,7 @@ TEST(FileChecks, OnlyTheOpenFailuresOfNameAndReferenceAreSilentAtStartUp) {
   invalid.Store(bytes);
   Status status = CheckNameFile(invalid.files);
   EXPECT_EQ(invalid.MessageOf(status), (ShownMessage{30, "Invalid NAME File...", false}));
-  EXPECT_FALSE(SpecOf(DataMessageOf(status).value()).silent_at_start_up);
+  EXPECT_FALSE(LineOf(DataMessageOf(status).value()).silent_at_start_up);
 }
 
 TEST(FileChecks, PassingChecksKeepWhatTheHeadersSay) {
