@@ -1,9 +1,10 @@
 #!/bin/sh
 # Makes the book of the largest database (32767 persons, 32767 references, relationship labels
 # from the REFERENCE file) with `torvridx print --style book` and, for the same index, the pages
-# PDF (`--to INDEX.PDF`), each RUNS times (default 5) on one core (taskset, when there). Reports
-# the median time of each, their ratio (book / pages), the book's page count and the peak
-# resident memory of each. Goal for the book: at most 2 s and 64 MB.
+# PDF (`--to INDEX.PDF`), each RUNS times (default 5); both run on one thread. Reports
+# the median time of each, their ratio (book / pages), the book's page count, and for one more
+# run of each its processor time (user and system, which a loaded machine inflates less than the
+# elapsed time) and its peak resident memory. Goal for the book: at most 2 s and 64 MB.
 #   bench/book_bench.sh [BIN_DIR]     (default build/bin; RUNS=5 in the environment)
 # The peak needs GNU time (/usr/bin/time); without it that line says so.
 set -eu
@@ -15,8 +16,6 @@ for program in torvsample torvbenchstate torvridx; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-one_core=""
-command -v taskset >/dev/null 2>&1 && one_core="taskset -c 0"
 
 (cd "$work" && "$bin/torvsample" --persons 32767 --references 32767 . >/dev/null &&
   "$bin/torvbenchstate" TORVANE.STA)
@@ -27,8 +26,7 @@ make() {
   shift
   target=INDEX.PDF
   [ "$style" = book ] && target=BOOK.PDF
-  # shellcheck disable=SC2086
-  (cd "$work" && TORVANE_STATE="$work/TORVANE.STA" "$@" $one_core "$bin/torvridx" print \
+  (cd "$work" && TORVANE_STATE="$work/TORVANE.STA" "$@" "$bin/torvridx" print \
     --labels reference --style "$style" --to "$target" 2>/dev/null)
 }
 now_ns() { date +%s%N; }
@@ -60,10 +58,12 @@ awk -v p="$pages_ns" -v b="$book_ns" -v r="$runs" -v n="${book_pages:-?}" \
 }'
 for style in pages book; do
   if [ -x /usr/bin/time ]; then
-    make "$style" /usr/bin/time -o "$work/peak" -f %M
-    awk -v k="$(tail -1 "$work/peak")" -v s="$style" \
-      'BEGIN { printf "peak memory of the %s: %d KiB (%.1f MB)%s\n", s, k, k / 1024, s == "book" ? "; goal at most 64 MB" : "" }'
+    make "$style" /usr/bin/time -o "$work/peak" -f "%M %U %S"
+    tail -1 "$work/peak" | awk -v s="$style" '{
+      printf "%s: processor time %.2f s, peak memory %d KiB (%.1f MB)%s\n", s, $2 + $3, $1,
+        $1 / 1024, s == "book" ? "; goals at most 2 s and 64 MB" : ""
+    }'
   else
-    echo "peak memory of the $style: not measured (GNU time, package time, is not installed)"
+    echo "$style: processor time and peak memory not measured (GNU time, package time, is not installed)"
   fi
 done
