@@ -4,16 +4,22 @@
 # compares its time with the copy floor: copying the input files and writing an output of the
 # same size with cat. Each print run is paired with a copy run right after it; the report gives
 # the median print and copy times of RUNS pairs and the median of the pairs' ratios (target: at
-# most 1.5), the print's peak resident memory (target: at most 10 MB) and its system calls by
+# most 1.5), the print's peak resident memory (target: at most 6 MB) with the libraries it
+# loaded that only a PDF needs (target: none), its instructions per entry over the whole print
+# and past the start-up (target: at most 1,200 over the whole print) and its system calls by
 # kind. The same print with SAMPLE.NAM padded to 1 GB (a sparse file) must print the same index
-# with the same peak.
-#   bench/print_index_bench.sh [BIN_DIR]     (default build/bin; RUNS=9 in the environment)
-# The peak needs GNU time (/usr/bin/time), the system calls strace; without them those lines say
-# so and the rest is measured.
+# with the same peak. Last, the start-up: a run that ends at its first key (Esc at the main
+# menu) against /bin/true started with the same environment, as medians of RUNS rounds of
+# STARTS starts each.
+#   bench/print_index_bench.sh [BIN_DIR]     (default build/bin; RUNS=9, STARTS=20 in the
+#                                             environment)
+# The peak needs GNU time (/usr/bin/time), the instructions perf or valgrind, the system calls
+# strace; without them those lines say so and the rest is measured.
 set -eu
 
 bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-9}
+starts=${STARTS:-20}
 for program in torvsample torvbenchstate torvridx-headless; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
 done
@@ -48,7 +54,7 @@ peak_kib() {
 }
 show_peak() {
   if [ -n "$2" ]; then
-    awk -v k="$2" -v w="$1" 'BEGIN { printf "%s: %d KiB (%.1f MB; target at most 10 MB)\n", w, k, k / 1024 }'
+    awk -v k="$2" -v w="$1" 'BEGIN { printf "%s: %d KiB (%.1f MB; target at most 6 MB)\n", w, k, k / 1024 }'
   else
     echo "$1: not measured (GNU time, package time, is not installed)"
   fi
@@ -89,6 +95,47 @@ awk -v p="$print_ns" -v c="$copy_ns" -v q="$ratio" -v s="$size" -v l="$lines" -v
 }'
 show_peak "peak memory of the print" "$(peak_kib "$db")"
 
+# The libraries the dynamic loader brought in for the text print, at its start or later.
+pdf_libraries='libcairo|libpixman|libfreetype|libfontconfig|libpng|libpango|libharfbuzz|libglib'
+rm -f "$work"/loader.*
+print_index "$db" env LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loader"
+loaded=$(cat "$work"/loader.* 2>/dev/null | sed -n 's/.*file=\([^ ;]*\).*/\1/p' |
+  grep -Eo "($pdf_libraries)[^/]*$" | sort -u | tr '\n' ' ')
+echo "libraries of the PDF writers loaded by the text print: ${loaded:-none} (target: none)"
+
+# instructions FOLDER SCRIPT: the user-space instructions of one run of SCRIPT in FOLDER, or
+# nothing without a counter that works here (perf's counters are missing in many machines).
+instructions() {
+  if perf stat -x, -e instructions:u -o "$work/perf" true 2>/dev/null &&
+    grep -q '^[0-9]' "$work/perf"; then
+    (cd "$1" && TORVANE_STATE="$1/TORVANE.STA" perf stat -x, -e instructions:u -o "$work/perf" \
+      "$bin/torvridx-headless" "$2" >/dev/null) && awk -F, '/instructions/ { print $1 }' "$work/perf"
+  elif command -v valgrind >/dev/null 2>&1; then
+    (cd "$1" && TORVANE_STATE="$1/TORVANE.STA" valgrind --tool=callgrind \
+      --callgrind-out-file=/dev/null "$bin/torvridx-headless" "$2" >/dev/null 2>"$work/callgrind")
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind"
+  fi
+}
+echo Esc > "$db/esc.txt"
+print_instructions=$(instructions "$db" keys.txt)
+start_instructions=$(instructions "$db" esc.txt)
+# Every person with a reference has an entry; torvridx print counts them.
+entries=32767
+if [ -x "$bin/torvridx" ]; then
+  summary=$(cd "$db" && TORVANE_STATE="$db/TORVANE.STA" "$bin/torvridx" print --labels reference \
+    --to SUMMARY.TXT 2>&1 || true)
+  counted=$(echo "$summary" | sed -n 's/.*: \([0-9]*\) persons,.*/\1/p')
+  [ -n "$counted" ] && entries=$counted
+fi
+if [ -n "$print_instructions" ] && [ -n "$start_instructions" ]; then
+  awk -v p="$print_instructions" -v s="$start_instructions" -v e="$entries" 'BEGIN {
+    printf "instructions of the print: %d, of a run that ends at its first key: %d\n", p, s
+    printf "instructions per entry (%d entries): %.0f over the whole print (target at most 1200), %.0f past the start-up\n", e, p / e, (p - s) / e
+  }'
+else
+  echo "instructions per entry: not counted (neither perf nor valgrind can count here)"
+fi
+
 if command -v strace >/dev/null 2>&1 &&
   print_index "$db" strace -f -c -o "$work/strace" 2>/dev/null; then
   echo "system calls of the print, all and the most frequent kinds:"
@@ -106,3 +153,31 @@ padded_peak=$(peak_kib "$padded")
 cmp -s "$db/INDEX.TXT" "$padded/INDEX.TXT" ||
   { echo "the padded NAME file printed another index" >&2; exit 1; }
 show_peak "peak memory with SAMPLE.NAM padded to 1 GB (same index)" "$padded_peak"
+
+# The start-up: STARTS runs that end at the first key, then STARTS of /bin/true with the same
+# environment, RUNS times; each round gives the time of one start of each.
+: > "$work/starts"
+i=0
+while [ "$i" -lt "$runs" ]; do
+  start=$(now_ns)
+  n=0
+  while [ "$n" -lt "$starts" ]; do
+    (cd "$db" && TORVANE_STATE="$db/TORVANE.STA" "$bin/torvridx-headless" esc.txt >/dev/null)
+    n=$((n + 1))
+  done
+  middle=$(now_ns)
+  n=0
+  while [ "$n" -lt "$starts" ]; do
+    (cd "$db" && TORVANE_STATE="$db/TORVANE.STA" /bin/true esc.txt)
+    n=$((n + 1))
+  done
+  end=$(now_ns)
+  echo "$(((middle - start) / starts)) $(((end - middle) / starts))" >> "$work/starts"
+  i=$((i + 1))
+done
+start_ns=$(awk '{ print $1 }' "$work/starts" | median)
+true_ns=$(awk '{ print $2 }' "$work/starts" | median)
+start_ratio=$(awk '{ printf "%.6f\n", $1 / $2 }' "$work/starts" | median)
+awk -v s="$start_ns" -v t="$true_ns" -v q="$start_ratio" -v r="$runs" -v n="$starts" 'BEGIN {
+  printf "start-up to the first key (median of %d rounds of %d): %.2f ms, /bin/true %.2f ms, ratio %.2fx\n", r, n, s / 1e6, t / 1e6, q
+}'

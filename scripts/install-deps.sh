@@ -41,6 +41,7 @@ install_missing -- libicu-dev
 # The index as a book: Pango's text layout on cairo, the book's face (EB Garamond), and qpdf,
 # which reads the book's bookmarks and page labels back in the tests.
 install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
-# GNU time and strace, for the peak memory and the system calls that bench/print_index_bench.sh
-# reports.
-install_missing -- time strace
+# GNU time, strace and valgrind, for the peak memory, the system calls and the instructions per
+# entry that bench/print_index_bench.sh reports (valgrind counts where perf's counters are not
+# available).
+install_missing -- time strace valgrind

@@ -1,6 +1,5 @@
 #include "batch/book_request.h"
 
-#include "book/book_font.h"
 #include "platform/paper.h"
 
 namespace torv {
@@ -23,8 +22,7 @@ Status ResolveBookRequest(const BookArguments& request, FileSystem& files, BookC
     }
     resolved.headnote = text;
   }
-  Status found = ResolveBookFamily(request.font.value_or(""), &resolved.font_family);
-  if (!found.ok()) return found;
+  resolved.font_family = request.font.value_or("");
   *choice = std::move(resolved);
   return Status::Ok();
 }

@@ -2,31 +2,37 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <iterator>
+#include <cstring>
 #include <string_view>
 
+#include "index/decimal_digits.h"
 #include "session/month_names.h"
 
 namespace torv {
 
 std::string FormatDate(int16_t year, int16_t month_day) {
-  // Eleven characters stay within the string's own storage; the parts are written in place.
   std::string date(kDateWidth, ' ');
-  if (year == 0 && month_day == 0) return date;
+  WriteDate(year, month_day, date.data());
+  return date;
+}
+
+void WriteDate(int16_t year, int16_t month_day, char* out) {
+  static constexpr char kBlankDate[kDateWidth + 1] = "           ";
+  std::memcpy(out, kBlankDate, kDateWidth);
+  if (year == 0 && month_day == 0) return;
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
-  if (year > 0 && year < 9999) {
-    char digits[4];
-    char* end = std::to_chars(std::begin(digits), std::end(digits), year).ptr;
-    std::copy(digits, end, date.end() - (end - digits));
+  if (year > 0 && year < 9999) DigitsBefore(out + kDateWidth, static_cast<uint32_t>(year));
+  if (month >= 0 && month <= 12) {
+    std::string_view name = MonthName(month);  // three letters
+    out[3] = name[0];
+    out[4] = name[1];
+    out[5] = name[2];
   }
-  if (month >= 0 && month <= 12) date.replace(3, 3, MonthName(month));
   if (day > 0) {
-    date[1] = static_cast<char>('0' + day % 10);
-    if (day >= 10) date[0] = static_cast<char>('0' + day / 10);
+    out[1] = static_cast<char>('0' + day % 10);
+    if (day >= 10) out[0] = static_cast<char>('0' + day / 10);
   }
-  return date;
 }
 
 char DateMark(uint8_t date_marks, DateMarkBits bits) {

@@ -1,11 +1,13 @@
 #include "index/index_columns.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "index/date_text.h"
+#include "index/decimal_digits.h"
 #include "index/name_text.h"
 #include "index/relationship_label.h"
-#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -17,11 +19,12 @@ constexpr int kNameEntryExtra = 2;    // an entry's name column is NW + 2 wide
 constexpr size_t kRidDigits = 5;
 constexpr size_t kYearOnly = kDateWidth - 4;  // where the year starts in a whole date
 
-// Writes text from `position`, leaving out whatever would pass the cell's last position.
+// Writes text from `position` (1 or more), leaving out whatever would pass the cell's last
+// position.
 void Put(const EntryCell& cell, int position, std::string_view text) {
   int room = cell.last - position + 1;
-  if (room <= 0) return;
-  cell.line.Put(position, text.substr(0, std::min<size_t>(text.size(), room)));
+  if (room <= 0 || position < 1) return;
+  std::memcpy(cell.columns + (position - 1), text.data(), std::min<size_t>(text.size(), room));
 }
 
 void PlaceName(const EntryCell& cell) {
@@ -30,8 +33,9 @@ void PlaceName(const EntryCell& cell) {
 
 // The date (or its year alone) and its mark in the column's last position.
 void PlaceDate(const EntryCell& cell, int16_t year, int16_t month_day, DateMarkBits bits) {
-  std::string date = FormatDate(year, month_day);
-  std::string_view shown(date);
+  char date[kDateWidth];
+  WriteDate(year, month_day, date);
+  std::string_view shown(date, kDateWidth);
   Put(cell, cell.start, cell.options.OY ? shown.substr(kYearOnly) : shown);
   char mark = DateMark(cell.person.date_marks, bits);
   Put(cell, cell.start + cell.width - 2, std::string_view(&mark, 1));
@@ -52,8 +56,13 @@ void PlaceSex(const EntryCell& cell) {
 // at most five digits. A number of six characters (-10000 and below) takes the blank too rather
 // than losing its sign.
 void PlaceRid(const EntryCell& cell) {
-  std::string number = std::to_string(cell.person.RID);
-  Put(cell, cell.start, RightAligned(number, std::max(kRidDigits, number.size())));
+  char text[12];
+  char* end = std::end(text);
+  char* first = DigitsBefore(end, Magnitude(cell.person.RID));
+  if (cell.person.RID < 0) *--first = '-';
+  size_t length = static_cast<size_t>(end - first);
+  int blanks = static_cast<int>(std::max(kRidDigits, length) - length);
+  Put(cell, cell.start + blanks, std::string_view(first, length));
 }
 
 constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{

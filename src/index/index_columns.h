@@ -17,16 +17,16 @@
 
 #include "datafiles/database_files.h"
 #include "index/column_layout.h"
-#include "output/line_text.h"
 #include "output/page_fit.h"
 #include "settings/index_options.h"
 
 namespace torv {
 
 // What an entry line shows a column from, and where: the column's `width` positions from
-// `start`, nothing past `last`.
+// `start`, nothing past `last`. The columns are composed together, over blanks, in `columns`
+// (positions 1 to `last`), which goes into the line in one piece.
 struct EntryCell {
-  LineText& line;
+  char* columns;
   int start;
   int width;
   int last;

@@ -1,6 +1,7 @@
 #include "index/index_entry.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,35 +41,41 @@ class EntryLine {
       : run_(run), line_(run.line), options_(run.options), person_(person) {
     int width = std::min(run.fit.text_width, kLineTextLength);
     reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
-    columns_end_ = (options_.RL ? run_.RelationColumn : reference_start_) - 1;
+    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
+                              kLineTextLength);
   }
 
+  // The columns are composed in one piece, over blanks, and put into the line at once.
   void PlaceColumns(const NameText& name) {
+    std::memset(columns_, ' ', static_cast<size_t>(columns_end_));
     for (IndexColumn column : run_.columns.order) Place(column, name);
+    line_.Put(1, std::string_view(columns_, static_cast<size_t>(columns_end_)));
   }
 
   void PutLabel() {
     if (!options_.RL) return;
-    const Relationship& pair = run_.relationship;
     PutWithin(line_, run_.RelationColumn,
-              RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,
-                                static_cast<char>(person_.sex), options_.RR),
+              run_.labels.Of(run_.relationship, static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
   }
 
-  // The first reference ends at the line's last position but one. A text longer than the column
-  // may take the blanks before it, keeping one blank after whatever stands there.
+  // The first reference ends at the line's last position but one, right-aligned in its column.
+  // A text longer than the column may take the blanks before it, keeping one blank after
+  // whatever stands there.
   void PutFirstReference() {
-    int last = reference_start_ + static_cast<int>(run_.ReferenceColumn.size()) - 1;
+    int column_width = static_cast<int>(run_.ReferenceColumn.size());
+    int last = reference_start_ + column_width - 1;
     const std::string& text = run_.reference_text;
-    if (text.size() <= run_.ReferenceColumn.size()) {
+    int length = static_cast<int>(text.size());
+    if (length <= column_width) {
       line_.Put(reference_start_, run_.ReferenceColumn);
+      line_.Put(last + 1 - length, text);
       return;
     }
     int free_from = reference_start_;
     while (free_from > 1 && line_.At(free_from - 1) == ' ') --free_from;
     if (free_from > 1) ++free_from;  // one blank after what stands before
-    int start = std::max(last + 1 - static_cast<int>(text.size()), free_from);
+    int start = std::max(last + 1 - length, free_from);
     line_.Put(start, Tail(text, last - start + 1));
   }
 
@@ -79,11 +86,10 @@ class EntryLine {
     const IndexColumnRow& row = RowOf(column);
     int name_width = run_.fit.name_width;
     int width = EntryWidthOf(row, options_, name_width);
-    row.place({line_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
+    row.place(
+        {columns_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
     p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
   }
-
-  void Put(int position, std::string_view text) { PutWithin(line_, position, text, columns_end_); }
 
   IndexRun& run_;
   LineText& line_;
@@ -92,6 +98,7 @@ class EntryLine {
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
   int columns_end_ = 0;
+  char columns_[kLineTextLength];  // positions 1 to columns_end_
 };
 
 constexpr int kOtherReferencesEnd =

@@ -38,10 +38,11 @@ struct IndexRun {
 
   // Labels from the RelationshipTable rather than from the REFERENCE records.
   bool RelationshipsFromTable = false;
-  // type.reference_width characters: the last reference text, right-aligned.
+  // type.reference_width blanks: the column the first reference stands right-aligned in.
   std::string ReferenceColumn;
   std::string reference_text;  // the last reference text whole
   Relationship relationship;   // the pair of the last reference
+  RelationshipLabels labels;   // the labels met so far
   // Built by ComposeHeading for the run.
   ColumnLayout columns;
   int RelationColumn = 0;

@@ -1,7 +1,7 @@
 #include "index/reference_text.h"
 
 #include <array>
-#include <charconv>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -9,8 +9,8 @@
 
 #include "datafiles/relationship_table.h"
 #include "index/chart_reference.h"
+#include "index/decimal_digits.h"
 #include "index/index_run.h"
-#include "session/text_fields.h"
 
 namespace torv {
 namespace {
@@ -19,66 +19,84 @@ namespace {
 constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
                                                           "S", "SF", "SM", "CS"};
 
-// Appends the decimal digits of |n|, at least min_digits of them (5 with 2 gives 05).
-void AppendDigits(std::string& text, int64_t n, std::ptrdiff_t min_digits = 1) {
-  uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  char digits[20];
-  char* end = std::to_chars(std::begin(digits), std::end(digits), magnitude).ptr;
-  if (end - digits < min_digits) text.append(static_cast<size_t>(min_digits - (end - digits)), '0');
-  text.append(digits, end);
-}
+// The longest text of the numbered forms: "(sp)32768-32768", "32768-32768 SF".
+constexpr size_t kLongestNumberedText = 16;
 
-std::string NumberedText(const ReferenceRecord& record, bool descendant_chart) {
-  int64_t first = record.first_number;
-  if (descendant_chart) first = record.first_number < 0 ? -int64_t{record.offset4} : record.offset4;
-  int64_t second = record.second_number;
-  std::string text;
-  if (first == 0 && !descendant_chart) {
-    text += second >= -9 ? ' ' : '-';
-    AppendDigits(text, second, second >= -9 ? 2 : 1);
-    return text;
+// Writes a numbered form's text from the start of a buffer of kLongestNumberedText characters.
+class NumberedWriter {
+ public:
+  explicit NumberedWriter(char* out) : start_(out), end_(out) {}
+
+  void Char(char c) { *end_++ = c; }
+  void Text(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
+  // The decimal digits of |n| (at most five of an int16), at least min_digits of them (5 with 2
+  // gives 05).
+  void Digits(int32_t n, int min_digits = 1) {
+    char digits[10];
+    char* first = DigitsBefore(std::end(digits), Magnitude(n));
+    for (int count = static_cast<int>(std::end(digits) - first); count < min_digits; ++count) {
+      *--first = '0';
+    }
+    end_ = std::copy(first, std::end(digits), end_);
   }
-  if (first < 0) text += "(sp)";
-  AppendDigits(text, first);
-  text += '-';
-  AppendDigits(text, second, 2);
-  return text;
+  size_t length() const { return static_cast<size_t>(end_ - start_); }
+
+ private:
+  char* start_;
+  char* end_;
+};
+
+void WriteNumbered(const ReferenceRecord& record, bool descendant_chart, NumberedWriter& text) {
+  int32_t first = record.first_number;
+  if (descendant_chart) first = record.first_number < 0 ? -int32_t{record.offset4} : record.offset4;
+  int32_t second = record.second_number;
+  if (first == 0 && !descendant_chart) {
+    text.Char(second >= -9 ? ' ' : '-');
+    text.Digits(second, second >= -9 ? 2 : 1);
+    return;
+  }
+  if (first < 0) text.Text("(sp)");
+  text.Digits(first);
+  text.Char('-');
+  text.Digits(second, 2);
 }
 
-std::string FamilyGroupText(const ReferenceRecord& record) {
-  int64_t first = record.first_number;
-  int64_t second = record.second_number;
+void WriteFamilyGroup(const ReferenceRecord& record, NumberedWriter& text) {
+  int32_t first = record.first_number;
+  int32_t second = record.second_number;
   if (second == 0) {
     second = first;
     first = 0;
   }
-  std::string text;
   if (first != 0) {
-    AppendDigits(text, first);
-    text += '-';
+    text.Digits(first);
+    text.Char('-');
   }
-  AppendDigits(text, second);
+  text.Digits(second);
   if (record.offset2 >= 0 && record.offset2 < static_cast<int>(kRoleLetters.size())) {
-    text += ' ';
-    text += kRoleLetters[record.offset2];
+    text.Char(' ');
+    text.Text(kRoleLetters[record.offset2]);
   }
-  return text;
+}
+
+// The text of a record of a numbered form (any but the chart position) at `out`, which holds
+// kLongestNumberedText characters; returns its length.
+size_t WriteNumberedText(const ReferenceRecord& record, ReferenceForm form, char* out) {
+  NumberedWriter text(out);
+  if (form == ReferenceForm::kFamilyGroup) {
+    WriteFamilyGroup(record, text);
+  } else {
+    WriteNumbered(record, form == ReferenceForm::kDescendantChart, text);
+  }
+  return text.length();
 }
 
 }  // namespace
 
 std::string ReferenceTextOf(const ReferenceRecord& record, ReferenceForm form) {
-  switch (form) {
-    case ReferenceForm::kChartPosition:
-      return ChartReferenceOf(record.ancestor_number).text;
-    case ReferenceForm::kFamilyGroup:
-      return FamilyGroupText(record);
-    case ReferenceForm::kDescendantChart:
-      return NumberedText(record, true);
-    case ReferenceForm::kNumbers:
-      break;
-  }
-  return NumberedText(record, false);
+  if (form == ReferenceForm::kChartPosition) return ChartReferenceOf(record.ancestor_number).text;
+  char text[kLongestNumberedText];
+  return std::string(text, WriteNumberedText(record, form, text));
 }
 
 Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm form) {
@@ -102,11 +120,17 @@ Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_
   Status status = ReadReferenceRecord(run.files, run.report, record, &read);
   if (!status.ok()) return status;
   ReferenceForm form = run.type.reference_form;
-  run.reference_text = ReferenceTextOf(read, form);
-  RightAlignInto(run.ReferenceColumn, run.reference_text);
   bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
-  run.relationship =
-      from_table ? TableRelationship(run.files.RelationshipTable, rid) : RecordRelationship(read, form);
+  if (form == ReferenceForm::kChartPosition) {
+    ChartReference chart = ChartReferenceOf(read.ancestor_number);
+    run.reference_text = std::move(chart.text);
+    run.relationship = {-chart.generation, -chart.generation};
+  } else {
+    char text[kLongestNumberedText];
+    run.reference_text.assign(text, WriteNumberedText(read, form, text));
+    run.relationship = RecordRelationship(read, form);
+  }
+  if (from_table) run.relationship = TableRelationship(run.files.RelationshipTable, rid);
   *length = static_cast<int>(run.reference_text.size());
   *chain = read.chain;
   return Status::Ok();

@@ -22,10 +22,9 @@ Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm for
 // The pair of a RID in the RelationshipTable; a RID outside the table has none (0, 0).
 Relationship TableRelationship(const std::vector<int16_t>& table, int rid);
 
-// Reads reference record |record|, leaves its text right-aligned in run.ReferenceColumn (a text
-// longer than the column keeps its last characters there; run.reference_text holds it whole),
-// sets run.relationship for the person with `rid`, and returns the text's length in *length and
-// the record's chain field in *chain. Fails when the reader refused the record.
+// Reads reference record |record|, leaves its text in run.reference_text, sets run.relationship
+// for the person with `rid`, and returns the text's length in *length and the record's chain
+// field in *chain. Fails when the reader refused the record.
 Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain);
 
 }  // namespace torv

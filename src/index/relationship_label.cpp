@@ -1,5 +1,6 @@
 #include "index/relationship_label.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -58,6 +59,24 @@ std::string RelationshipLabel(int ancestor_generation, int person_generation, ch
   std::string label = ComposeLabel(ancestor_generation, person_generation, sex, civil);
   label.resize(kLabelWidth, ' ');
   return label;
+}
+
+std::string_view RelationshipLabels::Of(const Relationship& pair, char sex, bool civil) {
+  bool male = sex == 'M';
+  // The generations of one report lie close together: their low bits tell the pairs apart.
+  uint32_t key = (static_cast<uint32_t>(pair.AncestorGeneration) & 0xF) << 4 |
+                 (static_cast<uint32_t>(pair.PersonGeneration) & 0x7) << 1 | (male ? 1u : 0u);
+  Slot& slot = slots_[key % kSlots];
+  if (!slot.filled || slot.pair != pair || slot.male != male || slot.civil != civil) {
+    std::string label = RelationshipLabel(pair.AncestorGeneration, pair.PersonGeneration,
+                                          male ? 'M' : 'F', civil);
+    std::copy_n(label.data(), kLabelWidth, slot.text.data());
+    slot.pair = pair;
+    slot.male = male;
+    slot.civil = civil;
+    slot.filled = true;
+  }
+  return std::string_view(slot.text.data(), kLabelWidth);
 }
 
 }  // namespace torv

@@ -2,9 +2,10 @@
 
 namespace torv {
 
-Status MakeBookPageWriter(const BookSetup& setup, std::unique_ptr<PageWriter>* out) {
+Status MakeBookPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>* out) {
+  if (!setup.book) return Status::Invalid("the book has no setup");
   std::unique_ptr<BookWriter> book;
-  if (Status made = MakeBookWriter(setup, &book); !made.ok()) return made;
+  if (Status made = MakeBookWriter(*setup.book, &book); !made.ok()) return made;
   *out = std::make_unique<BookPageWriter>(std::move(book));
   return Status::Ok();
 }

@@ -1,17 +1,20 @@
 // The index set as a book, as a print run's page writer: it takes the entries, leaves the text
 // pages' lines, and makes the whole book at the end (book/book_writer.h). A book that is not
-// finished is no book. MakeBookPageWriter is the one call that needs the book's libraries.
+// finished is no book. It lives in the PDF writers' module (output/pdf_writers.h), with the
+// book's libraries.
 #pragma once
 
 #include <memory>
 
 #include "book/book_writer.h"
 #include "output/page_writer.h"
+#include "output/pdf_writers.h"
 
 namespace torv {
 
-// Fails as MakeBookWriter does.
-Status MakeBookPageWriter(const BookSetup& setup, std::unique_ptr<PageWriter>* out);
+// The module's book row: the writer for setup.book. Fails without one, and as MakeBookWriter
+// does.
+Status MakeBookPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>* out);
 
 class BookPageWriter : public PageWriter {
  public:

@@ -1,6 +1,6 @@
 #include "output/book_pages.h"
 
-#include "output/book_page_writer.h"
+#include "output/pdf_writers.h"
 #include "platform/collation_locale.h"
 #include "platform/cp437.h"
 #include "program_version.h"
@@ -42,7 +42,9 @@ Status MakeBookPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out)
   book.name_order = setup.name_order;
   book.collation_locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
-  return MakeBookPageWriter(book, out);
+  PdfPageSetup pdf;
+  pdf.book = book;
+  return MakePdfWriter(kBookFormat, pdf, out);
 }
 
 }  // namespace torv

@@ -11,23 +11,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "output/page_writer.h"
-#include "platform/paper.h"
+#include "output/pdf_writers.h"
 #include "platform/status.h"
 
 namespace torv {
-
-struct PdfPageSetup {
-  int forms_width = 80;   // columns of the forms
-  int forms_length = 66;  // lines per page
-  std::string title;      // the document's title, in the PC character set: the index title
-  std::string creator;    // the program and its version, e.g. "torvridx 1.0.0"
-  std::string font_file;  // the monospaced font; empty: the one the machine's fonts offer
-  std::optional<Paper> paper;  // empty: the system's paper
-};
 
 // A writer for one print run. Fails (without a writer) when the forms are less than one column
 // or line, when no monospaced font is found, or when the font fails its check; the message says

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/pdf_page_writer.h"
+#include "output/pdf_writers.h"
 #include "program_version.h"
 
 namespace torv {
@@ -13,7 +13,7 @@ Status MakePdfPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) 
   pdf.forms_length = setup.context.forms_length;
   pdf.title = std::string(setup.title);
   pdf.creator = std::string("torvridx ") + kProgramVersion;
-  return MakePdfPageWriter(pdf, out);
+  return MakePdfWriter(kPdfPagesFormat, pdf, out);
 }
 
 }  // namespace torv

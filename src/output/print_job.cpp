@@ -79,10 +79,13 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   output_.channel = OutputChannel(std::move(stream));
   output_.channel.WatchWaits(static_cast<WaitWatcher*>(this));
   output_.lines_sent = false;
-  // A PDF without its font cannot be made: the destination does not open.
+  // A PDF without its writers or its font cannot be made: the destination is refused.
   Status started = MakePageWriter({context_, output_.destination, type_.index_title, type_.code,
                                    options_.FP, name_order_},
                                   &output_.writer);
+  if (!started.ok()) {
+    started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
+  }
   if (started.ok()) {
     output_.writer->Begin(output_.channel.pending());
     // A printer off line shows here.

@@ -33,6 +33,16 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
   return job.StartOutput(destination, std::move(stream));
 }
 
+// A destination whose pages cannot be made is refused with the reason; any other failure is
+// the destination's own "Unable to open".
+void TellOpenFailure(PrintJob& job, const Destination& destination, const Status& opened) {
+  if (opened.message_id() == message::kPagesCannotBeMade) {
+    job.dialog().ShowRefusal({1, opened.message()});
+  } else {
+    job.dialog().ShowOpenFailure(destination.name, opened);
+  }
+}
+
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
@@ -51,7 +61,7 @@ Outcome SelectOutput(PrintJob& job) {
     Destination destination = ResolveDestination(job.context(), *kind, *name);
     Status opened = OpenAndPrepare(job, destination);
     if (opened.ok()) return Outcome::kDone;
-    job.dialog().ShowOpenFailure(destination.name, opened);
+    TellOpenFailure(job, destination, opened);
     if (kind->screen) return Outcome::kFailed;
     ask = true;
   }
@@ -60,7 +70,7 @@ Outcome SelectOutput(PrintJob& job) {
 Outcome OpenGivenOutput(PrintJob& job, const Destination& destination) {
   Status opened = OpenAndPrepare(job, destination);
   if (opened.ok()) return Outcome::kDone;
-  job.dialog().ShowOpenFailure(destination.name, opened);
+  TellOpenFailure(job, destination, opened);
   return Outcome::kFailed;
 }
 

@@ -3,6 +3,7 @@
 // else; the layers above keep the reason when they tell the failure in their own words.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,8 +27,8 @@ class Status {
   // how to show it; see message_id().
   static Status Retold(const Status& cause, int id, std::string message) {
     Status status(cause.ok() ? Code::kInvalid : cause.code(), std::move(message));
-    status.cause_ = cause.message();
-    status.message_id_ = id;
+    status.state_->cause = cause.message();
+    status.state_->message_id = id;
     return status;
   }
 
@@ -35,24 +36,44 @@ class Status {
   // party itself said about it (a command's own error text, the system's reason for a failed
   // open or read), for the user to read beside the program's message.
   Status WithCause(std::string cause) && {
-    cause_ = std::move(cause);
+    if (!state_) state_ = std::make_unique<State>();
+    state_->cause = std::move(cause);
     return std::move(*this);
   }
 
-  bool ok() const { return code_ == Code::kOk; }
-  Code code() const { return code_; }
-  const std::string& message() const { return message_; }
-  const std::string& cause() const { return cause_; }
+  Status(const Status& other)
+      : state_(other.state_ ? std::make_unique<State>(*other.state_) : nullptr) {}
+  Status& operator=(const Status& other) {
+    if (this != &other) state_ = other.state_ ? std::make_unique<State>(*other.state_) : nullptr;
+    return *this;
+  }
+  Status(Status&&) noexcept = default;
+  Status& operator=(Status&&) noexcept = default;
+
+  bool ok() const { return code() == Code::kOk; }
+  Code code() const { return state_ ? state_->code : Code::kOk; }
+  const std::string& message() const { return state_ ? state_->message : NoText(); }
+  const std::string& cause() const { return state_ ? state_->cause : NoText(); }
   // The layer's number for its message (Retold), 0 for a status that is no such message.
-  int message_id() const { return message_id_; }
+  int message_id() const { return state_ ? state_->message_id : 0; }
 
  private:
-  Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
+  // A success holds nothing, so that passing one back costs no more than a pointer.
+  struct State {
+    Code code = Code::kOk;
+    std::string message;
+    std::string cause;
+    int message_id = 0;
+  };
 
-  Code code_ = Code::kOk;
-  std::string message_;
-  std::string cause_;
-  int message_id_ = 0;
+  Status(Code code, std::string message)
+      : state_(std::make_unique<State>(State{code, std::move(message), {}, 0})) {}
+  static const std::string& NoText() {
+    static const std::string none;
+    return none;
+  }
+
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace torv

@@ -4,8 +4,6 @@
 
 namespace torv {
 
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 std::string TrimmedName(std::string_view stored) {
   size_t end = stored.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view()

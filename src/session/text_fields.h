@@ -9,7 +9,7 @@
 namespace torv {
 
 // "a"-"z" to "A"-"Z"; every other byte unchanged.
-char UpperChar(char c);
+inline char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 // A stored file name as opened: trailing blanks are not part of the name.
 std::string TrimmedName(std::string_view stored);
 // Left-justifies text into stored, keeping stored's length (padded with blanks or cut).

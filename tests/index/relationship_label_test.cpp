@@ -96,6 +96,24 @@ TEST(Grand, CountsGreatStepsBetweenTwoLetters) {
   EXPECT_EQ(Grand(1005), "g100g");
 }
 
+// Pairs that share a place in the table, both sexes and both numberings, each asked for twice:
+// a label kept for one pair is never given for another.
+TEST(RelationshipLabels, GiveTheLabelOfEveryPairAskedForAgain) {
+  RelationshipLabels labels;
+  for (int round = 0; round < 2; ++round) {
+    for (int a = -40; a <= 2; ++a) {
+      for (int b = a - 3; b <= a + 20; b += 1) {
+        for (char sex : {'M', 'F', ' '}) {
+          for (bool civil : {false, true}) {
+            EXPECT_EQ(labels.Of({a, b}, sex, civil), RelationshipLabel(a, b, sex, civil))
+                << a << ", " << b << " " << sex << civil;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(RelationshipLabel, ExtremeGenerationsStayTwelveCharacters) {
   for (int a : {-32768, -128, 0, 127, 32767}) {
     for (int b : {-32768, -1, 0, 1, 32767}) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR SOURCE_PAGES PROGRAM...: installs BUILD into
-# a temporary prefix and checks that BINDIR holds exactly the programs, that each answers
-# --version with "NAME VERSION", and that MANDIR/man1 holds its page, which renders without
-# warnings and keeps every @WORD@ of its source in SOURCE_PAGES but the version's.
+# install_test.sh CMAKE BUILD VERSION BINDIR MANDIR SOURCE_PAGES MODULEDIR PROGRAM...: installs
+# BUILD into a temporary prefix and checks that BINDIR holds exactly the programs, that each
+# answers --version with "NAME VERSION" and links none of the typesetting libraries, and that
+# MANDIR/man1 holds its page, which renders without warnings and keeps every @WORD@ of its source
+# in SOURCE_PAGES but the version's; that MODULEDIR holds the PDF writers' module, and that the
+# installed torvridx finds it and prints the sample database's index as a PDF.
 set -euo pipefail
-cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 source_pages=$6
-shift 6
+cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 source_pages=$6 moduledir=$7
+shift 7
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -23,6 +25,9 @@ installed=$(ls "$prefix/$bindir" | sort)
 for program in "$@"; do
   answer=$("$prefix/$bindir/$program" --version 2>&1) || fail "$program --version ended with status $?"
   [ "$answer" = "$program $version" ] || fail "$program --version printed: $answer"
+  # The typesetting libraries come only with the PDF module.
+  linked=$(ldd "$prefix/$bindir/$program" | grep -Eo 'lib(cairo|pixman|freetype|fontconfig|png|pango|harfbuzz|glib)[^ ]*' || true)
+  [ -z "$linked" ] || fail "$program links $(echo $linked)"
   page=$prefix/$mandir/man1/$program.1
   if [ ! -f "$page" ]; then
     fail "no manual page $page"
@@ -37,5 +42,19 @@ for program in "$@"; do
   lost=$(diff <(at_words "$source_pages/$program.1") <(at_words "$page")) ||
     fail "$page lost words between @ signs: $(echo $lost)"
 done
-echo "$# programs installed into $prefix, each with --version and its manual page"
+modules=$(ls "$prefix/$moduledir" 2>/dev/null || true)
+[ "$modules" = "torvridx-pdf.so" ] || fail "$prefix/$moduledir holds: $(echo $modules), not: torvridx-pdf.so"
+if [ -x "$prefix/$bindir/torvridx" ]; then
+  database=$prefix/database
+  mkdir "$database"
+  (
+    cd "$database"
+    export TORVANE_STATE=$database/TORVANE.STA
+    "$prefix/$bindir/torvinit" --no-menu && "$prefix/$bindir/torvsample" . >/dev/null &&
+      "$prefix/$bindir/torvridx" print --labels reference --to INDEX.PDF 2>/dev/null
+  ) || fail "the installed torvridx did not print the sample index to INDEX.PDF"
+  [ "$(head -c 5 "$database/INDEX.PDF" 2>/dev/null)" = "%PDF-" ] ||
+    fail "the installed torvridx wrote no PDF"
+fi
+echo "$# programs installed into $prefix, each with --version and its manual page, and the PDF module"
 exit $((failures > 0))

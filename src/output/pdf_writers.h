@@ -1,0 +1,62 @@
+// The PDF writers, which live in a module of their own (platform/program_module.h) with the
+// typesetting libraries they need: a run that makes no PDF never loads them. The module has one
+// entry point, torv_pdf_writers, that gives the table of its writers, one row per kind of PDF
+// document; the program asks for a kind by its name.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "book/book_writer.h"
+#include "output/page_writer.h"
+#include "platform/paper.h"
+#include "platform/status.h"
+
+namespace torv {
+
+struct PdfPageSetup {
+  int forms_width = 80;        // columns of the forms
+  int forms_length = 66;       // lines per page
+  std::string title;           // the document's title, in the PC character set: the index title
+  std::string creator;         // the program and its version, e.g. "torvridx 1.0.0"
+  std::string font_file;       // the monospaced font; empty: the one the machine's fonts offer
+  std::optional<Paper> paper;  // empty: the system's paper
+  std::optional<BookSetup> book;  // for the book: its setup; the fields above are not read
+};
+
+// Makes a writer for one print run, or fails with a message that says why it cannot.
+using MakePdfWriterFunction = Status (*)(const PdfPageSetup& setup,
+                                         std::unique_ptr<PageWriter>* out);
+
+struct PdfWriterRow {
+  const char* format;  // the kind of document, as the program asks for it
+  MakePdfWriterFunction make;
+};
+
+// The module's table. `version` is kPdfWritersVersion of the build that made the module: the
+// rows and the writers are only used by a program of that same build.
+struct PdfWriterTable {
+  int version;
+  const PdfWriterRow* rows;
+  int count;
+};
+
+// Changes whenever PdfPageSetup, PageWriter or the table change.
+inline constexpr int kPdfWritersVersion = 2;
+inline constexpr const char* kPdfWritersEntry = "torv_pdf_writers";
+using PdfWritersEntry = const PdfWriterTable* (*)();
+
+// The kinds of document: the printed pages, one PDF page per page (output/pdf_page_writer.h),
+// and the index set as a book (output/book_page_writer.h).
+inline constexpr std::string_view kPdfPagesFormat = "pages";
+inline constexpr std::string_view kBookFormat = "book";
+
+// A writer of `format` from the module, which the first call loads. Fails when the module is
+// missing or cannot be loaded, or has no writer of that format, with "PDF output is not
+// available: " and the module file with the reason in brackets; and as the writer itself fails.
+Status MakePdfWriter(std::string_view format, const PdfPageSetup& setup,
+                     std::unique_ptr<PageWriter>* out);
+
+}  // namespace torv
