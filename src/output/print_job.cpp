@@ -206,8 +206,19 @@ void PrintJob::CloseChannel(bool report_complete) {
     return;
   }
   if (complete) {
-    if (output_.writer->Finish(output_.channel.pending()).ok()) FlushWithRetry();
+    Status finished = output_.writer->Finish(output_.channel.pending());
+    if (!finished.ok()) {
+      dialog_.RetryAfterWriteError(destination().name, finished, PrintingStatus());
+      GiveUpWriting(finished);
+    } else {
+      FlushWithRetry();
+    }
     if (std::optional<int> made = output_.writer->PagesMade()) pages_written_ = *made;
+    // A document whose end was not made or not written whole is no document: the old file stays.
+    if (write_given_up_ && !output_.writer->KeepsAnUnfinishedReport()) {
+      DiscardChannel();
+      return;
+    }
   } else if (!given_up) {
     FlushWithRetry();
   }
