@@ -144,6 +144,7 @@ Seeds PrintArgumentsSeeds() {
             {"--labels=relative", "--pages=odd", "--from=3", "--to=LPT2:", "--fit"}),
       Words("pages-and-screen", {"--pages", "even", "--from", "32767", "--to", "SCRN:"}),
       Words("option-given-twice", {"--to", "a.pdf", "--to", "b.txt", "--pages", "all"}),
+      Words("book-options-without-book", {"--paper", "a4", "--font=Serif"}),
       Words("help", {"-h"}),
       Words("no-arguments", {}),
       Words("page-past-the-range", {"--from", "32768"}),
