@@ -1,6 +1,28 @@
 #include "output/open_output.h"
 
+#include <array>
+
+#include "session/text_fields.h"
+#include "settings/option_file.h"
+
 namespace torv {
+namespace {
+
+// The files of the suite that a report file must never replace: the database's, the printer
+// setup table and the option file.
+constexpr std::array kSuiteFileSlots = {slot::kNameFile,      slot::kMiscFile,
+                                        slot::kIndexFile,     slot::kReferenceFile,
+                                        slot::kRelativeFile,  slot::kPrinterSetupTable};
+
+bool IsASuiteFile(const PrintContext& context, const std::string& target) {
+  for (int file_slot : kSuiteFileSlots) {
+    std::string name = TrimmedName(context.suite.FileName(file_slot));
+    if (!name.empty() && context.files.SameEntry(target, name)) return true;
+  }
+  return context.files.SameEntry(target, kOptionFileName);
+}
+
+}  // namespace
 
 Status OpenScreenOutput(const PrintContext& context, std::unique_ptr<OutputStream>* out) {
   return context.open_screen ? context.open_screen(out) : Status::IoError("no screen");
@@ -9,7 +31,13 @@ Status OpenScreenOutput(const PrintContext& context, std::unique_ptr<OutputStrea
 Status OpenNamedOutput(const PrintContext& context, const Destination& destination,
                        std::unique_ptr<OutputStream>* out) {
   const Device* device = destination.device;
-  if (device == nullptr) return context.files.CreateOutput(destination.target, out);
+  if (device == nullptr) {
+    if (IsASuiteFile(context, destination.target)) {
+      return Status::Invalid(destination.target + ": a file of the database, which the index would "
+                             "replace");
+    }
+    return context.files.CreateOutput(destination.target, out);
+  }
   if (device->kind == DeviceKind::kScreen) {
     return OpenScreenOutput(context, out);
   }

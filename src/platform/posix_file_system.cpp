@@ -338,6 +338,13 @@ class PosixFileSystem : public FileSystem {
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
   }
 
+  bool SameEntry(const std::string& a, const std::string& b) override {
+    struct stat first, second;
+    if (a.empty() || b.empty()) return false;
+    if (::lstat(a.c_str(), &first) != 0 || ::lstat(b.c_str(), &second) != 0) return a == b;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  }
+
   Status OpenForReading(const std::string& path, std::unique_ptr<RandomAccessFile>* file) override {
     // Non-blocking, so that a named pipe given as a file does not wait for a writer forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

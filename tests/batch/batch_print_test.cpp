@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/batch_print_dialog.h"
+#include "session/text_fields.h"
 #include "settings/index_options.h"
 #include "tests/index/print_fixture.h"
 #include "tests/support/test_suite_state.h"
@@ -238,6 +239,24 @@ TEST_F(BatchPrint, ADestinationThatCannotBeOpenedIsToldOnce) {
   ports.port("LPT2:").refuses_open = true;
   EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT2:"}), kExitNotPrinted);
   EXPECT_EQ(err.str().substr(0, 41), "torvridx: Unable to open file LPT2:... (L");
+}
+
+// A report file named as one of the suite's own files would replace it: the database's five
+// files, the printer setup table and the option file are refused, and stay as they were.
+TEST_F(BatchPrint, AReportFileNamedAsADatabaseFileIsRefusedAndTheFileKept) {
+  WriteDatabase();
+  files.files()["TORVRIDX.OPT"] = "options";
+  for (int file_slot : {slot::kNameFile, slot::kMiscFile, slot::kIndexFile, slot::kReferenceFile,
+                        slot::kRelativeFile, slot::kPrinterSetupTable, -1}) {
+    std::string name = file_slot < 0 ? "TORVRIDX.OPT" : TrimmedName(suite.FileName(file_slot));
+    SCOPED_TRACE(name);
+    bool existed = Written(name);
+    std::string before = File(name);
+    EXPECT_EQ(Run({"--labels", "reference", "--to", name}), kExitNotPrinted);
+    EXPECT_NE(err.str().find("a file of the database"), std::string::npos) << err.str();
+    EXPECT_EQ(Written(name), existed);
+    EXPECT_EQ(File(name), before);
+  }
 }
 
 // The index's only page is 5, the page after the report's last.

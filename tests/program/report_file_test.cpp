@@ -68,6 +68,18 @@ TEST(ReportFile, ADocumentWhoseEndCannotBeWrittenLeavesTheOldPdf) {
   EXPECT_EQ(box.ListFiles(), before);
 }
 
+// The database's own file under another spelling of its name is still the database's file.
+TEST(ReportFile, AReportFileThatIsADatabaseFileUnderAnotherNameIsRefused) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  PrepareThreePersonReport(box, /*fits=*/true);
+  std::string before = box.ReadFile("SAMPLE.NAM");
+  RunResult run = BatchPrint(box, {"--to", "./SAMPLE.NAM"});
+  EXPECT_EQ(run.exit_status, 1) << run.err;
+  EXPECT_NE(run.err.find("a file of the database"), std::string::npos) << run.err;
+  EXPECT_EQ(box.ReadFile("SAMPLE.NAM"), before);
+}
+
 TEST(ReportFile, APlantedLinkOrAWriteProtectedReportFileIsNeverWrittenThrough) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
