@@ -39,7 +39,7 @@ int64_t RecordFile::RecordCount() const {
   return static_cast<int64_t>(size_ / static_cast<uint64_t>(record_length_));
 }
 
-Status RecordFile::Read(int64_t number, uint8_t* record) {
+Status RecordFile::View(int64_t number, const uint8_t** record) {
   if (number < 1 || number > readable_records_) {
     return Status::Invalid("record " + std::to_string(number) + " is not in the file");
   }
@@ -47,8 +47,14 @@ Status RecordFile::Read(int64_t number, uint8_t* record) {
     Status status = LoadRecords();
     if (!status.ok()) return status;
   }
-  const uint8_t* kept =
-      records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  *record = records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  return Status::Ok();
+}
+
+Status RecordFile::Read(int64_t number, uint8_t* record) {
+  const uint8_t* kept = nullptr;
+  Status status = View(number, &kept);
+  if (!status.ok()) return status;
   if (!KeepsWholeRecords()) std::memset(record, 0, static_cast<size_t>(record_length_));
   for (ByteRange range : kept_) {
     std::memcpy(record + range.offset, kept, static_cast<size_t>(range.length));
