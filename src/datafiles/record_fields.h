@@ -124,7 +124,8 @@ auto DecodeRecord(const uint8_t* bytes) {
   Record record{};
   [&]<size_t... I>(std::index_sequence<I...>) {
     (table[I].decode(bytes + table[I].offset, record), ...);
-  }(std::make_index_sequence<std::size(table)>{});
+  }
+  (std::make_index_sequence<std::size(table)>{});
   return record;
 }
 

@@ -50,7 +50,15 @@ class RecordFile {
   // after another in order (the whole record when all of it is kept), valid while the file is
   // open. Invalid when the record is not wholly inside the file or is past the addressable
   // records, IoError when the read of the records fails.
-  Status View(int64_t number, const uint8_t** record);
+  Status View(int64_t number, const uint8_t** record) {
+    // Inline for the records of a loaded file; the checks' failures and the first load are
+    // LoadAndView's.
+    if (records_ && number >= 1 && number <= readable_records_) {
+      *record = KeptBytes(number);
+      return Status::Ok();
+    }
+    return LoadAndView(number, record);
+  }
   // Copies record `number` into `record` (record_length bytes; the bytes that are not kept
   // read as zeros), with the failures of View.
   Status Read(int64_t number, uint8_t* record);
@@ -61,6 +69,10 @@ class RecordFile {
  private:
   // Reads the addressable records that the file holds into records_, their kept bytes only.
   Status LoadRecords();
+  Status LoadAndView(int64_t number, const uint8_t** record);
+  const uint8_t* KeptBytes(int64_t number) const {
+    return records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  }
   bool KeepsWholeRecords() const { return kept_length_ == record_length_; }
 
   std::unique_ptr<RandomAccessFile> file_;

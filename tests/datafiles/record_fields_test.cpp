@@ -61,9 +61,9 @@ TEST(RecordFields, EachFieldDecodesItsBytesAndTheKeptBytesSuffice) {
   ASSERT_TRUE(file->View(2, &packed).ok());
 
   const uint8_t* whole = reinterpret_cast<const uint8_t*>(record.data());
-  for (const Sample& sample : {DecodeFields<Sample>(kSampleFields, whole),
-                               DecodeFields<Sample>(kSampleFields, kept),
-                               DecodeRecord<kPackedSampleFields>(packed)}) {
+  for (const Sample& sample :
+       {DecodeFields<Sample>(kSampleFields, whole), DecodeFields<Sample>(kSampleFields, kept),
+        DecodeRecord<kPackedSampleFields>(packed)}) {
     EXPECT_EQ(sample.count, -2);
     EXPECT_EQ(sample.kind, 7);
     EXPECT_EQ(std::string(sample.text.data(), 4), "Ab\xe9z");

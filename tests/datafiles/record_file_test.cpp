@@ -133,14 +133,18 @@ TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
   memory.files()["F"] = content;
   TestFileSystem counting(memory);
   std::unique_ptr<RecordFile> file = OpenOver(counting, kLength);
-  const ByteRange kept[] = {{1, 2}, {37, 11}, {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
+  // Ranges of every length class the packing copies: 1, 2, 4 to 7, 8 and more; then three that
+  // are not inside the record.
+  const ByteRange inside[] = {{1, 2}, {20, 1}, {25, 5}, {37, 11}, {50, 50}};
+  const ByteRange kept[] = {{1, 2},   {20, 1}, {25, 5}, {37, 11},
+                            {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
   file->KeepOnly(kept);
   for (int64_t r : {int64_t{1}, int64_t{1310}, int64_t{1311}, kRecords}) {
     uint8_t record[kLength];
     std::fill_n(record, kLength, uint8_t{0xAA});
     ASSERT_TRUE(file->Read(r, record).ok());
     std::string expected(kLength, '\0');
-    for (ByteRange range : {ByteRange{1, 2}, ByteRange{37, 11}, ByteRange{50, 50}}) {
+    for (ByteRange range : inside) {
       expected.replace(static_cast<size_t>(range.offset), static_cast<size_t>(range.length),
                        content.substr(static_cast<size_t>((r - 1) * kLength + range.offset),
                                       static_cast<size_t>(range.length)));
@@ -149,11 +153,12 @@ TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
     const uint8_t* packed = nullptr;
     ASSERT_TRUE(file->View(r, &packed).ok());
     std::string packed_expected;
-    for (ByteRange range : {ByteRange{1, 2}, ByteRange{37, 11}, ByteRange{50, 50}}) {
-      packed_expected += expected.substr(static_cast<size_t>(range.offset),
-                                         static_cast<size_t>(range.length));
+    for (ByteRange range : inside) {
+      packed_expected +=
+          expected.substr(static_cast<size_t>(range.offset), static_cast<size_t>(range.length));
     }
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(packed), 63), packed_expected)
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(packed), packed_expected.size()),
+              packed_expected)
         << "record " << r << " in place";
   }
   EXPECT_EQ(counting.bytes_asked["F"], static_cast<uint64_t>(kRecords * kLength));
