@@ -2,9 +2,6 @@
 // or fail with a message; what they parse to reads back the same from its plain spelling; and the
 // print they answer, on a small database in memory (nothing reaches the disk), ends with a
 // message and an exit status of the command, with output wherever it said it printed pages.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -52,13 +49,22 @@ std::vector<std::string> Spelt(const PrintArguments& arguments) {
   if (arguments.from) words.push_back("--from=" + std::to_string(*arguments.from));
   if (arguments.to) words.push_back("--to=" + *arguments.to);
   if (arguments.fit) words.push_back("--fit");
+  if (arguments.style == PrintStyle::kBook) words.push_back("--style=book");
+  const BookArguments& book = arguments.book;
+  if (book.paper) words.push_back("--paper=" + *book.paper);
+  if (book.columns) words.push_back("--columns=" + std::to_string(*book.columns));
+  if (book.title) words.push_back("--title=" + *book.title);
+  if (book.headnote) words.push_back("--headnote=" + *book.headnote);
+  if (book.font) words.push_back("--font=" + *book.font);
   if (arguments.help) words.push_back("--help");
   return words;
 }
 
 bool Same(const PrintArguments& a, const PrintArguments& b) {
   return a.labels == b.labels && a.pages == b.pages && a.from == b.from && a.to == b.to &&
-         a.fit == b.fit && a.help == b.help;
+         a.fit == b.fit && a.style == b.style && a.book.paper == b.book.paper &&
+         a.book.columns == b.book.columns && a.book.title == b.book.title &&
+         a.book.headnote == b.book.headnote && a.book.font == b.book.font && a.help == b.help;
 }
 
 // A relative report whose options show labels and swap the margins, so that --labels and
@@ -126,9 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return stream;
   };
   int exit = RunBatchPrint(*arguments, suite, {machine.files, machine.ports, standard_output, err});
-  // As in print_run_fuzz: a PDF's caches go, and with them the leak check's search of the heap.
-  cairo_debug_reset_static_data();
-  FcFini();
   const std::string told = err.str();
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
   Require(exit == kExitPrinted || exit == kExitNotPrinted || exit == kExitBadArguments,

@@ -3,10 +3,10 @@
 //
 //   byte  run: bits 0-1 labels (0 none, 1 relative, 2 and 3 reference), bits 2-3 pages (0 and 3
 //         all, 1 odd, 2 even), bit 4 --fit, bit 5 --from
-//   byte  where it prints (PrintTo), mod 128: 0-41 a text file, 42-83 the screen, 84-124 the
-//         printer port LPT1:, 125 a PDF file, 126 LPT1: leading to a PDF document, 127 LPT1:
-//         leading to the print server's client, which gets PDF pages. A PDF costs a thousand
-//         times a text (the font lookup), so three inputs in 128 make one.
+//   byte  where it prints (PrintTo): 0-83 a text file, 84-167 the screen, 168-252 the printer
+//         port LPT1:, 253 a PDF file, 254 LPT1: leading to a PDF document, 255 LPT1: leading to
+//         the print server's client, which gets PDF pages. A PDF costs a thousand times a text
+//         (the font lookup), so three inputs in 256 make one.
 //   u16   the page of --from
 //   byte  the printer port: bits 0-1 where it leads when it gets text (a stream, a command, a
 //         file, a raw print queue), bits 2-4 the write call that fails (0: none), bit 5 its close
@@ -42,13 +42,12 @@ struct PrintRunInput {
   std::string name, misc, index, reference, relative;
 
   PrintTo to() const {
-    int at = where % 128;
-    return at < 42    ? PrintTo::kTextFile
-           : at < 84  ? PrintTo::kScreen
-           : at < 125 ? PrintTo::kPrinter
-           : at < 126 ? PrintTo::kPdfFile
-           : at < 127 ? PrintTo::kPdfPrinter
-                      : PrintTo::kPrintServer;
+    return where < 84    ? PrintTo::kTextFile
+           : where < 168 ? PrintTo::kScreen
+           : where < 253 ? PrintTo::kPrinter
+           : where < 254 ? PrintTo::kPdfFile
+           : where < 255 ? PrintTo::kPdfPrinter
+                         : PrintTo::kPrintServer;
   }
   int port_target() const { return port & 3; }
   int failing_write() const { return (port >> 2) & 7; }

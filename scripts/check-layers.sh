@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "platform"
   "session"
-  "forms datafiles settings"
+  "forms datafiles settings book"
   "output"
   "index"
   "screens batch"

@@ -4,7 +4,8 @@
 #
 #   scripts/fuzz.sh [--runs N] [--jobs J] [--out DIR] [--merge] [TARGET...]
 #
-#   --runs N   inputs per target (default 10000000)
+#   --runs N   inputs per target (default 10000000; a target of the runs_share table below runs
+#              a share of them)
 #   --jobs J   targets fuzzed at the same time, one core each (default: the number of cores)
 #   --out DIR  scratch folder (default build-fuzz/fuzz-run): DIR/TARGET/corpus starts as a copy of
 #              fuzz/corpus/TARGET and takes the inputs the run finds, DIR/TARGET/faults the input
@@ -47,7 +48,13 @@ declare -A max_len=(
   [printer_setup_table_fuzz]=1280  # 13 records of 80 bytes reach setup 11
   [reference_file_fuzz]=4096       # some 400 references
   [relative_file_fuzz]=4096        # some 340 records
+  [spooler_pipe_fuzz]=256          # the spooler's plan and a few writes of up to 128 KiB
   [suite_state_fuzz]=4096          # a state block is about 700 bytes
+)
+# A target that starts a process for every input runs one in this many of the inputs: a few
+# hundred inputs a second at best, each spooler that stops reading waits a tenth of a second.
+declare -A runs_share=(
+  [spooler_pipe_fuzz]=100
 )
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORV_FUZZ=ON \
@@ -71,7 +78,8 @@ fuzz_one() {
   if [[ -d fuzz/corpus/$target ]]; then cp -r fuzz/corpus/"$target"/. "$dir/corpus/"; fi
   # Slow inputs (a GEDCOM loop that fills a report with 32,765 references, a long key sequence)
   # are mutated less often than fast ones: several times the inputs per second, the same coverage.
-  local options=(-runs="$runs" -max_len="${max_len[$target]:-4096}" -timeout=25
+  local target_runs=$(((runs + ${runs_share[$target]:-1} - 1) / ${runs_share[$target]:-1}))
+  local options=(-runs="$target_runs" -max_len="${max_len[$target]:-4096}" -timeout=25
                  -entropic_scale_per_exec_time=1 -print_final_stats=1
                  -artifact_prefix="$dir/faults/")
   if [[ -f fuzz/dictionaries/$target.dict ]]; then

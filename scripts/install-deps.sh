@@ -36,8 +36,11 @@ install_missing --no-install-recommends -- cups cups-client cups-filters printer
 install_missing -- pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
 # The system's paper for typeset reports (PAPERSIZE, /etc/papersize).
 install_missing -- libpaper-dev
-# ICU, for the collation order of the INDEX that torvgedcom writes.
+# ICU, for the collation order of the INDEX that torvgedcom writes and of the book's names.
 install_missing -- libicu-dev
+# The index as a book: Pango's text layout on cairo, the book's face (EB Garamond), and qpdf,
+# which reads the book's bookmarks and page labels back in the tests.
+install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
 # GNU time, strace and valgrind, for the peak memory, the system calls and the instructions per
 # entry that bench/print_index_bench.sh reports (valgrind counts where perf's counters are not
 # available).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/print_run_input.h"
+#include "fuzz/spooler_pipe_input.h"
 #include "settings/index_options.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/torvsample/large_sample.h"
@@ -24,7 +25,7 @@ constexpr uint8_t kFit = 0x10;
 constexpr uint8_t kFrom = 0x20;
 // The first `where` byte of each destination.
 constexpr uint8_t Where(PrintTo to) {
-  constexpr uint8_t kFirst[] = {0, 42, 84, 125, 126, 127};
+  constexpr uint8_t kFirst[] = {0, 84, 168, 253, 254, 255};
   return kFirst[static_cast<int>(to)];
 }
 
@@ -73,6 +74,16 @@ Seed Words(std::string name, const std::vector<std::string>& words) {
   if (!bytes.empty()) bytes.pop_back();
   return {std::move(name), bytes};
 }
+
+Seed Spooler(std::string name, const SpoolerPipeInput& in) {
+  return {std::move(name), in.Encode()};
+}
+
+// The `how` byte of SpoolerPipeInput: closes its input, the index of its wait, its exit status.
+constexpr uint8_t How(bool closes, int delay, int status) {
+  return static_cast<uint8_t>((closes ? 1 : 0) | delay << 1 | status << 3);
+}
+constexpr uint8_t kTakesBytes = 0x20;
 
 }  // namespace
 
@@ -133,6 +144,7 @@ Seeds PrintArgumentsSeeds() {
             {"--labels=relative", "--pages=odd", "--from=3", "--to=LPT2:", "--fit"}),
       Words("pages-and-screen", {"--pages", "even", "--from", "32767", "--to", "SCRN:"}),
       Words("option-given-twice", {"--to", "a.pdf", "--to", "b.txt", "--pages", "all"}),
+      Words("book-options-without-book", {"--paper", "a4", "--font=Serif"}),
       Words("help", {"-h"}),
       Words("no-arguments", {}),
       Words("page-past-the-range", {"--from", "32768"}),
@@ -141,6 +153,41 @@ Seeds PrintArgumentsSeeds() {
       Words("empty-destination", {"--to="}),
       Words("unknown-argument", {"--fit", "-x"}),
   };
+}
+
+Seeds SpoolerPipeSeeds() {
+  constexpr long kAll = SpoolerPipeInput::kReadsToTheEnd;
+  SpoolerPipeInput in{.count = kAll, .writes = {{"PAGE 1\r\n", 3}, {"\f", 0}}};
+  Seeds seeds;
+  seeds.push_back(Spooler("reads-everything", in));
+  in.writes = {{"An index line of the report, and its line end\r\n", 1500}, {"\x81\xe1", 2047}};
+  seeds.push_back(Spooler("reads-everything-past-a-full-pipe", in));
+  SpoolerPipeInput exact{.count = 8, .how = How(false, 1, 0), .writes = {{"12345678", 0}}};
+  seeds.push_back(Spooler("reads-exactly-everything", exact));
+  SpoolerPipeInput early{.count = 100, .how = How(false, 0, 0), .writes = {{"0123456789", 30}}};
+  seeds.push_back(Spooler("stops-after-100-bytes-and-exits", early));
+  SpoolerPipeInput stalls{.count = 1000,
+                          .how = How(false, 3, 0),
+                          .patience = 1,
+                          .writes = {{"0123456789abcdef", 2047}, {"0123456789abcdef", 2047}}};
+  seeds.push_back(Spooler("stops-reading-and-stalls", stalls));
+  SpoolerPipeInput closes{
+      .count = 5000, .how = How(true, 1, 0), .writes = {{"0123456789abcdef", 2047}, {"tail", 0}}};
+  seeds.push_back(Spooler("closes-its-input-midway", closes));
+  SpoolerPipeInput fails{.count = kAll,
+                         .how = How(false, 0, 1),
+                         .text = "lp: Error - The printer or class does not exist.\n",
+                         .writes = {{"PAGE 1\r\n", 0}}};
+  seeds.push_back(Spooler("exits-with-status-1-and-says-why", fails));
+  SpoolerPipeInput slow{
+      .count = kAll, .how = How(false, 3, 0), .patience = 1, .writes = {{"PAGE 1\r\n", 0}}};
+  seeds.push_back(Spooler("reads-everything-and-never-ends", slow));
+  // 104,448 bytes, of which the spooler reads 70,000.
+  SpoolerPipeInput bytes{.count = 70000,
+                         .how = How(false, 0, 0) | kTakesBytes,
+                         .writes = {{"%PDF-1.5 \x80\xff" + std::string(40, 'x'), 2047}}};
+  seeds.push_back(Spooler("takes-bytes-and-stops-past-a-full-pipe", bytes));
+  return seeds;
 }
 
 }  // namespace torv::fuzzing

@@ -47,6 +47,7 @@ torv::Status AllSeeds(const std::string& source, std::vector<TargetSeeds>* all) 
       {"printer_setup_table_fuzz", PrinterSetupTableSeeds()},
       {"reference_file_fuzz", ReferenceFileSeeds()},
       {"relative_file_fuzz", RelativeFileSeeds()},
+      {"spooler_pipe_fuzz", SpoolerPipeSeeds()},
       {"suite_state_fuzz", SuiteStateSeeds()},
   };
   for (const TargetSeeds& target : *all) {

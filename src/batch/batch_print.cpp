@@ -5,6 +5,7 @@
 #include "batch/batch_destination.h"
 #include "batch/batch_print_dialog.h"
 #include "batch/batch_streams.h"
+#include "batch/book_request.h"
 #include "index/label_source.h"
 #include "index/print_index.h"
 #include "index/report_checks.h"
@@ -67,9 +68,23 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
     }
   }
   PrintContext context = BatchContext(suite, printer, machine);
+  // The destination's format follows whether a book is asked for, not what it holds.
+  if (arguments.style == PrintStyle::kBook) context.book.emplace();
   Destination destination = DestinationNamed(
       context,
       arguments.to ? *arguments.to : TrimmedName(context.suite.FileName(slot::kPrinterDestination)));
+  if (context.book && destination.format != PageFormat::kBook) {
+    machine.err << "torvridx: --style book writes a PDF file: give --to NAME.pdf\n"
+                << kPrintTryHelp;
+    return kExitBadArguments;
+  }
+  if (context.book) {
+    Status resolved = ResolveBookRequest(arguments.book, machine.files, &*context.book);
+    if (!resolved.ok()) {
+      machine.err << "torvridx: " << resolved.message() << "\n";
+      return kExitNotPrinted;
+    }
+  }
 
   BatchPrintDialog dialog(arguments, destination, machine.err);
   PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);

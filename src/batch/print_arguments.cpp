@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/paper.h"
+
 namespace torv {
 namespace {
 
@@ -21,7 +23,19 @@ constexpr std::string_view kDescription =
     "                   a file name (default: the printer destination of the settings)\n"
     "  --fit            fail when the page or the forms are too narrow for the index, instead\n"
     "                   of printing it anyway (with a warning that lines are cut)\n"
+    "  --style STYLE    pages: the report's pages as printed (default); book: the index set as\n"
+    "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
+    "                   persons beneath, letter headings, bookmarks, the report's page numbers\n"
+    "  --paper NAME     the book's paper: a4, letter, a5, ... (default: the system's paper,\n"
+    "                   PAPERSIZE, then /etc/papersize, else A4)\n"
+    "  --columns N      1, 2 or 3 columns on the book's pages (default: 2)\n"
+    "  --title TEXT     the book index's title (default: the index title of the options)\n"
+    "  --headnote FILE  the paragraph at the head of the book index, from FILE (UTF-8), or\n"
+    "                   none (default: the program's own, on how to read the index)\n"
+    "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
+    "                   else the best serif the machine has)\n"
     "  -h, --help       show this help\n"
+    "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, or no page is at or after --from, with the message on\n"
     "standard error; 2 bad arguments. A standard output closed by its reader (| head) ends the\n"
@@ -41,6 +55,11 @@ constexpr Word<PageChoice> kPageWords[] = {
     {"odd", PageChoice::kOddOnly},
     {"even", PageChoice::kEvenOnly},
 };
+constexpr Word<PrintStyle> kStyleWords[] = {
+    {"pages", PrintStyle::kPages},
+    {"book", PrintStyle::kBook},
+};
+constexpr Word<int> kColumnWords[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 
 template <typename Value, size_t N>
 std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text) {
@@ -77,6 +96,31 @@ bool TakeTo(const std::string& value, PrintArguments* arguments) {
   arguments->to = value;
   return !value.empty();
 }
+bool TakeStyle(const std::string& value, PrintArguments* arguments) {
+  std::optional<PrintStyle> style = Lookup(kStyleWords, value);
+  if (style) arguments->style = *style;
+  return style.has_value();
+}
+bool TakePaper(const std::string& value, PrintArguments* arguments) {
+  arguments->book.paper = value;
+  return PaperNamed(value).has_value();
+}
+bool TakeColumns(const std::string& value, PrintArguments* arguments) {
+  arguments->book.columns = Lookup(kColumnWords, value);
+  return arguments->book.columns.has_value();
+}
+bool TakeTitle(const std::string& value, PrintArguments* arguments) {
+  arguments->book.title = value;
+  return true;
+}
+bool TakeHeadnote(const std::string& value, PrintArguments* arguments) {
+  arguments->book.headnote = value;
+  return !value.empty();
+}
+bool TakeFont(const std::string& value, PrintArguments* arguments) {
+  arguments->book.font = value;
+  return !value.empty();
+}
 
 // The options with a value, each taking it into the arguments (false when it does not take it)
 // and saying what it takes, and the options without one.
@@ -90,6 +134,12 @@ constexpr ValueOption kValueOptions[] = {
     {"--pages", TakePages, "all, odd or even"},
     {"--from", TakeFrom, "a page number from 1 to 32767"},
     {"--to", TakeTo, "a device name, SCRN: or a file name"},
+    {"--style", TakeStyle, "pages or book"},
+    {"--paper", TakePaper, "a paper name such as a4, letter or a5"},
+    {"--columns", TakeColumns, "1, 2 or 3"},
+    {"--title", TakeTitle, "a text"},
+    {"--headnote", TakeHeadnote, "a file name or none"},
+    {"--font", TakeFont, "a font family"},
 };
 struct FlagOption {
   std::string_view name;
@@ -144,6 +194,16 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
                std::string(option->takes) + ")";
       return std::nullopt;
     }
+  }
+  if (arguments.book.any() && arguments.style != PrintStyle::kBook) {
+    *error = "--paper, --columns, --title, --headnote and --font need --style book";
+    return std::nullopt;
+  }
+  // The book holds the whole index.
+  if (arguments.style == PrintStyle::kBook &&
+      (arguments.from || arguments.pages != PageChoice::kAll)) {
+    *error = "--style book sets the whole index: --from and --pages do not apply";
+    return std::nullopt;
   }
   return arguments;
 }

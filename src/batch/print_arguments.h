@@ -7,6 +7,9 @@
 //                                first page
 //   --to DEST                    the destination: a device name, SCRN: or a file name
 //   --fit                        "N" to the width questions instead of "continue"
+//   --style pages|book           the report's pages as they are, or the index set as a book
+//   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY
+//                                the book's paper, columns, title, headnote and face
 //   -h, --help                   the usage
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
@@ -24,6 +27,17 @@
 namespace torv {
 
 enum class LabelSource { kRelativeFile, kReferenceFile };
+enum class PrintStyle { kPages, kBook };
+
+// The book's options; each is nullopt when not given.
+struct BookArguments {
+  std::optional<std::string> paper;  // a paper name the system knows
+  std::optional<int> columns;        // 1 to 3
+  std::optional<std::string> title;
+  std::optional<std::string> headnote;  // a file, or "none"
+  std::optional<std::string> font;
+  bool any() const { return paper || columns || title || headnote || font; }
+};
 
 struct PrintArguments {
   std::optional<LabelSource> labels;
@@ -31,13 +45,17 @@ struct PrintArguments {
   std::optional<int16_t> from;
   std::optional<std::string> to;
   bool fit = false;
+  PrintStyle style = PrintStyle::kPages;
+  BookArguments book;
   bool help = false;  // --help: the usage on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.
 inline constexpr std::string_view kPrintSynopsis =
     "torvridx print [--labels relative|reference] [--pages all|odd|even]\n"
-    "                      [--from PAGE] [--to DEST] [--fit]\n";
+    "                      [--from PAGE] [--to DEST] [--fit]\n"
+    "                      [--style pages|book] [--paper NAME] [--columns 1|2|3]\n"
+    "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.
@@ -45,7 +63,8 @@ inline constexpr std::string_view kPrintTryHelp = "Try 'torvridx print --help'.\
 
 // The arguments after the word `print`; nullopt with the fault in *error when they are not
 // options of the table above with values it takes (the fault names the argument and, for a bad
-// value, what the option takes). PAGE is a whole number from 1 to 32767.
+// value, what the option takes). PAGE is a whole number from 1 to 32767; NAME a paper the
+// system's paper configuration knows. The book's options need --style book.
 std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>& words,
                                                   std::string* error);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "index/book_entry_fields.h"
 #include "index/index_columns.h"
 #include "index/name_text.h"
 #include "index/reference_text.h"
@@ -115,9 +116,10 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 }
 
 // The continuation lines: "Other REF:" on the first, the references from position 17 on, a
-// comma after each but the last; a reference that does not fit starts a new line. Fails when a
-// reader refused a record.
-Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
+// comma after each but the last; a reference that does not fit starts a new line. Each
+// reference also goes to the book's fields when there are any. Fails when a reader refused a
+// record.
+Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
   int width = std::min(run.fit.text_width, kLineTextLength);
   PutWithin(run.line, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
@@ -139,6 +141,7 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain) {
     Status read = ReferenceText(run, record, rid, &n, &chain);
     if (!read.ok()) return read;
     ++run.references_printed;
+    if (fields != nullptr) AddBookReference(*fields, run.reference_text);
     if (line_holds_one && q + n + 1 > width && !next_line(std::min(q, width))) {
       return Status::Ok();
     }
@@ -168,7 +171,8 @@ Status ComposeEntry(IndexRun& run, int person) {
   Status read = ReadNameRecord(run.files, person, &record);
   if (!read.ok()) return read;
   NameText name;
-  read = ComposeName(run, person, record, &name);
+  std::optional<SurnameField> married;
+  read = ComposeName(run, person, record, &name, &married);
   if (!read.ok()) return read;
   EntryLine line(run, record);
   line.PlaceColumns(name);
@@ -181,10 +185,19 @@ Status ComposeEntry(IndexRun& run, int person) {
   ++run.references_printed;
   line.PutLabel();
   line.PutFirstReference();
-  if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength)) || chain >= 0) {
-    return Status::Ok();
+  if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength))) return Status::Ok();
+  // The book's fields are made only for a writer that takes them.
+  std::optional<BookEntry> fields;
+  if (run.job.TakesEntries()) {
+    fields = BookEntryFields(record, married, run.columns, run.options, run.relationship);
+    AddBookReference(*fields, run.reference_text);
   }
-  return PrintOtherReferences(run, record.RID, chain);
+  if (chain < 0) {
+    read = PrintOtherReferences(run, record.RID, chain, fields ? &*fields : nullptr);
+    if (!read.ok() || run.given_up) return read;
+  }
+  if (fields) run.given_up = run.job.PrintEntry(std::move(*fields)) == PrintAnswer::kGivenUp;
+  return Status::Ok();
 }
 
 }  // namespace torv

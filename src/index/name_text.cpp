@@ -94,12 +94,14 @@ Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person
   return Status::Ok();
 }
 
-Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name) {
-  std::optional<SurnameField> married;
-  Status read = MarriedSurname(run, person_number, person, &married);
+Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
+                   std::optional<SurnameField>* married) {
+  std::optional<SurnameField> surname;
+  Status read = MarriedSurname(run, person_number, person, &surname);
   if (!read.ok()) return read;
-  *name = ComposeNameText(person, married,
+  *name = ComposeNameText(person, surname,
                           {.surname_first = run.options.SF, .surname_capitals = run.options.SC});
+  if (married != nullptr) *married = surname;
   return Status::Ok();
 }
 

@@ -35,7 +35,9 @@ NameText ComposeNameText(const NameRecord& person, const std::optional<SurnameFi
 Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person,
                       std::optional<SurnameField>* surname);
 
-// MarriedSurname, then ComposeNameText with the run's options.
-Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name);
+// MarriedSurname, then ComposeNameText with the run's options; the married surname it used goes
+// to *married when that is given.
+Status ComposeName(IndexRun& run, int person_number, const NameRecord& person, NameText* name,
+                   std::optional<SurnameField>* married = nullptr);
 
 }  // namespace torv

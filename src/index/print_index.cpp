@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "index/book_entry_fields.h"
 #include "index/index_columns.h"
 #include "index/index_loop.h"
 #include "index/index_run.h"
@@ -107,6 +108,7 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   if (type == nullptr) return end;
   ApplyIndexOptions(options);
   PrintJob job(context, dialog, options.decoded, *type);
+  job.SetNameOrder(IndexInNameOrder(files.keys));
   IndexRun run(files, report, *type, job);
   end.next = RunPrint(run, checks, given);
   files.CloseAll();

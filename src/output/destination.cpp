@@ -20,7 +20,10 @@ bool EndsInPdf(std::string_view path) {
 PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, const Device* device,
                     std::string_view target) {
   if (kind.screen) return PageFormat::kText;
-  if (device == nullptr) return EndsInPdf(target) ? PageFormat::kPdf : PageFormat::kText;
+  if (device == nullptr && EndsInPdf(target)) {
+    return context.book ? PageFormat::kBook : PageFormat::kPdf;
+  }
+  if (device == nullptr) return PageFormat::kText;
   if (device->kind != DeviceKind::kPrinterPort) return PageFormat::kText;
   std::string port_target = context.ports.Target(*device);
   switch (KindOfTarget(port_target)) {

@@ -13,8 +13,9 @@
 
 namespace torv {
 
-// What the pages become: text for the destination to print as it comes, or a typeset document.
-enum class PageFormat { kText, kPdf };
+// What the pages become: text for the destination to print as it comes, a typeset document of
+// the pages, or the index set as a book.
+enum class PageFormat { kText, kPdf, kBook };
 
 struct Destination {
   const DestinationKind* kind = nullptr;
@@ -28,7 +29,7 @@ struct Destination {
 
 // The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
 // (any case) gets a PDF document, and so does a port that leads to the print server's client,
-// unless that is asked for raw output.
+// unless that is asked for raw output. A file gets the book instead when the run asked for one.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
 

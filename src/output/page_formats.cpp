@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "output/book_pages.h"
 #include "output/pdf_writer_factory.h"
 #include "output/text_page_writer.h"
 
@@ -23,9 +24,10 @@ struct PageFormatRow {
   Status (*make_writer)(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
 };
 
-constexpr std::array<PageFormatRow, 2> kFormats = {{
+constexpr std::array<PageFormatRow, 3> kFormats = {{
     {PageFormat::kText, MakeTextPages},
     {PageFormat::kPdf, MakePdfPages},
+    {PageFormat::kBook, MakeBookPages},
 }};
 
 constexpr bool IndexedByFormat() {

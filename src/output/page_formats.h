@@ -13,11 +13,15 @@
 
 namespace torv {
 
-// What a writer is made from: the run, its destination and the index title the document bears.
+// What a writer is made from: the run, its destination and the index title the document bears,
+// and for a book the report type, the first page number and whether the INDEX is in name order.
 struct WriterSetup {
   const PrintContext& context;
   const Destination& destination;
   std::string_view title;
+  int report_type = 0;
+  int first_folio = 1;
+  bool name_order = false;
 };
 
 // The writer for the destination's format; fails when it cannot be made (a PDF without its

@@ -4,9 +4,11 @@
 // the write-error prompt, so a writer never writes anything itself and never fails a write.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "book/book_writer.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -19,6 +21,10 @@ class PageWriter {
   virtual void Begin(std::string& out) = 0;
   // One line of a written page: the margin's blanks and the text, in the PC character set.
   virtual void Line(std::string_view page_line, std::string& out) = 0;
+  // Whether the writer sets the index itself from the entries (the book), which it then gets
+  // field by field, each after its lines.
+  virtual bool TakesEntries() const { return false; }
+  virtual void Entry(BookEntry entry) { (void)entry; }
   // The eject text at the end of a written page that has room left for it.
   virtual void Eject(std::string_view eject, std::string& out) = 0;
   // A written page is complete.
@@ -28,6 +34,8 @@ class PageWriter {
   // Whether a report that stopped before its end keeps what was printed of it, as a printer's
   // paper does; a document that is not finished is dropped instead.
   virtual bool KeepsAnUnfinishedReport() const { return true; }
+  // The pages the finished document has when they are not the report's pages (the book's).
+  virtual std::optional<int> PagesMade() const { return std::nullopt; }
   // Before the first page: the columns the lines use, from the first after the narrower margin
   // to the last of the widest line the pages can hold. A writer that sets its own pages (a PDF)
   // centres them on its sheet, and fits them in when they are wider than the forms.

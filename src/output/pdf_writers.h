@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "book/book_writer.h"
 #include "output/page_writer.h"
 #include "platform/paper.h"
 #include "platform/status.h"
@@ -22,6 +23,7 @@ struct PdfPageSetup {
   std::string creator;         // the program and its version, e.g. "torvridx 1.0.0"
   std::string font_file;       // the monospaced font; empty: the one the machine's fonts offer
   std::optional<Paper> paper;  // empty: the system's paper
+  std::optional<BookSetup> book;  // for the book: its setup; the fields above are not read
 };
 
 // Makes a writer for one print run, or fails with a message that says why it cannot.
@@ -42,12 +44,14 @@ struct PdfWriterTable {
 };
 
 // Changes whenever PdfPageSetup, PageWriter or the table change.
-inline constexpr int kPdfWritersVersion = 1;
+inline constexpr int kPdfWritersVersion = 2;
 inline constexpr const char* kPdfWritersEntry = "torv_pdf_writers";
 using PdfWritersEntry = const PdfWriterTable* (*)();
 
-// The kinds of document: the printed pages, one PDF page per page (output/pdf_page_writer.h).
+// The kinds of document: the printed pages, one PDF page per page (output/pdf_page_writer.h),
+// and the index set as a book (output/book_page_writer.h).
 inline constexpr std::string_view kPdfPagesFormat = "pages";
+inline constexpr std::string_view kBookFormat = "book";
 
 // A writer of `format` from the module, which the first call loads. Fails when the module is
 // missing or cannot be loaded, or has no writer of that format, with "PDF output is not

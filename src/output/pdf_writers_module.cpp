@@ -1,4 +1,5 @@
 // The entry point of the PDF writers' module: the only name the module shows the program.
+#include "output/book_page_writer.h"
 #include "output/pdf_page_writer.h"
 #include "output/pdf_writers.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 constexpr torv::PdfWriterRow kWriters[] = {
     {torv::kPdfPagesFormat.data(), &torv::MakePdfPageWriter},
+    {torv::kBookFormat.data(), &torv::MakeBookPageWriter},
 };
 
 }  // namespace

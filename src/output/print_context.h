@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "output/book_choice.h"
 #include "platform/file_system.h"
 #include "platform/printer_ports.h"
 #include "platform/status.h"
@@ -28,6 +30,8 @@ struct PrintContext {
   int forms_width = 0;   // fwidth
   int forms_length = 0;  // flength
   ScreenOpener open_screen;
+  // The book asked for: a PDF file gets the index set as a book instead of its pages.
+  std::optional<BookChoice> book;
 
   // PrinterParams[index], empty when the block holds no such element.
   std::string_view PrinterParam(size_t index) const {

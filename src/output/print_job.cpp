@@ -80,8 +80,9 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   output_.channel.WatchWaits(static_cast<WaitWatcher*>(this));
   output_.lines_sent = false;
   // A PDF without its writers or its font cannot be made: the destination is refused.
-  Status started =
-      MakePageWriter({context_, output_.destination, type_.index_title}, &output_.writer);
+  Status started = MakePageWriter({context_, output_.destination, type_.index_title, type_.code,
+                                   options_.FP, name_order_},
+                                  &output_.writer);
   if (!started.ok()) {
     started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
   }
@@ -94,6 +95,11 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   DiscardChannel();
   output_.destination = Destination{};
   return started;
+}
+
+PrintAnswer PrintJob::PrintEntry(BookEntry entry) {
+  if (!given_up_ && TakesEntries()) output_.writer->Entry(std::move(entry));
+  return Answer();
 }
 
 // After a write error given up on (the run may go on after its heading), every line goes out at
@@ -200,7 +206,19 @@ void PrintJob::CloseChannel(bool report_complete) {
     return;
   }
   if (complete) {
-    if (output_.writer->Finish(output_.channel.pending()).ok()) FlushWithRetry();
+    Status finished = output_.writer->Finish(output_.channel.pending());
+    if (!finished.ok()) {
+      dialog_.RetryAfterWriteError(destination().name, finished, PrintingStatus());
+      GiveUpWriting(finished);
+    } else {
+      FlushWithRetry();
+    }
+    if (std::optional<int> made = output_.writer->PagesMade()) pages_written_ = *made;
+    // A document whose end was not made or not written whole is no document: the old file stays.
+    if (write_given_up_ && !output_.writer->KeepsAnUnfinishedReport()) {
+      DiscardChannel();
+      return;
+    }
   } else if (!given_up) {
     FlushWithRetry();
   }

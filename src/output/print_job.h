@@ -5,8 +5,8 @@
 // after every line for a pause. Every call that prints answers whether printing goes on or the
 // user has given up.
 //
-// The lines come whole from the index, which composes them; an event that carries an entry's
-// fields (for a writer that sets them itself) would be one more call beside PrintLine.
+// The lines come whole from the index, which composes them; a writer that sets the index itself
+// (the book) gets each entry's fields as well, by PrintEntry after its lines.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +72,8 @@ class PrintJob : private PageSink, private WaitWatcher {
   void SetPageFit(const PageFit& fit) { fit_ = fit; }
   const PageFit& page_fit() const { return fit_; }
   void SetPageRange(const PageRange& range) { range_ = range; }
+  // The INDEX file is sorted by name: a book gets letter headings and "see" lines.
+  void SetNameOrder(bool name_order) { name_order_ = name_order; }
   const PageRange& page_range() const { return range_; }
 
   // Lays out the first page with the title and the column heading (the paginator is made here)
@@ -79,6 +81,9 @@ class PrintJob : private PageSink, private WaitWatcher {
   void BeginIndexPages(std::string_view title, std::string_view heading);
   // An index line, beginning a page first when none is begun and ending a full page.
   PrintAnswer PrintLine(std::string_view text);
+  // Whether the writer takes the entries field by field, and one entry for it, after its lines.
+  bool TakesEntries() const { return output_.writer && output_.writer->TakesEntries(); }
+  PrintAnswer PrintEntry(BookEntry entry);
   // A person passed over costs no output, so the keyboard is tested for a pause instead.
   PrintAnswer PassOver();
   // Closes the last page, ends the channel (a failure there gets the write-error prompt) and
@@ -152,6 +157,7 @@ class PrintJob : private PageSink, private WaitWatcher {
   Status write_failure_;
   bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
   bool page_begun_ = false;      // a line of the page being laid out has been written
+  bool name_order_ = false;
   int pages_written_ = 0;
 };
 

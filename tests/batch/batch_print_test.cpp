@@ -280,3 +280,45 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
 
 }  // namespace
 }  // namespace torv::testing
+
+namespace torv::testing {
+namespace {
+
+// The book: a PDF file whose summary counts the book's pages; the old file stays when the book
+// cannot be made; a target that is not a PDF file is a usage error.
+TEST_F(BatchPrint, TheBookIsAPdfFileOfItsOwnPages) {
+  EXPECT_EQ(Run({"--labels", "reference", "--style", "book", "--paper", "a5", "--to", "BOOK.PDF"}),
+            kExitPrinted);
+  EXPECT_EQ(File("BOOK.PDF").substr(0, 5), "%PDF-");
+  // The first page number 5 is odd: the book opens on it and has that one page.
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 1 page written to BOOK.PDF\n");
+
+  std::string book = File("BOOK.PDF");
+  struct {
+    std::vector<std::string> words;
+    int exit;
+    const char* told;
+  } refused[] = {
+      {{"--style", "book", "--to", "INDEX.TXT"}, kExitBadArguments,
+       "torvridx: --style book writes a PDF file: give --to NAME.pdf\n"
+       "Try 'torvridx print --help'.\n"},
+      {{"--style", "book", "--to", "SCRN:"}, kExitBadArguments,
+       "torvridx: --style book writes a PDF file: give --to NAME.pdf\n"
+       "Try 'torvridx print --help'.\n"},
+      {{"--style", "book", "--headnote", "NOTE.TXT", "--to", "BOOK.PDF"}, kExitNotPrinted,
+       "torvridx: the headnote cannot be read: "},
+      {{"--style", "book", "--font", "No Such Family", "--to", "BOOK.PDF"}, kExitNotPrinted,
+       "torvridx: the font family \"No Such Family\" is not installed"},
+  };
+  for (const auto& r : refused) {
+    std::vector<std::string> words = {"--labels", "reference"};
+    words.insert(words.end(), r.words.begin(), r.words.end());
+    EXPECT_EQ(Run(words), r.exit) << r.told;
+    EXPECT_EQ(err.str().substr(0, std::string(r.told).size()), r.told);
+    EXPECT_EQ(File("BOOK.PDF"), book);
+    EXPECT_FALSE(Written("INDEX.TXT"));
+  }
+}
+
+}  // namespace
+}  // namespace torv::testing

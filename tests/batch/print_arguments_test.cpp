@@ -38,6 +38,25 @@ TEST(PrintArguments, EachOptionAnswersItsQuestion) {
   }
 }
 
+TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
+  std::string error;
+  std::optional<PrintArguments> parsed = ParsePrintArguments(
+      {"--style", "book", "--paper=Letter", "--columns", "3", "--title", "", "--headnote", "none",
+       "--font", "DejaVu Serif"},
+      &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->style, PrintStyle::kBook);
+  EXPECT_EQ(parsed->book.paper, "Letter");
+  EXPECT_EQ(parsed->book.columns, 3);
+  EXPECT_EQ(parsed->book.title, "");
+  EXPECT_EQ(parsed->book.headnote, "none");
+  EXPECT_EQ(parsed->book.font, "DejaVu Serif");
+  std::optional<PrintArguments> pages = ParsePrintArguments({"--style=pages"}, &error);
+  ASSERT_TRUE(pages) << error;
+  EXPECT_EQ(pages->style, PrintStyle::kPages);
+  EXPECT_FALSE(pages->book.any());
+}
+
 TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
   struct {
     std::vector<std::string> words;
@@ -55,6 +74,18 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--fit=yes"}, "unknown argument --fit=yes"},
       {{"INDEX.TXT"}, "unknown argument INDEX.TXT"},
       {{"-l"}, "unknown argument -l"},
+      {{"--style", "Book"}, "bad value for --style: \"Book\" (pages or book)"},
+      {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\" (1, 2 or 3)"},
+      {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\" (1, 2 or 3)"},
+      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
+      {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\" (a file name or none)"},
+      {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--style", "pages", "--font", "X"},
+       "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--from", "38"},
+       "--style book sets the whole index: --from and --pages do not apply"},
+      {{"--pages", "odd", "--style", "book"},
+       "--style book sets the whole index: --from and --pages do not apply"},
   };
   for (const auto& c : cases) {
     std::string error;

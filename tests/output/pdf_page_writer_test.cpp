@@ -45,7 +45,8 @@ PdfPageSetup ReportSetup(int forms_length = 66) {
           .title = "Ancestor Report Index",
           .creator = "torvridx 1.0.0",
           .font_file = "",
-          .paper = std::nullopt};
+          .paper = std::nullopt,
+          .book = std::nullopt};
 }
 
 struct Typeset {

@@ -131,6 +131,14 @@ const ReadmeBlock kBlocks[] = {
                  std::string::npos)
            << folder.output;
      }},
+    {"build/bin/torvsample --option-file book", "",
+     [](const ReadmeFolder& folder) {
+       fs::path book = folder.dir() / "book";
+       EXPECT_EQ(ReadText(book / "index-book.pdf").substr(0, 5), "%PDF-");
+       EXPECT_EQ(ReadText(book / "letter-book.pdf").substr(0, 5), "%PDF-");
+       EXPECT_NE(folder.output.find("torvridx: 58 persons, 86 references, "), std::string::npos)
+           << folder.output;
+     }},
     {"build/bin/reference_table_bench", "the benchmarks are built by the test script's build",
      nullptr},
     {"scripts/fuzz.sh  ", "the test script's fuzz step is scripts/fuzz.sh --runs 50000", nullptr},

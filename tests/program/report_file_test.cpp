@@ -51,6 +51,23 @@ TEST(ReportFile, ARefusedOrAbandonedPrintKeepsTheOldReportFileAndLeavesNothingBe
   }
 }
 
+// A document's end that cannot be written (here the file size limit stops it) is no document:
+// the write given up on leaves the old PDF as it was, not the part that got through.
+TEST(ReportFile, ADocumentWhoseEndCannotBeWrittenLeavesTheOldPdf) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  PrepareThreePersonReport(box, /*fits=*/true);
+  box.WriteFile("INDEX.PDF", "old\n");
+  std::vector<std::string> before = box.ListFiles();
+  RunResult run = box.RunProgram(
+      "/bin/sh", {"-c", "ulimit -f 2; exec '" + BinDir() +
+                            "/torvridx' print --labels reference --to INDEX.PDF"});
+  EXPECT_EQ(run.exit_status, 1) << run.err;
+  EXPECT_NE(run.err.find("INDEX.PDF"), std::string::npos) << run.err;
+  EXPECT_EQ(box.ReadFile("INDEX.PDF"), "old\n");
+  EXPECT_EQ(box.ListFiles(), before);
+}
+
 TEST(ReportFile, APlantedLinkOrAWriteProtectedReportFileIsNeverWrittenThrough) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;

@@ -1,0 +1,60 @@
+#include "book/headnote.h"
+
+#include <array>
+
+#include "book/book_markup.h"
+
+namespace torv {
+namespace {
+
+struct ReferenceReading {
+  BookReferenceForm form;
+  std::string_view text;
+};
+
+constexpr std::array<ReferenceReading, 3> kReadings = {{
+    {BookReferenceForm::kPageAndPerson,
+     "A reference such as 35-62 reads page 35, person 62; one without a page, such as 62, is "
+     "person 62. A reference in italics, marked (sp), is a place where the person appears as the "
+     "spouse of another."},
+    {BookReferenceForm::kFamilyGroup,
+     "A reference such as 3-12 SF reads family group 3-12 (a group without a first number, "
+     "such as 12, is group 12), the letters after it the person\u2019s place in the group: "
+     "* the subject, F father, M mother, C child, S spouse, SF and SM the spouse\u2019s father "
+     "and mother, CS a child\u2019s spouse."},
+    {BookReferenceForm::kChartPosition,
+     "A reference such as 4-10 #4 reads chart 10 of the charts that begin in generation 4, "
+     "position 4 on it; each chart shows four generations, position 1 being its first person."},
+}};
+
+std::string_view ReadingOf(BookReferenceForm form) {
+  for (const ReferenceReading& reading : kReadings) {
+    if (reading.form == form) return reading.text;
+  }
+  return kReadings.front().text;
+}
+
+}  // namespace
+
+std::string DefaultHeadnote(const BookSetup& setup) {
+  std::string covers = "This index lists every person shown in the " +
+                       CleanUtf8(setup.report_name);
+  // A title of the user's own says more; the program's own only repeats the report's name.
+  std::string title = CleanUtf8(setup.title);
+  if (!title.empty() && title.find(CleanUtf8(setup.report_name)) == std::string::npos) {
+    covers += " (\u201c" + title + "\u201d)";
+  }
+  covers +=
+      ", under the surname the report uses, with the pages where each appears. A married woman "
+      "may stand under her husband\u2019s surname, her own in parentheses";
+  covers += setup.name_order ? ", with a line under her own surname that points to it. "
+                             : ". ";
+  return covers + std::string(ReadingOf(setup.reference_form)) +
+         " A ? or ! after a date is the database\u2019s mark on it (@ carries both). "
+         "Relationship labels count from the subject of the report: g stands for one grand "
+         "step and gg for great-grand, a number between two g\u2019s for more great steps "
+         "(g3gMother is a great-great-great-grandmother); 1C1R is a first cousin once "
+         "removed.";
+}
+
+}  // namespace torv

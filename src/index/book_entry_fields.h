@@ -1,0 +1,30 @@
+// One person's entry as the book takes it: field by field, the texts the entry line shows for
+// the columns the run shows (the name's parts, the RID, the sex code, the dates with their marks,
+// the relationship label) and every reference text in the order the line lists them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "book/book_writer.h"
+#include "datafiles/database_files.h"
+#include "index/column_layout.h"
+#include "index/name_text.h"
+#include "index/relationship_label.h"
+#include "settings/option_table.h"
+
+namespace torv {
+
+// The entry's fields without its references. `married`: the husband's surname she is shown
+// under, if any; `relationship`: the pair of her first reference.
+BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameField>& married,
+                          const ColumnLayout& columns, const DecodedOptions& options,
+                          const Relationship& relationship);
+
+// Adds a reference text as the text index shows it; "(sp)" at its start marks a spouse.
+void AddBookReference(BookEntry& entry, const std::string& text);
+
+// Whether an INDEX with these sort keys is in name order: its first key is the name.
+bool IndexInNameOrder(const SortKeys& keys);
+
+}  // namespace torv

@@ -1,0 +1,37 @@
+// The index set as a book, as a print run's page writer: it takes the entries, leaves the text
+// pages' lines, and makes the whole book at the end (book/book_writer.h). A book that is not
+// finished is no book. It lives in the PDF writers' module (output/pdf_writers.h), with the
+// book's libraries.
+#pragma once
+
+#include <memory>
+
+#include "book/book_writer.h"
+#include "output/page_writer.h"
+#include "output/pdf_writers.h"
+
+namespace torv {
+
+// The module's book row: the writer for setup.book. Fails without one, and as MakeBookWriter
+// does.
+Status MakeBookPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>* out);
+
+class BookPageWriter : public PageWriter {
+ public:
+  explicit BookPageWriter(std::unique_ptr<BookWriter> book) : book_(std::move(book)) {}
+
+  void Begin(std::string&) override {}
+  void Line(std::string_view, std::string&) override {}
+  bool TakesEntries() const override { return true; }
+  void Entry(BookEntry entry) override { book_->Add(std::move(entry)); }
+  void Eject(std::string_view, std::string&) override {}
+  void PageEnd(std::string&) override {}
+  Status Finish(std::string& out) override { return book_->Finish(out); }
+  bool KeepsAnUnfinishedReport() const override { return false; }
+  std::optional<int> PagesMade() const override { return book_->PageCount(); }
+
+ private:
+  std::unique_ptr<BookWriter> book_;
+};
+
+}  // namespace torv

@@ -1,0 +1,393 @@
+// The book holds what the text index holds: for the sample, the two public GEDCOM trees and 200
+// random databases, both are printed by the program with the same options and answers, and the
+// book's text, read column by column, holds every entry of the text index in its order, under
+// its surname, with its name, dates, sex, RID and label and every reference in order. Between
+// two entries the book may hold headings and "see" lines, never a number of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "book/book_geometry.h"
+#include "platform/cp437.h"
+#include "settings/index_options.h"
+#include "settings/option_table.h"
+#include "tests/book/book_reading.h"
+#include "tests/cups/installed_programs.h"
+#include "tests/gedcom/tree_files.h"
+#include "tests/program/headless_harness.h"
+#include "tools/dbwriter/database_writer.h"
+#include "tools/gedcom_import/gedcom_import.h"
+#include "tools/stand_ins/default_state.h"
+
+namespace torv::testing {
+namespace {
+
+namespace pos = option_position;
+
+constexpr int kPageWidth = 200;
+
+// Every column with full dates, surname first in its own case, the whole name field, no
+// margins, a page wide enough for every report's columns.
+std::string WideOptions() {
+  OptionRecord record = DefaultOptionRecord(80);
+  for (int position : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL, pos::kPN, pos::kSF}) {
+    record[position - 1] = 'Y';
+  }
+  record[pos::kSC - 1] = 'N';
+  record[pos::kOY - 1] = 'N';
+  record[pos::kNW - 1] = 65;
+  StoreRecordInt16(record, pos::kPW, kPageWidth);
+  record[pos::kIMG - 1] = 0;
+  record[pos::kOMG - 1] = 0;
+  return std::string(record.begin(), record.end());
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
+// A word as both sides are compared: capitals (ASCII and Latin-1 letters), no comma or colon
+// after it, no parentheses around it.
+std::string Folded(std::string word) {
+  while (!word.empty() && (word.back() == ',' || word.back() == ':')) word.pop_back();
+  // "(van Dyke)" gives "van" and "Dyke"; "(sp)3-05" keeps its parentheses.
+  bool opens = !word.empty() && word.front() == '(';
+  bool closes = !word.empty() && word.back() == ')';
+  size_t inner_close = word.find(')');
+  if (opens && (inner_close == std::string::npos || inner_close == word.size() - 1)) {
+    word.erase(0, 1);
+  }
+  if (closes && !word.empty() && word.find('(') == std::string::npos) word.pop_back();
+  for (size_t i = 0; i < word.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c == 0xC3 && i + 1 < word.size()) {
+      unsigned char next = static_cast<unsigned char>(word[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) word[++i] = static_cast<char>(next - 0x20);
+    } else if (c < 0x80) {
+      word[i] = static_cast<char>(std::toupper(c));
+    }
+  }
+  return word;
+}
+
+bool HasDigit(const std::string& word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct TextEntry {
+  std::string line;                 // the first line, for messages
+  std::string surname;              // folded; empty for a blank one
+  // Folded words of the name, dates, sex, RID, label and first reference, in any order.
+  std::vector<std::string> fields;
+  std::vector<std::string> references;  // folded words of the further references, in order
+};
+
+// The entries of the text index: on every page the lines between the column heading and the
+// page number; a line as wide as the page starts an entry, ending with its first reference; the
+// shorter lines carry the further references.
+std::vector<TextEntry> TextEntries(const std::string& cp437) {
+  std::vector<TextEntry> entries;
+  for (const std::string& page : Split(Cp437TextToUtf8(cp437), "\f")) {
+    std::vector<std::string> lines = Split(page, "\r\n");
+    auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("Name") != std::string::npos && line.find("REF") != std::string::npos;
+    });
+    if (heading == lines.end()) continue;
+    for (auto it = heading + 1; it != lines.end(); ++it) {
+      std::vector<std::string> words = Words(*it);
+      if (words.size() == 2 && words[0] == "Page") break;
+      if (words.empty()) continue;
+      if (static_cast<int>(it->size()) < kPageWidth) {
+        EXPECT_FALSE(entries.empty()) << *it;
+        if (entries.empty()) continue;
+        std::string rest = *it;
+        size_t other = rest.find("Other REF:");
+        if (other != std::string::npos) rest = rest.substr(other + 10);
+        for (const std::string& word : Words(rest)) entries.back().references.push_back(Folded(word));
+        continue;
+      }
+      TextEntry entry;
+      entry.line = *it;
+      // The name: after the RID when the RID column comes first, its surname up to the comma;
+      // the first reference is the line's last word or words.
+      std::vector<std::string> fields = Words(*it);
+      size_t name = 0;
+      while (name < fields.size() && HasDigit(fields[name])) ++name;
+      size_t comma = name;
+      while (comma < fields.size() && fields[comma].back() != ',') ++comma;
+      bool has_surname = comma < fields.size() && !HasDigit(fields[comma]);
+      for (size_t w = 0; w < fields.size(); ++w) {
+        if (has_surname && w >= name && w <= comma) {
+          entry.surname += (entry.surname.empty() ? "" : " ") + Folded(fields[w]);
+        } else {
+          entry.fields.push_back(Folded(fields[w]));
+        }
+      }
+      entries.push_back(entry);
+    }
+  }
+  return entries;
+}
+
+struct BookWord {
+  std::string word;     // folded
+  std::string heading;  // the surname heading it stands under
+};
+
+bool IsHeading(const std::string& text) {
+  std::string name = text.substr(0, text.find(" (cont.)"));
+  if (name == "[\u2014?\u2014]") return true;
+  bool letters = std::any_of(name.begin(), name.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  });
+  return letters && !HasDigit(name) && Folded(name) == name;
+}
+
+// The book's words in reading order, each with the surname heading above it.
+std::vector<BookWord> BookWords(const std::vector<BookPage>& pages,
+                                const std::vector<std::string>& folios) {
+  BookGeometry geometry;
+  EXPECT_TRUE(BookGeometryFor(595.276, 841.89, 2, &geometry).ok());
+  std::vector<BookWord> words;
+  std::string heading;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    int folio = std::atoi(folios[p].c_str());
+    for (const auto& column : BodyColumns(pages[p], geometry, folio)) {
+      for (const TextLine& line : column) {
+        std::string text = line.Text();
+        if (IsHeading(text)) {
+          std::string name = text.substr(0, text.find(" (cont.)"));
+          heading = name == "[\u2014?\u2014]" ? "" : Folded(name);
+          continue;
+        }
+        // Dates join with an en dash; their parts are words of their own.
+        for (const std::string& dash : {std::string("\u2013"), std::string("\u2003")}) {
+          for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, dash.size(), " ");
+        }
+        for (const std::string& word : Words(text)) {
+          if (word != "ID") words.push_back({Folded(word), heading});
+        }
+      }
+    }
+  }
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += word + " ";
+  return text;
+}
+
+// The book's words around one, for a message.
+std::string Around(const std::vector<BookWord>& book, size_t at) {
+  std::string text;
+  for (size_t i = at < 12 ? 0 : at - 12; i < std::min(book.size(), at + 6); ++i) {
+    text += (i == at ? "[" : "") + book[i].word + (i == at ? "] " : " ");
+  }
+  return text;
+}
+
+// Walks the book's words entry by entry; fails at the first entry whose words are not there.
+void ExpectBookHoldsEveryEntry(const std::vector<TextEntry>& entries,
+                               const std::vector<BookWord>& book) {
+  ASSERT_FALSE(entries.empty());
+  size_t at = 0;
+  for (const TextEntry& entry : entries) {
+    std::vector<bool> found(entry.fields.size(), false);
+    size_t reference = 0;
+    std::string heading;
+    auto all_found = [&] {
+      return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+    };
+    // The line's words in any order, then the further references in theirs.
+    while ((reference < entry.references.size() || !all_found()) && at < book.size()) {
+      const BookWord& word = book[at++];
+      bool field = false;
+      if (all_found()) {
+        field = word.word == entry.references[reference];
+        if (field) ++reference;
+      }
+      for (size_t f = 0; f < found.size() && !field; ++f) {
+        if (!found[f] && word.word == entry.fields[f]) found[f] = field = true;
+      }
+      if (field) heading = word.heading;
+      ASSERT_TRUE(field || !HasDigit(word.word))
+          << "the book holds " << word.word << " where it should hold the entry " << entry.line
+          << "\n(the book: " << Around(book, at - 1) << ")\n(expected: " << Joined(entry.fields)
+          << " | " << Joined(entry.references) << ")";
+    }
+    ASSERT_EQ(reference, entry.references.size()) << "references missing: " << entry.line;
+    for (size_t f = 0; f < found.size(); ++f) {
+      ASSERT_TRUE(found[f]) << entry.fields[f] << " missing from " << entry.line
+                            << "\n(the book: " << Around(book, at - 1) << ")";
+    }
+    ASSERT_EQ(heading, entry.surname) << entry.line;
+  }
+  for (; at < book.size(); ++at) {
+    EXPECT_FALSE(HasDigit(book[at].word)) << "the book holds more: " << book[at].word;
+  }
+}
+
+class BookContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"pdftotext", "qpdf"}) {
+      if (FindInstalledProgram(tool).empty()) {
+        GTEST_SKIP() << tool << " is not installed: scripts/install-deps.sh installs it";
+      }
+    }
+  }
+
+  // Prints the database in box as text and as a book and compares them.
+  void ExpectSameContent(Sandbox& box) {
+    SuiteState state = DefaultSuiteState();
+    state.ProgramOptions[4] = WideOptions();
+    box.SetState(state);
+    std::vector<std::string> answers = {"print", "--labels", "reference"};
+    RunResult text = box.RunProgram("torvridx", Append(answers, {"--to", "INDEX.TXT"}));
+    ASSERT_EQ(text.exit_status, 0) << text.err;
+    RunResult book = box.RunProgram(
+        "torvridx", Append(answers, {"--style", "book", "--paper", "a4", "--to", "BOOK.PDF"}));
+    ASSERT_EQ(book.exit_status, 0) << book.err;
+    std::string pdf = box.Path("BOOK.PDF");
+    RunResult layout = box.RunProgram(FindInstalledProgram("pdftotext"), {"-bbox-layout", pdf, "-"});
+    std::vector<BookPage> pages = PagesOfBboxLayout(layout.out);
+    RunResult labels = box.RunProgram(FindInstalledProgram("qpdf"),
+                                      {"--json=2", "--json-key=pagelabels", pdf});
+    std::vector<std::string> folios =
+        PageLabelsOf(ParseJson(labels.out), static_cast<int>(pages.size()));
+    ExpectBookHoldsEveryEntry(TextEntries(box.ReadFile("INDEX.TXT")),
+                              BookWords(pages, folios));
+  }
+
+  static std::vector<std::string> Append(std::vector<std::string> words,
+                                         const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+  }
+};
+
+TEST_F(BookContentTest, TheSample) {
+  Sandbox box;
+  ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);
+  ExpectSameContent(box);
+}
+
+TEST_F(BookContentTest, TheGedcomTrees) {
+  struct Tree {
+    const char* file;
+    const char* subject;
+    gedcom::ReportKind report;
+  };
+  const Tree trees[] = {{"royal92.ged", "@I1@", gedcom::ReportKind::kAncestorReport},
+                        {"gramps-sample.ged", "@I07@", gedcom::ReportKind::kDescendantReport}};
+  for (const Tree& tree : trees) {
+    SCOPED_TRACE(tree.file);
+    Sandbox box;
+    gedcom::ImportResult imported;
+    Status status = gedcom::ImportGedcom(ReadTree(tree.file),
+                                         {.subject = tree.subject, .report = tree.report}, &imported);
+    ASSERT_TRUE(status.ok()) << status.message();
+    ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), imported.bytes).ok());
+    ExpectSameContent(box);
+  }
+}
+
+// A random database: names from a pool with accented and blank ones, married women, dates with
+// marks, an INDEX in name or RID order, references of one report type.
+dbwriter::Database RandomDatabase(std::mt19937& random) {
+  static const char* const kSurnames[] = {"Ashworth", "Bramley", "Brook", "Cole", "Colegrove",
+                                          "\x8fngstr\x94m", "M\x81ller", "Munoz", "", "Sutcliffe",
+                                          "O'Neill", "van Dyke"};
+  static const char* const kGiven[] = {"Alice", "Mary Ann", "John", "", "Thomas", "\x90lise",
+                                       "William Henry"};
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  dbwriter::Database db;
+  int persons = 2 + pick(40);
+  for (int p = 0; p < persons; ++p) {
+    dbwriter::Person person;
+    person.surname = kSurnames[pick(std::size(kSurnames))];
+    person.given_names = kGiven[pick(std::size(kGiven))];
+    person.sex = pick(2) != 0 ? 'M' : 'F';
+    person.birth_year = static_cast<int16_t>(pick(3) == 0 ? 0 : 1600 + pick(390));
+    person.birth_month_day = static_cast<int16_t>(pick(2) == 0 ? 0 : (1 + pick(12)) * 100 + 1 + pick(28));
+    person.death_year = static_cast<int16_t>(pick(3) == 0 ? 0 : 1700 + pick(300));
+    person.date_marks = static_cast<uint8_t>(pick(256) & 0xF0);
+    db.AddPerson(person);
+  }
+  for (int m = 0; m < persons / 3; ++m) {
+    int16_t wife = static_cast<int16_t>(1 + pick(persons));
+    int16_t husband = static_cast<int16_t>(1 + pick(persons));
+    if (db.persons[wife - 1].sex == 'F' && db.persons[husband - 1].sex == 'M') {
+      db.AddMarriage(husband, wife);
+    }
+  }
+  db.index.MarriedNameFlag = pick(2) != 0;
+  db.index.raw_key_codes = pick(4) == 0 ? std::vector<uint8_t>{8} : std::vector<uint8_t>{1, 3};
+  for (int p = 1; p <= persons; ++p) db.index.persons.push_back(static_cast<int16_t>(p));
+  std::stable_sort(db.index.persons.begin(), db.index.persons.end(), [&db](int16_t a, int16_t b) {
+    return db.persons[a - 1].surname < db.persons[b - 1].surname;
+  });
+  static const int kTypes[] = {1, 2, 3, 4, 6, 7};
+  db.reference.report_type = static_cast<uint8_t>(kTypes[pick(std::size(kTypes))]);
+  db.reference.last_page = static_cast<int16_t>(10 + pick(300));
+  int references = 1 + pick(3 * persons);
+  for (int r = 0; r < references; ++r) {
+    dbwriter::Reference reference;
+    reference.person = static_cast<int16_t>(1 + pick(persons));
+    reference.offset2 = static_cast<int16_t>(-pick(5));
+    reference.offset4 = static_cast<int16_t>(pick(9) - 4);
+    reference.first_number = static_cast<int16_t>(pick(400) - 100);
+    reference.second_number = static_cast<int16_t>(pick(120));
+    reference.AncestorNumber = 1 + pick(5000);
+    db.reference.references.push_back(reference);
+  }
+  return db;
+}
+
+class BookContentOfRandomDatabases : public BookContentTest,
+                                     public ::testing::WithParamInterface<int> {};
+
+// 8 runs of 25 databases each, so that they can run side by side.
+TEST_P(BookContentOfRandomDatabases, HoldEveryEntry) {
+  for (int i = 0; i < 25; ++i) {
+    unsigned seed = static_cast<unsigned>(GetParam() * 25 + i);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    dbwriter::Database db = RandomDatabase(random);
+    Sandbox box;
+    ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(db)).ok());
+    ExpectSameContent(box);
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BookContentOfRandomDatabases, ::testing::Range(0, 8));
+
+}  // namespace
+}  // namespace torv::testing

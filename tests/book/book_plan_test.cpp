@@ -1,0 +1,116 @@
+// The blocks of the book before layout: groups of one surname, letter headings, "see" lines for
+// married names placed by the collator, and what an index in RID order leaves out.
+#include "book/book_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace torv {
+namespace {
+
+BookEntry Person(std::string surname, std::string given,
+                 std::optional<std::string> birth_surname = std::nullopt) {
+  BookEntry entry;
+  entry.surname = std::move(surname);
+  entry.given_names = std::move(given);
+  entry.birth_surname = std::move(birth_surname);
+  return entry;
+}
+
+// The blocks as short texts: "A" letter, "=Bramley" group, "-0" entry 0, "~3" see line of
+// entry 3, "!3" lone see line of entry 3.
+std::vector<std::string> Sketch(const std::vector<BookEntry>& entries, bool name_order = true) {
+  std::unique_ptr<NameCollator> collator;
+  EXPECT_TRUE(NameCollator::Make("", &collator).ok());
+  std::vector<std::string> sketch;
+  for (const BookBlock& block : PlanBook(entries, name_order, *collator)) {
+    switch (block.kind) {
+      case BlockKind::kLetter: sketch.push_back(block.text); break;
+      case BlockKind::kGroup: sketch.push_back("=" + block.text); break;
+      case BlockKind::kEntry: sketch.push_back("-" + std::to_string(block.entry)); break;
+      case BlockKind::kSee: sketch.push_back("~" + std::to_string(block.entry)); break;
+      case BlockKind::kLoneSee: sketch.push_back("!" + std::to_string(block.entry)); break;
+    }
+  }
+  return sketch;
+}
+
+using Sketched = std::vector<std::string>;
+
+TEST(BookPlanTest, ConsecutiveEntriesOfOneSurnameFormOneGroupUnderItsLetter) {
+  EXPECT_EQ(Sketch({Person("Abbott", "Ann"), Person("Abbott", "Tom"), Person("Bramley", "Jo"),
+                    Person("Abbott", "Zoe")}),
+            (Sketched{"A", "=Abbott", "-0", "-1", "B", "=Bramley", "-2", "A", "=Abbott", "-3"}));
+}
+
+TEST(BookPlanTest, BlankNamesShowAsUnknownAndFileUnderNoLetter) {
+  EXPECT_EQ(ShownName("   "), "[\u2014?\u2014]");
+  EXPECT_EQ(ShownName(std::string("\x8fngstr\x94m   ", 12)), "\u00c5ngstr\u00f6m");
+  EXPECT_EQ(Sketch({Person("", "Ann"), Person("  ", "Tom"), Person("Cole", "  ")}),
+            (Sketched{"=[\u2014?\u2014]", "-0", "-1", "C", "=Cole", "-2"}));
+}
+
+TEST(BookPlanTest, AccentedSurnamesFileUnderTheirBaseLetter) {
+  EXPECT_EQ(Sketch({Person("Abbott", "Ann"), Person("\x8fngstr\x94m", "Tom"),
+                    Person("\x90vrard", "Jo"), Person("Eccles", "Sam")}),
+            (Sketched{"A", "=Abbott", "-0", "=\u00c5ngstr\u00f6m", "-1", "E", "=\u00c9vrard",
+                      "-2", "=Eccles", "-3"}));
+}
+
+// Where a married woman's "see" line goes among the groups Abbott, Cole, Colegrove, Munoz and
+// Whitaker, by her birth surname: into the group of that surname, or alone before the first
+// group that sorts after it, letter by letter and with accents and case secondary.
+TEST(BookPlanTest, SeeLinesStandWhereTheBirthSurnameSorts) {
+  struct Case {
+    std::string birth_surname;
+    Sketched expected;
+  };
+  const Case cases[] = {
+      {"Cole", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "~5", "=Colegrove", "-2", "M",
+                "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"COLE", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "~5", "=Colegrove", "-2", "M",
+                "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"Coleman", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "!5", "M",
+                   "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"M\x81ller", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "M", "!5",
+                     "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"\x8fngstr\x94m", {"A", "=Abbott", "-0", "!5", "C", "=Cole", "-1", "=Colegrove", "-2",
+                          "M", "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"Aaron", {"A", "!5", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "M",
+                 "=Munoz", "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"Young", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "M", "=Munoz",
+                 "-3", "W", "=Whitaker", "-4", "-5", "Y", "!5"}},
+      // Nothing to look up, or the surname she already stands under.
+      {"   ", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "M", "=Munoz",
+              "-3", "W", "=Whitaker", "-4", "-5"}},
+      {"whitaker", {"A", "=Abbott", "-0", "C", "=Cole", "-1", "=Colegrove", "-2", "M", "=Munoz",
+                    "-3", "W", "=Whitaker", "-4", "-5"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BookEntry> entries = {Person("Abbott", "A"), Person("Cole", "B"),
+                                      Person("Colegrove", "C"), Person("Munoz", "D"),
+                                      Person("Whitaker", "E"),
+                                      Person("Whitaker", "Alice", c.birth_surname)};
+    EXPECT_EQ(Sketch(entries), c.expected) << c.birth_surname;
+  }
+}
+
+TEST(BookPlanTest, SeeLinesOfOneSurnameFollowTheGivenNames) {
+  std::vector<BookEntry> entries = {Person("Bramley", "Zoe", "Ashworth"),
+                                    Person("Bramley", "alice", "Ashworth"),
+                                    Person("Cole", "\x8e" "da", "ashworth")};
+  EXPECT_EQ(Sketch(entries),
+            (Sketched{"A", "!2", "!1", "!0", "B", "=Bramley", "-0", "-1", "C", "=Cole", "-2"}));
+}
+
+TEST(BookPlanTest, AnIndexInRidOrderGetsOnlyTheGroups) {
+  std::vector<BookEntry> entries = {Person("Bramley", "Ann", "Ashworth"), Person("Abbott", "Tom"),
+                                    Person("Abbott", "Jo")};
+  EXPECT_EQ(Sketch(entries, /*name_order=*/false),
+            (Sketched{"=Bramley", "-0", "=Abbott", "-1", "-2"}));
+}
+
+}  // namespace
+}  // namespace torv
