@@ -5,7 +5,6 @@
 namespace torv {
 namespace {
 
-constexpr int kReferenceRecordLength = 10;
 constexpr int kFirstReferenceRecord = 3;
 constexpr int kChainOffset = 0;  // the chain field, first in both record layouts
 
@@ -24,9 +23,9 @@ Status BuildFirstReferenceTable(RecordFile& file, int record_count, int person_c
     return Status::Invalid("the record count is larger than the file holds");
   }
   std::vector<int16_t> chain_end(static_cast<size_t>(record_count));
-  uint8_t bytes[kReferenceRecordLength];
   for (int record = last_record; record >= kFirstReferenceRecord; --record) {
-    Status status = file.Read(record, bytes);
+    const uint8_t* bytes = nullptr;  // the whole record: the file keeps all of it
+    Status status = file.View(record, &bytes);
     if (!status.ok()) return status;
     int chain = I16At(bytes, kChainOffset);
     int16_t person;

@@ -97,12 +97,12 @@ Status CheckIndexFile(DatabaseFiles& files) {
 Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person) {
   if (!files.index) return files.Fail(DataMessage::kIndexUnableToOpen);
   if (entry < 1 || entry > files.entry_count) return files.Fail(DataMessage::kIndexInvalid);
-  uint8_t bytes[kEntryLength];
-  Status status = files.index->Read(files.header_records + entry, bytes);
+  const uint8_t* bytes = nullptr;
+  Status status = files.index->View(files.header_records + entry, &bytes);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kIndexUnableToOpen, DataMessage::kIndexInvalid);
   }
-  int number = DecodeFields<IndexEntry>(kEntryFields, bytes).person;
+  int number = DecodeRecord<kEntryFields>(bytes).person;
   if (number < 1 || number > files.person_count) return files.Fail(DataMessage::kIndexInvalid);
   *person = number;
   return Status::Ok();

@@ -28,6 +28,8 @@ constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
 };
 static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
 static_assert(FieldsFit(kMarriageFields, kMiscRecordLength));
+// The file keeps only the bytes of kMarriageFields, so a marriage is decoded from those in place.
+constexpr auto kKeptMarriageFields = PackedFields(kMarriageFields);
 
 }  // namespace
 
@@ -49,12 +51,12 @@ Status CheckMiscFile(DatabaseFiles& files) {
 Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record) {
   if (!files.misc) return files.Fail(DataMessage::kMiscUnableToOpen);
   if (marriage < 1) return files.Fail(DataMessage::kMiscInvalid);
-  uint8_t bytes[kMiscRecordLength];
-  Status status = files.misc->Read(marriage + 1, bytes);
+  const uint8_t* kept = nullptr;
+  Status status = files.misc->View(marriage + 1, &kept);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kMiscUnableToOpen, DataMessage::kMiscInvalid);
   }
-  *record = DecodeFields<MiscMarriageRecord>(kMarriageFields, bytes);
+  *record = DecodeRecord<kKeptMarriageFields>(kept);
   return Status::Ok();
 }
 

@@ -41,6 +41,8 @@ constexpr RecordField<NameRecord> kPersonFields[] = {
 };
 static_assert(FieldsFit(kHeaderFields, kNameRecordLength));
 static_assert(FieldsFit(kPersonFields, kNameRecordLength));
+// The file keeps only the bytes of kPersonFields, so a person is decoded from those in place.
+constexpr auto kKeptPersonFields = PackedFields(kPersonFields);
 
 }  // namespace
 
@@ -64,12 +66,12 @@ Status CheckNameFile(DatabaseFiles& files) {
 Status ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record) {
   if (!files.name) return files.Fail(DataMessage::kNameUnableToOpen);
   if (person < 1 || person > files.person_count) return files.Fail(DataMessage::kNameInvalid);
-  uint8_t bytes[kNameRecordLength];
-  Status status = files.name->Read(person + 1, bytes);
+  const uint8_t* kept = nullptr;
+  Status status = files.name->View(person + 1, &kept);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kNameUnableToOpen, DataMessage::kNameInvalid);
   }
-  *record = DecodeFields<NameRecord>(kPersonFields, bytes);
+  *record = DecodeRecord<kKeptPersonFields>(kept);
   return Status::Ok();
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "datafiles/record_file.h"
@@ -23,6 +24,7 @@ namespace torv {
 
 template <typename Record>
 struct RecordField {
+  using RecordType = Record;
   int offset = 0;
   int length = 0;
   void (*decode)(const uint8_t* bytes, Record& record) = nullptr;  // bytes: the field's first
@@ -90,6 +92,40 @@ template <typename Record>
 Record DecodeFields(std::span<const RecordField<Record>> table, const uint8_t* bytes) {
   Record record{};
   for (const RecordField<Record>& field : table) field.decode(bytes + field.offset, record);
+  return record;
+}
+
+// The table with each field's offset moved to where the field lies among the kept bytes of a
+// record (KeptRanges of the same table, packed one after another): the table that decodes a
+// record from RecordFile::View in place. A field's packed offset is the count of kept bytes
+// before it.
+template <typename Record, size_t N>
+constexpr std::array<RecordField<Record>, N> PackedFields(const RecordField<Record> (&table)[N]) {
+  std::array<RecordField<Record>, N> packed{};
+  for (size_t i = 0; i < N; ++i) {
+    int kept_before = 0;
+    for (int byte = 0; byte < table[i].offset; ++byte) {
+      bool kept = false;
+      for (const RecordField<Record>& field : table) {
+        kept = kept || (byte >= field.offset && byte < field.offset + field.length);
+      }
+      kept_before += kept ? 1 : 0;
+    }
+    packed[i] = {kept_before, table[i].length, table[i].decode};
+  }
+  return packed;
+}
+
+// DecodeFields over a table known when compiling, each field's decoder called directly: what the
+// readers of the index loop use for every record.
+template <const auto& table>
+auto DecodeRecord(const uint8_t* bytes) {
+  using Record = typename std::remove_cvref_t<decltype(table[0])>::RecordType;
+  Record record{};
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (table[I].decode(bytes + table[I].offset, record), ...);
+  }
+  (std::make_index_sequence<std::size(table)>{});
   return record;
 }
 

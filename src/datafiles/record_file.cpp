@@ -4,6 +4,27 @@
 #include <cstring>
 
 namespace torv {
+namespace {
+
+// Copies n bytes (at least 1) by moves of fixed sizes, which the compiler writes in place, the
+// last one overlapping the one before: the kept ranges are a few bytes each, and a call of memcpy
+// for each of them would cost more than their bytes.
+void CopyKept(const uint8_t* from, size_t n, uint8_t* to) {
+  if (n >= 8) {
+    for (size_t done = 0; done + 8 < n; done += 8) std::memcpy(to + done, from + done, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else {
+    *to = *from;
+  }
+}
+
+}  // namespace
 
 RecordFile::RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length,
                        int64_t addressable_records)
@@ -39,7 +60,7 @@ int64_t RecordFile::RecordCount() const {
   return static_cast<int64_t>(size_ / static_cast<uint64_t>(record_length_));
 }
 
-Status RecordFile::Read(int64_t number, uint8_t* record) {
+Status RecordFile::LoadAndView(int64_t number, const uint8_t** record) {
   if (number < 1 || number > readable_records_) {
     return Status::Invalid("record " + std::to_string(number) + " is not in the file");
   }
@@ -47,8 +68,14 @@ Status RecordFile::Read(int64_t number, uint8_t* record) {
     Status status = LoadRecords();
     if (!status.ok()) return status;
   }
-  const uint8_t* kept =
-      records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  *record = KeptBytes(number);
+  return Status::Ok();
+}
+
+Status RecordFile::Read(int64_t number, uint8_t* record) {
+  const uint8_t* kept = nullptr;
+  Status status = View(number, &kept);
+  if (!status.ok()) return status;
   if (!KeepsWholeRecords()) std::memset(record, 0, static_cast<size_t>(record_length_));
   for (ByteRange range : kept_) {
     std::memcpy(record + range.offset, kept, static_cast<size_t>(range.length));
@@ -92,8 +119,9 @@ Status RecordFile::LoadRecords() {
     if (!status.ok()) return status;
     for (size_t r = 0; r < count; ++r) {
       for (ByteRange range : kept_) {
-        to = std::copy_n(piece.get() + r * length + static_cast<size_t>(range.offset), range.length,
-                         to);
+        size_t n = static_cast<size_t>(range.length);
+        CopyKept(piece.get() + r * length + static_cast<size_t>(range.offset), n, to);
+        to += n;
       }
     }
   }

@@ -3,11 +3,11 @@
 //
 // A record number of the formats is a 16-bit count, so each file names at most a fixed number
 // of records from its start, its addressable records. The first read of a record reads all of
-// them that the file holds into memory in one read, and every record is then copied from there:
+// them that the file holds into memory in one read, and every record is then read from there:
 // a file of any size costs at most its addressable records in memory, and a tail past them is
 // never read. Headers, which a check reads before any record is needed, are read straight from
 // the file by ReadBytes. A reader that uses only some bytes of each record can say which, and
-// only those are kept in memory.
+// only those are kept in memory, packed one after another; View gives them in place.
 #pragma once
 
 #include <cstdint>
@@ -46,9 +46,21 @@ class RecordFile {
   // Keeps only these bytes of each record in memory (called before the first Read); a range
   // not inside the record is ignored. The whole record is kept when this is never called.
   void KeepOnly(std::span<const ByteRange> ranges);
+  // Points *record at the kept bytes of record `number` in memory, the kept ranges packed one
+  // after another in order (the whole record when all of it is kept), valid while the file is
+  // open. Invalid when the record is not wholly inside the file or is past the addressable
+  // records, IoError when the read of the records fails.
+  Status View(int64_t number, const uint8_t** record) {
+    // Inline for the records of a loaded file; the checks' failures and the first load are
+    // LoadAndView's.
+    if (records_ && number >= 1 && number <= readable_records_) {
+      *record = KeptBytes(number);
+      return Status::Ok();
+    }
+    return LoadAndView(number, record);
+  }
   // Copies record `number` into `record` (record_length bytes; the bytes that are not kept
-  // read as zeros). Invalid when the record is not wholly inside the file or is past the
-  // addressable records, IoError when the read of the records fails.
+  // read as zeros), with the failures of View.
   Status Read(int64_t number, uint8_t* record);
   // Reads n bytes from byte offset straight from the file (for the headers); Invalid when they
   // are not all inside the file, IoError when the read fails.
@@ -57,6 +69,10 @@ class RecordFile {
  private:
   // Reads the addressable records that the file holds into records_, their kept bytes only.
   Status LoadRecords();
+  Status LoadAndView(int64_t number, const uint8_t** record);
+  const uint8_t* KeptBytes(int64_t number) const {
+    return records_.get() + static_cast<size_t>(number - 1) * static_cast<size_t>(kept_length_);
+  }
   bool KeepsWholeRecords() const { return kept_length_ == record_length_; }
 
   std::unique_ptr<RandomAccessFile> file_;

@@ -108,16 +108,16 @@ Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32
   if (number < 3 || number > int64_t{report.record_count} + 2) {
     return files.Fail(DataMessage::kReferenceInvalid);
   }
-  uint8_t bytes[kReferenceRecordLength];
-  Status status = files.reference->Read(number, bytes);
+  // The file keeps its whole records.
+  const uint8_t* bytes = nullptr;
+  Status status = files.reference->View(number, &bytes);
   if (!status.ok()) {
     return files.FailOn(status, DataMessage::kReferenceUnableToRead,
                         DataMessage::kReferenceInvalid);
   }
   const ReportType* type = FindReportType(report.ReportType);
   bool layout_b = type != nullptr && type->reference_form == ReferenceForm::kChartPosition;
-  using Layout = std::span<const RecordField<ReferenceRecord>>;
-  *out = DecodeFields<ReferenceRecord>(layout_b ? Layout(kLayoutB) : Layout(kLayoutA), bytes);
+  *out = layout_b ? DecodeRecord<kLayoutB>(bytes) : DecodeRecord<kLayoutA>(bytes);
   return Status::Ok();
 }
 

@@ -1,5 +1,6 @@
 // Record layouts as field tables: each kind of field decodes its bytes, and a record read from a
-// file that keeps only the table's bytes decodes the same as the whole record.
+// file that keeps only the table's bytes decodes the same as the whole record, copied out or in
+// place from the packed kept bytes.
 #include "datafiles/record_fields.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ constexpr RecordField<Sample> kSampleFields[] = {
     Field<&Sample::last>(30),
 };
 
+constexpr auto kPackedSampleFields = PackedFields(kSampleFields);
+
 TEST(RecordFields, KeptRangesJoinTheFieldsThatTouchOrOverlap) {
   std::vector<std::pair<int, int>> ranges;
   for (ByteRange range : KeptRanges<Sample>(kSampleFields)) {
@@ -54,10 +57,13 @@ TEST(RecordFields, EachFieldDecodesItsBytesAndTheKeptBytesSuffice) {
   file->KeepOnly(KeptRanges<Sample>(kSampleFields));
   uint8_t kept[32];
   ASSERT_TRUE(file->Read(2, kept).ok());
+  const uint8_t* packed = nullptr;
+  ASSERT_TRUE(file->View(2, &packed).ok());
 
   const uint8_t* whole = reinterpret_cast<const uint8_t*>(record.data());
-  for (const uint8_t* bytes : {whole, static_cast<const uint8_t*>(kept)}) {
-    Sample sample = DecodeFields<Sample>(kSampleFields, bytes);
+  for (const Sample& sample :
+       {DecodeFields<Sample>(kSampleFields, whole), DecodeFields<Sample>(kSampleFields, kept),
+        DecodeRecord<kPackedSampleFields>(packed)}) {
     EXPECT_EQ(sample.count, -2);
     EXPECT_EQ(sample.kind, 7);
     EXPECT_EQ(std::string(sample.text.data(), 4), "Ab\xe9z");

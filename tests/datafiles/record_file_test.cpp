@@ -35,6 +35,8 @@ TEST(RecordFile, OnlyWholeRecordsInsideTheFileAreRead) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 10), Numbered(25).substr(10, 10));
   for (int64_t number : {int64_t{0}, int64_t{-1}, int64_t{3}, int64_t{1} << 60}) {
     EXPECT_EQ(file->Read(number, record).code(), Status::Code::kInvalid) << number;
+    const uint8_t* in_place = nullptr;
+    EXPECT_EQ(file->View(number, &in_place).code(), Status::Code::kInvalid) << number;
   }
   uint8_t bytes[6];
   EXPECT_TRUE(file->ReadBytes(19, 6, bytes).ok());
@@ -57,6 +59,8 @@ TEST(RecordFile, MissingFileIsNotFoundAndFailingReadIsIoError) {
   // The records are read together, so a failure anywhere in them fails every record.
   EXPECT_EQ(file->Read(1, record).code(), Status::Code::kIoError);
   EXPECT_EQ(file->Read(6, record).code(), Status::Code::kIoError);
+  const uint8_t* in_place = nullptr;
+  EXPECT_EQ(file->View(6, &in_place).code(), Status::Code::kIoError);
 }
 
 // A file that is shorter when read than when it was opened (another program cut it).
@@ -129,19 +133,33 @@ TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
   memory.files()["F"] = content;
   TestFileSystem counting(memory);
   std::unique_ptr<RecordFile> file = OpenOver(counting, kLength);
-  const ByteRange kept[] = {{1, 2}, {37, 11}, {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
+  // Ranges of every length class the packing copies: 1, 2, 4 to 7, 8 and more; then three that
+  // are not inside the record.
+  const ByteRange inside[] = {{1, 2}, {20, 1}, {25, 5}, {37, 11}, {50, 50}};
+  const ByteRange kept[] = {{1, 2},   {20, 1}, {25, 5}, {37, 11},
+                            {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
   file->KeepOnly(kept);
   for (int64_t r : {int64_t{1}, int64_t{1310}, int64_t{1311}, kRecords}) {
     uint8_t record[kLength];
     std::fill_n(record, kLength, uint8_t{0xAA});
     ASSERT_TRUE(file->Read(r, record).ok());
     std::string expected(kLength, '\0');
-    for (ByteRange range : {ByteRange{1, 2}, ByteRange{37, 11}, ByteRange{50, 50}}) {
+    for (ByteRange range : inside) {
       expected.replace(static_cast<size_t>(range.offset), static_cast<size_t>(range.length),
                        content.substr(static_cast<size_t>((r - 1) * kLength + range.offset),
                                       static_cast<size_t>(range.length)));
     }
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record), kLength), expected) << "record " << r;
+    const uint8_t* packed = nullptr;
+    ASSERT_TRUE(file->View(r, &packed).ok());
+    std::string packed_expected;
+    for (ByteRange range : inside) {
+      packed_expected +=
+          expected.substr(static_cast<size_t>(range.offset), static_cast<size_t>(range.length));
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(packed), packed_expected.size()),
+              packed_expected)
+        << "record " << r << " in place";
   }
   EXPECT_EQ(counting.bytes_asked["F"], static_cast<uint64_t>(kRecords * kLength));
 }
