@@ -24,7 +24,7 @@ namespace torv {
 
 // What an entry line shows a column from, and where: the column's `width` positions from
 // `start`, nothing past `last`. The columns are composed together, over blanks, in `columns`
-// (positions 1 to `last`), which goes into the line in one piece.
+// (positions 1 to `last`): the entry line itself.
 struct EntryCell {
   char* columns;
   int start;

@@ -1,7 +1,6 @@
 #include "index/index_entry.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,11 +44,9 @@ class EntryLine {
                               kLineTextLength);
   }
 
-  // The columns are composed in one piece, over blanks, and put into the line at once.
+  // The columns are composed in place, over the blanks the line holds between entries.
   void PlaceColumns(const NameText& name) {
-    std::memset(columns_, ' ', static_cast<size_t>(columns_end_));
     for (IndexColumn column : run_.columns.order) Place(column, name);
-    line_.Put(1, std::string_view(columns_, static_cast<size_t>(columns_end_)));
   }
 
   void PutLabel() {
@@ -87,7 +84,7 @@ class EntryLine {
     int name_width = run_.fit.name_width;
     int width = EntryWidthOf(row, options_, name_width);
     row.place(
-        {columns_, p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
+        {line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
     p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
   }
 
@@ -97,8 +94,7 @@ class EntryLine {
   const NameRecord& person_;
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
-  int columns_end_ = 0;
-  char columns_[kLineTextLength];  // positions 1 to columns_end_
+  int columns_end_ = 0;  // the columns' last position
 };
 
 constexpr int kOtherReferencesEnd =

@@ -17,6 +17,8 @@ class LineText {
   void Blank() { text_.assign(kLineTextLength, ' '); }
   // The character at a position 1-255.
   char At(int position) const { return text_[static_cast<size_t>(position - 1)]; }
+  // The positions for a writer that composes in place: [0] is position 1, [254] position 255.
+  char* Positions() { return text_.data(); }
   // The first `length` positions (0 to 255).
   std::string_view First(int length) const;
 

@@ -34,7 +34,9 @@ Paginator::Paginator(const PageLayout& layout, const PageRange& range, int16_t f
 
 void Paginator::SetPageSide() {
   bool even = page_number_ % 2 == 0;
-  left_margin_ = LeftMargin(layout_, even);
+  // The page's lines all start with its margin, kept in page_line_ from line to line.
+  left_margin_ = std::clamp(LeftMargin(layout_, even), 0, kLineTextLength);
+  page_line_.assign(static_cast<size_t>(left_margin_), ' ');
   skip_page_ =
       page_number_ < range_.first_page || (range_.odd_only && even) || (range_.even_only && !even);
 }
@@ -86,9 +88,8 @@ bool Paginator::Emit(std::string_view text) {
   bool abandoned = sink_.Abandoned();
   if (!abandoned) {
     if (!skip_page_) {
-      int margin = std::clamp(left_margin_, 0, kLineTextLength);
-      page_line_.assign(static_cast<size_t>(margin), ' ');
-      page_line_.append(text.substr(0, static_cast<size_t>(kLineTextLength - margin)));
+      page_line_.resize(static_cast<size_t>(left_margin_));
+      page_line_.append(text.substr(0, static_cast<size_t>(kLineTextLength - left_margin_)));
       sink_.Line(page_line_);
     }
     if (!sink_.Abandoned() && sink_.TestKeyboard() == PauseRequest::kAtNextPage) {

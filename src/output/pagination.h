@@ -107,7 +107,7 @@ class Paginator {
   std::string heading_;
   int16_t page_number_;
   int16_t line_on_page_ = -1;
-  int left_margin_ = 0;
+  int left_margin_ = 0;  // the page's, within the line
   bool skip_page_ = false;
   bool pause_at_next_page_ = false;
   int foot_length_ = 0;  // the first blank line of a foot holds only the margin, the others T
