@@ -27,6 +27,11 @@ void Put(const EntryCell& cell, int position, std::string_view text) {
   std::memcpy(cell.columns + (position - 1), text.data(), std::min<size_t>(text.size(), room));
 }
 
+// Writes one character at `position` unless it lies past the cell's last position.
+void PutChar(const EntryCell& cell, int position, char c) {
+  if (position >= 1 && position <= cell.last) cell.columns[position - 1] = c;
+}
+
 void PlaceName(const EntryCell& cell) {
   Put(cell, cell.start, cell.name.substr(0, std::clamp(cell.name_width, 0, kNameAreaWidth)));
 }
@@ -37,8 +42,7 @@ void PlaceDate(const EntryCell& cell, int16_t year, int16_t month_day, DateMarkB
   WriteDate(year, month_day, date);
   std::string_view shown(date, kDateWidth);
   Put(cell, cell.start, cell.options.OY ? shown.substr(kYearOnly) : shown);
-  char mark = DateMark(cell.person.date_marks, bits);
-  Put(cell, cell.start + cell.width - 2, std::string_view(&mark, 1));
+  PutChar(cell, cell.start + cell.width - 2, DateMark(cell.person.date_marks, bits));
 }
 void PlaceBirthDate(const EntryCell& cell) {
   PlaceDate(cell, cell.person.birth_year, cell.person.birth_month_day, kBirthMark);
@@ -48,8 +52,7 @@ void PlaceDeathDate(const EntryCell& cell) {
 }
 
 void PlaceSex(const EntryCell& cell) {
-  char sex = static_cast<char>(cell.person.sex);
-  Put(cell, cell.start + 1, std::string_view(&sex, 1));
+  PutChar(cell, cell.start + 1, static_cast<char>(cell.person.sex));
 }
 
 // The RID right-aligned in the five positions before the column's blank; a positive number has

@@ -39,7 +39,7 @@ class EntryLine {
   EntryLine(IndexRun& run, const NameRecord& person)
       : run_(run), line_(run.line), options_(run.options), person_(person) {
     int width = std::min(run.fit.text_width, kLineTextLength);
-    reference_start_ = width - static_cast<int>(run_.ReferenceColumn.size());
+    reference_start_ = width - run_.ReferenceWidth;
     columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
                               kLineTextLength);
   }
@@ -60,12 +60,11 @@ class EntryLine {
   // A text longer than the column may take the blanks before it, keeping one blank after
   // whatever stands there.
   void PutFirstReference() {
-    int column_width = static_cast<int>(run_.ReferenceColumn.size());
+    int column_width = run_.ReferenceWidth;
     int last = reference_start_ + column_width - 1;
     const std::string& text = run_.reference_text;
     int length = static_cast<int>(text.size());
-    if (length <= column_width) {
-      line_.Put(reference_start_, run_.ReferenceColumn);
+    if (length <= column_width) {  // over the column's blanks
       line_.Put(last + 1 - length, text);
       return;
     }

@@ -38,8 +38,8 @@ struct IndexRun {
 
   // Labels from the RelationshipTable rather than from the REFERENCE records.
   bool RelationshipsFromTable = false;
-  // type.reference_width blanks: the column the first reference stands right-aligned in.
-  std::string ReferenceColumn;
+  // type.reference_width: the width of the column the first reference stands right-aligned in.
+  int ReferenceWidth = 0;
   std::string reference_text;  // the last reference text whole
   Relationship relationship;   // the pair of the last reference
   RelationshipLabels labels;   // the labels met so far

@@ -71,7 +71,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   checks.last_ok = opened == Outcome::kDone;
   if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
   int reference_width = run.type.reference_width;
-  run.ReferenceColumn.assign(static_cast<size_t>(reference_width), ' ');
+  run.ReferenceWidth = reference_width;
   bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
   ColumnNeeds needs = NeedsOf(run.options, rid_first, reference_width);
   const DestinationKind& kind = *job.destination().kind;
