@@ -44,13 +44,13 @@ static_assert(std::size(kMessages) == static_cast<size_t>(DataMessage::kRelative
 
 // The reason names the file when the message does not and the reason does not either: the
 // message line has no room for it, standard error has.
-std::string ReasonNamingTheFile(const SuiteState& suite, const DataMessageSpec& spec,
+std::string ReasonNamingTheFile(const SuiteState& suite, const DataMessageSpec& row,
                                 const std::string& reason) {
-  if (spec.name_slot != kNoName || spec.file_slot < 0 ||
-      static_cast<size_t>(spec.file_slot) >= suite.FileNames.size()) {
+  if (row.name_slot != kNoName || row.file_slot < 0 ||
+      static_cast<size_t>(row.file_slot) >= suite.FileNames.size()) {
     return reason;
   }
-  std::string file = VisibleText(TrimmedName(suite.FileNames[spec.file_slot]));
+  std::string file = VisibleText(TrimmedName(suite.FileNames[row.file_slot]));
   if (file.empty() || reason.find(file) != std::string::npos) return reason;
   return reason.empty() ? file : file + ": " + reason;
 }

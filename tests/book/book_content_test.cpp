@@ -18,6 +18,7 @@
 #include "tests/cups/installed_programs.h"
 #include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
+#include "tests/support/split_text.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
 #include "tools/stand_ins/default_state.h"
@@ -45,16 +46,6 @@ std::string WideOptions() {
   return std::string(record.begin(), record.end());
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
-    parts.emplace_back(text.substr(start, at - start));
-    start = at + separator.size();
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -111,8 +102,8 @@ struct TextEntry {
 // shorter lines carry the further references.
 std::vector<TextEntry> TextEntries(const std::string& cp437) {
   std::vector<TextEntry> entries;
-  for (const std::string& page : Split(Cp437TextToUtf8(cp437), "\f")) {
-    std::vector<std::string> lines = Split(page, "\r\n");
+  for (const std::string& page : SplitText(Cp437TextToUtf8(cp437), "\f")) {
+    std::vector<std::string> lines = SplitText(page, "\r\n");
     auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
       return line.find("Name") != std::string::npos && line.find("REF") != std::string::npos;
     });

@@ -16,6 +16,7 @@
 #include "settings/index_options.h"
 #include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
+#include "tests/support/split_text.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
 #include "tools/gedcom_import/name_collator.h"
@@ -73,16 +74,6 @@ std::string Words(std::string_view text) {
   return words;
 }
 
-std::vector<std::string> SplitOn(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
-    parts.emplace_back(text.substr(start, at - start));
-    start = at + separator.size();
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
 
 // Checks the page structure while reading: every page is 63 lines ended by CR LF and a form feed,
 // two blank lines, on the first page the product name, the title and a blank line, then the
@@ -91,12 +82,12 @@ std::vector<std::string> SplitOn(std::string_view text, std::string_view separat
 ParsedIndex ParseIndex(const std::string& text, const std::string& title, int first_page,
                        size_t reference_width, size_t text_width = kTextWidth) {
   ParsedIndex index;
-  std::vector<std::string> pages = SplitOn(text, "\f");
+  std::vector<std::string> pages = SplitText(text, "\f");
   EXPECT_EQ(pages.back(), "") << "the last page ends with its form feed";
   pages.pop_back();
   for (size_t p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
-    std::vector<std::string> lines = SplitOn(pages[p], "\r\n");
+    std::vector<std::string> lines = SplitText(pages[p], "\r\n");
     EXPECT_EQ(lines.back(), "");
     lines.pop_back();
     EXPECT_EQ(lines.size(), static_cast<size_t>(kLinesBeforeEject));
@@ -125,7 +116,8 @@ ParsedIndex ParseIndex(const std::string& text, const std::string& title, int fi
         EXPECT_LE(line.size(), text_width) << line;
         EXPECT_FALSE(index.entries.empty());
         if (index.entries.empty()) continue;
-        for (const std::string& reference : SplitOn(line.substr(other_references ? 14 : 0), ",")) {
+        for (const std::string& reference :
+             SplitText(line.substr(other_references ? 14 : 0), ",")) {
           if (!Trimmed(reference).empty())
             index.entries.back().references.push_back(Trimmed(reference));
         }
@@ -522,7 +514,7 @@ TEST(Torvgedcom, ImportedTreePrintsWithoutAWidthQuestion) {
     run = box.Run("F5 2 3 Enter Y Enter F9");
     EXPECT_EQ(run.exit_status, 0) << run.err;
     size_t entries = 0;
-    for (const std::string& line : SplitOn(box.ReadFile("INDEX.TXT"), "\r\n")) {
+    for (const std::string& line : SplitText(box.ReadFile("INDEX.TXT"), "\r\n")) {
       size_t last = line.find_last_not_of(" \f");
       if (last == std::string::npos) continue;
       EXPECT_LT(last, 79u) << line;
