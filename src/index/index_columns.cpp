@@ -36,12 +36,18 @@ void PlaceName(const EntryCell& cell) {
   Put(cell, cell.start, cell.name.substr(0, std::clamp(cell.name_width, 0, kNameAreaWidth)));
 }
 
-// The date (or its year alone) and its mark in the column's last position.
+// The date (or its year alone) and its mark in the column's last position. A whole date that the
+// cell holds is written straight into it.
 void PlaceDate(const EntryCell& cell, int16_t year, int16_t month_day, DateMarkBits bits) {
-  char date[kDateWidth];
-  WriteDate(year, month_day, date);
-  std::string_view shown(date, kDateWidth);
-  Put(cell, cell.start, cell.options.OY ? shown.substr(kYearOnly) : shown);
+  bool whole = !cell.options.OY;
+  if (whole && cell.start >= 1 && cell.start + kDateWidth - 1 <= cell.last) {
+    WriteDate(year, month_day, cell.columns + (cell.start - 1));
+  } else {
+    char date[kDateWidth];
+    WriteDate(year, month_day, date);
+    std::string_view shown(date, kDateWidth);
+    Put(cell, cell.start, whole ? shown : shown.substr(kYearOnly));
+  }
   PutChar(cell, cell.start + cell.width - 2, DateMark(cell.person.date_marks, bits));
 }
 void PlaceBirthDate(const EntryCell& cell) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "index/date_text.h"
+#include "index/index_columns.h"
 #include "index/name_text.h"
 
 namespace torv {
@@ -32,6 +33,33 @@ TEST(DateMark, BirthAndDeathBitsGiveTheirCharacters) {
   for (const auto& c : cases) {
     EXPECT_EQ(DateMark(c.marks, kBirthMark), c.birth) << int{c.marks};
     EXPECT_EQ(DateMark(c.marks, kDeathMark), c.death) << int{c.marks};
+  }
+}
+
+// The birth date column from position 3 of a line of 20, over blanks, with the columns ending at
+// `last`: a date and mark past it are cut there and nothing lands beyond it.
+TEST(BirthDateColumn, WholeYearOnlyAndCutAtTheColumnsEnd) {
+  struct {
+    bool year_only;
+    int width, last;
+    const char* shown;  // the line's text before its trailing blanks
+  } cases[] = {{false, 13, 20, "  12 Mar 1850@"},
+               {false, 13, 13, "  12 Mar 1850"},
+               {false, 13, 8, "  12 Mar"},
+               {true, 6, 20, "  1850@"},
+               {true, 6, 4, "  18"}};
+  NameRecord person;
+  person.birth_year = 1850;
+  person.birth_month_day = 312;
+  person.date_marks = 0x30;
+  for (const auto& c : cases) {
+    DecodedOptions options;
+    options.OY = c.year_only;
+    std::string line(20, ' ');
+    RowOf(IndexColumn::kBirthDate).place({line.data(), 3, c.width, c.last, person, "", options, 0});
+    std::string expected = c.shown;
+    expected.resize(line.size(), ' ');
+    EXPECT_EQ(line, expected) << c.year_only << " " << c.last;
   }
 }
 
