@@ -12,13 +12,12 @@
 
 #include "book/book_geometry.h"
 #include "platform/cp437.h"
-#include "settings/index_options.h"
-#include "settings/option_table.h"
 #include "tests/book/book_reading.h"
 #include "tests/cups/installed_programs.h"
 #include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
 #include "tests/support/split_text.h"
+#include "tests/support/wide_options.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
 #include "tools/stand_ins/default_state.h"
@@ -26,26 +25,7 @@
 namespace torv::testing {
 namespace {
 
-namespace pos = option_position;
-
 constexpr int kPageWidth = 200;
-
-// Every column with full dates, surname first in its own case, the whole name field, no
-// margins, a page wide enough for every report's columns.
-std::string WideOptions() {
-  OptionRecord record = DefaultOptionRecord(80);
-  for (int position : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL, pos::kPN, pos::kSF}) {
-    record[position - 1] = 'Y';
-  }
-  record[pos::kSC - 1] = 'N';
-  record[pos::kOY - 1] = 'N';
-  record[pos::kNW - 1] = 65;
-  StoreRecordInt16(record, pos::kPW, kPageWidth);
-  record[pos::kIMG - 1] = 0;
-  record[pos::kOMG - 1] = 0;
-  return std::string(record.begin(), record.end());
-}
-
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -257,7 +237,7 @@ class BookContentTest : public ::testing::Test {
   // Prints the database in box as text and as a book and compares them.
   void ExpectSameContent(Sandbox& box) {
     SuiteState state = DefaultSuiteState();
-    state.ProgramOptions[4] = WideOptions();
+    state.ProgramOptions[4] = WideOptions(/*name_width=*/65, kPageWidth);
     box.SetState(state);
     std::vector<std::string> answers = {"print", "--labels", "reference"};
     RunResult text = box.RunProgram("torvridx", Append(answers, {"--to", "INDEX.TXT"}));

@@ -17,6 +17,7 @@
 #include "tests/gedcom/tree_files.h"
 #include "tests/program/headless_harness.h"
 #include "tests/support/split_text.h"
+#include "tests/support/wide_options.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/gedcom_import.h"
 #include "tools/gedcom_import/name_collator.h"
@@ -27,22 +28,6 @@ namespace {
 
 namespace pos = option_position;
 using gedcom::ReportKind;
-
-// Every column, full dates, the name surname first, no margins, a page wide enough for the
-// columns and the default forms of 66 lines.
-std::string WideOptions() {
-  OptionRecord record = DefaultOptionRecord(80);
-  for (int position : {pos::kID, pos::kSX, pos::kBD, pos::kDD, pos::kRL, pos::kPN, pos::kSF}) {
-    record[position - 1] = 'Y';
-  }
-  record[pos::kSC - 1] = 'N';
-  record[pos::kOY - 1] = 'N';
-  record[pos::kNW - 1] = 40;
-  StoreRecordInt16(record, pos::kPW, 132);
-  record[pos::kIMG - 1] = 0;
-  record[pos::kOMG - 1] = 0;
-  return std::string(record.begin(), record.end());
-}
 
 constexpr int kFormsLength = 66;       // the default block's forms
 constexpr int kLinesBeforeEject = 63;  // the page-number line stands at 66 - BB (3)
@@ -152,7 +137,7 @@ struct PrintedIndex {
 std::string RunIndex(Sandbox& box, char labels_from) {
   SuiteState state = DefaultSuiteState();
   state.FileNames[0] = "LPT1:         ";
-  state.ProgramOptions[4] = WideOptions();
+  state.ProgramOptions[4] = WideOptions(/*name_width=*/40, /*page_width=*/132);
   box.SetState(state);
   RunResult run = box.Run(std::string("F5 ") + labels_from + " 3 Enter Y Enter F9");
   EXPECT_EQ(run.exit_status, 0) << run.err;
