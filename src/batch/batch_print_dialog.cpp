@@ -42,8 +42,8 @@ std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
   return arguments_.from.value_or(0);
 }
 
-bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                                            const LineMessage&) {
+bool BatchPrintDialog::AskToRetryWrite(std::string_view output_name, const Status& failure,
+                                       const LineMessage&) {
   Tell(WithReason(std::string(message::kErrorWriting.text) + OutputText(output_name) +
                       std::string(message::kEllipsis),
                   failure));

@@ -175,7 +175,7 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog_.RetryAfterWriteError(destination().name, flushed, PrintingStatus())) {
+        !dialog_.AskToRetryWrite(destination().name, flushed, PrintingStatus())) {
       GiveUpWriting(flushed);
       return false;
     }
@@ -208,7 +208,7 @@ void PrintJob::CloseChannel(bool report_complete) {
   if (complete) {
     Status finished = output_.writer->Finish(output_.channel.pending());
     if (!finished.ok()) {
-      dialog_.RetryAfterWriteError(destination().name, finished, PrintingStatus());
+      dialog_.AskToRetryWrite(destination().name, finished, PrintingStatus());
       GiveUpWriting(finished);
     } else {
       FlushWithRetry();
@@ -225,7 +225,7 @@ void PrintJob::CloseChannel(bool report_complete) {
   Status closed = output_.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog_.RetryAfterWriteError(destination().name, closed, PrintingStatus())) {
+      !dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus())) {
     write_failure_ = closed;
     write_given_up_ = true;
     given_up_ = true;

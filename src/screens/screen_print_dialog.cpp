@@ -101,8 +101,8 @@ PauseAnswer ScreenPrintDialog::Pause(const PausePoint& where, const LineMessage&
   return AskWhereWaiting(session_, where, printing);
 }
 
-bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                                             const LineMessage& printing) {
+bool ScreenPrintDialog::AskToRetryWrite(std::string_view output_name, const Status& failure,
+                                        const LineMessage& printing) {
   return AskAfterWriteError(session_, output_name, failure.cause(), printing);
 }
 
