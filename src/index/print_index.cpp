@@ -84,7 +84,7 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   if (range.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
   job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
-  bool screen = job.ToScreen();
+  bool screen = kind.on_screen;
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
   // A record refused during the loop ends the task the same way, after its message.
   Status printed = range.prints ? IndexLoop(run) : Status::Ok();

@@ -39,11 +39,10 @@ PageLayout PrintJob::Layout() const {
   layout.foot_lines = options_.BF;
   layout.bottom_lines = options_.BB;
   layout.page_numbers = options_.PN;
-  const DestinationKind* kind = destination().kind;
-  layout.ejects = kind != nullptr && kind->ejects;
+  layout.ejects = KindSays(&DestinationKind::ejects);
   bool waits = false;
   layout.eject = EjectText(context_.PrinterParam(4), &waits);
-  layout.waits_for_sheets = waits && kind != nullptr && kind->waits_for_sheets;
+  layout.waits_for_sheets = waits && KindSays(&DestinationKind::waits_for_sheets);
   return layout;
 }
 
@@ -105,7 +104,8 @@ PrintAnswer PrintJob::PrintEntry(BookEntry entry) {
 // After a write error given up on (the run may go on after its heading), every line goes out at
 // once, so that a failure is met again where it happens.
 void PrintJob::Send() {
-  if (ToScreen() || write_given_up_ || output_.channel.full()) FlushWithRetry();
+  if (KindSays(&DestinationKind::sends_each_line) || write_given_up_ || output_.channel.full())
+    FlushWithRetry();
 }
 
 // A page counts as written from its first line on, so that the screen's last page, which gets
@@ -126,12 +126,13 @@ void PrintJob::Eject(std::string_view eject) {
 void PrintJob::PageEnd() {
   page_begun_ = false;
   output_.writer->PageEnd(output_.channel.pending());
-  if (destination().kind->sends_each_page) {
+  if (KindSays(&DestinationKind::sends_each_page)) {
     FlushWithRetry();
   } else {
     Send();
   }
-  if (!ToScreen() && !given_up_) dialog_.ShowPagePrinted(PrintingStatus(), Where().page);
+  if (KindSays(&DestinationKind::tells_each_page) && !given_up_)
+    dialog_.ShowPagePrinted(PrintingStatus(), Where().page);
 }
 
 PauseRequest PrintJob::TestKeyboard() {
@@ -233,7 +234,8 @@ void PrintJob::CloseChannel(bool report_complete) {
 }
 
 PrintAnswer PrintJob::EndReport() {
-  if (!ToScreen() && pages_ && pages_->line_on_page() > 0 && !write_given_up_) {
+  if (KindSays(&DestinationKind::ends_last_page, true) && pages_ && pages_->line_on_page() > 0 &&
+      !write_given_up_) {
     pages_->EndPage();
   }
   CloseChannel(true);

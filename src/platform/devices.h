@@ -10,11 +10,14 @@
 // receives the bytes as they are.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace torv {
 
 enum class DeviceKind { kPrinterPort, kScreen };
+inline constexpr size_t kDeviceKindCount = 2;
 
 struct Device {
   std::string_view name;
@@ -27,5 +30,7 @@ inline constexpr std::string_view kScreenDevice = "SCRN:";
 
 // The device of that name, or null when the name is a file name.
 const Device* FindDevice(std::string_view name);
+// Every device, in the order of the table.
+std::span<const Device> Devices();
 
 }  // namespace torv
