@@ -3,11 +3,11 @@
 // are dropped; every other name is a file name. A name is only ever a device of this table or a
 // file name; it is never run as a command.
 //
-// Each printer port leads to the target named by its environment variable (an empty value counts
-// as unset), or to its default. A target that begins with "|" is a spooler command, split into
-// words at blanks and started without a shell, whose standard input receives the output as UTF-8;
-// any other target is a path that is replaced (a file) or opened for writing (a device) and
-// receives the bytes as they are.
+// Each device with an environment variable (the printer ports) leads to the target it names (an
+// empty value counts as unset), or to its default. A target that begins with "|" is a spooler
+// command, split into words at blanks and started without a shell, whose standard input receives
+// the output as UTF-8; any other target is a path that is replaced (a file) or opened for writing
+// (a device) and receives the bytes as they are.
 #pragma once
 
 #include <cstddef>

@@ -35,7 +35,7 @@ class MachinePorts : public PrinterPorts {
  public:
   std::string Target(const Device& port) override { return TargetOf(port); }
   Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override {
-    if (port.kind != DeviceKind::kPrinterPort) {
+    if (port.variable == nullptr) {  // the screen leads nowhere a port can open
       return Status::Invalid(std::string(port.name) + ": not a printer port");
     }
     std::string target = TargetOf(port);
