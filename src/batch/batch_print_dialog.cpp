@@ -50,6 +50,12 @@ bool BatchPrintDialog::AskToRetryWrite(std::string_view output_name, const Statu
   return false;
 }
 
+// Said after the write error, which told the failure already.
+void BatchPrintDialog::ShowOldFileKept(std::string_view output_name) {
+  err_ << "torvridx: " << VisibleText(OutputText(output_name)) << ": " << message::kOldFileKept.text
+       << "\n";
+}
+
 bool BatchPrintDialog::KeepWaitingForPrinter(int waited_ms) {
   if (waited_ms < kPrinterGiveUpMs) return true;
   Tell(std::string(message::kErrorWriting.text) + DestinationText(destination_) +

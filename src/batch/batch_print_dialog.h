@@ -56,6 +56,7 @@ class BatchPrintDialog : public PrintDialog {
                        const LineMessage&) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
+  void ShowOldFileKept(std::string_view output_name) override;
   void EndOfReport(std::string_view) override {}
 
  private:

@@ -78,6 +78,8 @@ class PrintDialog {
   virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
   virtual bool AskToRetryWrite(std::string_view output_name, const Status& failure,
                                const LineMessage& printing) = 0;
+  // The write given up on dropped the report, and the file it would have replaced is kept.
+  virtual void ShowOldFileKept(std::string_view output_name) = 0;
   // The printer has not taken the output for `waited_ms`: true to go on waiting.
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
   // The page now being printed, under the printing status.

@@ -190,6 +190,14 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 
 void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
 
+// A report cut by a write given up on is no report: the file it would replace stays as it was,
+// and the user is told so; a spooler gets no job.
+void PrintJob::DropAfterWriteFailure() {
+  bool kept = output_.channel.KeepsAnOldFile();
+  DiscardChannel();
+  if (kept) dialog_.ShowOldFileKept(destination().name);
+}
+
 int16_t PrintJob::LastPageLaidOut() const {
   if (!pages_) return static_cast<int16_t>(first_page_number() - 1);
   bool begun = pages_->line_on_page() >= 0;
@@ -200,6 +208,10 @@ int16_t PrintJob::LastPageLaidOut() const {
 // The report's end is sent while the user is there to see a spooler's failure.
 void PrintJob::CloseChannel(bool report_complete) {
   if (!output_.channel.is_open()) return;
+  if (write_given_up_) {
+    DropAfterWriteFailure();
+    return;
+  }
   bool given_up = given_up_ || write_given_up_;
   bool complete = report_complete && !given_up;
   if (!output_.lines_sent || (!complete && !output_.writer->KeepsAnUnfinishedReport())) {
@@ -215,9 +227,8 @@ void PrintJob::CloseChannel(bool report_complete) {
       FlushWithRetry();
     }
     if (std::optional<int> made = output_.writer->PagesMade()) pages_written_ = *made;
-    // A document whose end was not made or not written whole is no document: the old file stays.
-    if (write_given_up_ && !output_.writer->KeepsAnUnfinishedReport()) {
-      DiscardChannel();
+    if (write_given_up_) {
+      DropAfterWriteFailure();
       return;
     }
   } else if (!given_up) {

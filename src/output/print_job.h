@@ -63,6 +63,7 @@ class PrintJob : private PageSink, private WaitWatcher {
   // channel is dropped and the job has no destination).
   Status StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Ends the channel without sending what a spooler would print.
+  void DropAfterWriteFailure();
   void DiscardChannel();
   // The destination; its kind is null before one is open.
   const Destination& destination() const { return output_.destination; }

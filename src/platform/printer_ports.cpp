@@ -40,11 +40,9 @@ class MachinePorts : public PrinterPorts {
     }
     std::string target = TargetOf(port);
     PortTargetKind kind = KindOfTarget(target);
-    if (kind != PortTargetKind::kPath) {
-      SpoolerInput input =
-          kind == PortTargetKind::kTextCommand ? SpoolerInput::kText : SpoolerInput::kBytes;
-      return StartSpooler(Words(std::string_view(target).substr(1)), input, out);
-    }
+    std::vector<std::string> words = Words(std::string_view(target).substr(1));
+    if (kind == PortTargetKind::kTextCommand) return StartSpooler(words, SpoolerInput::kText, out);
+    if (kind != PortTargetKind::kPath) return StartDocumentSpooler(words, out);
     return RealFileSystem().CreateOutput(target, out);
   }
 };

@@ -106,6 +106,13 @@ bool ScreenPrintDialog::AskToRetryWrite(std::string_view output_name, const Stat
   return AskAfterWriteError(session_, output_name, failure.cause(), printing);
 }
 
+void ScreenPrintDialog::ShowOldFileKept(std::string_view) {
+  const MessageText& kept = message::kOldFileKept;
+  ShowMessageAndWait(session_, kept.column,
+                     std::string(kept.text) + std::string(message::kEllipsis));
+  BlankMessageLine(session_);
+}
+
 bool ScreenPrintDialog::KeepWaitingForPrinter(int waited_ms) {
   if (waited_ms >= kPrinterWaitShownAfterMs) {
     const MessageText& waiting = message::kWaitingForPrinter;
