@@ -7,9 +7,10 @@ cd "$(dirname "$0")/.."
 layers=(
   "platform"
   "session filing"
-  "forms datafiles settings book"
+  "forms datafiles settings entries"
+  "book"
   "output"
-  "index"
+  "index pdf"
   "screens batch"
   "shell"
   "app"
@@ -19,6 +20,7 @@ layers=(
 declare -A never=(
   [output]="forms screens"
   [index]="forms screens"
+  [pdf]="forms screens"
 )
 declare -A rank
 for i in "${!layers[@]}"; do

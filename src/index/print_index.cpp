@@ -80,11 +80,15 @@ RunEnd RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>&
   bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
   ColumnNeeds needs = NeedsOf(run.options, rid_first, reference_width);
   const DestinationKind& kind = *job.destination().kind;
-  FormsToFit forms{job.context().forms_width, job.context().forms_length, kind.checks_forms_width};
+  bool book = job.destination().format == PageFormat::kBook;
+  FormsToFit forms{job.context().forms_width, job.context().forms_length,
+                   kind.checks_forms_width && !book, !book};
   FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
   if (fitted.outcome != Outcome::kDone) return {};
   job.SetPageFit(fitted.fit);
-  RangeChoice range = AskPrintRange(run.options, checks.dialog, job.page_range());
+  // The book holds the whole index.
+  RangeChoice range = book ? RangeChoice{.range = job.page_range()}
+                           : AskPrintRange(run.options, checks.dialog, job.page_range());
   if (range.outcome != Outcome::kDone) return {};
   job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return {};
