@@ -459,7 +459,9 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
       "torvgedcom", {"--report", "descendant", "--subject", "IC3a2b1", tree, box.dir() + "/db"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   // Edwin Michael, his wife Janice Ann, and their children Mason and Amber.
-  EXPECT_EQ(run.out, "43 persons, 15 marriages, 4 references, 13 relative lines\n");
+  EXPECT_EQ(run.out,
+            "43 persons, 15 marriages, 4 references, 13 relative lines\n"
+            "INDEX order: the root collation (LC_ALL, LC_COLLATE and LANG name no locale)\n");
   for (const char* name : {"SAMPLE.NAM", "SAMPLE.MSC", "SAMPLE.NDX", "SAMPLE.REF", "SAMPLE.REL"}) {
     std::filesystem::rename(box.Path(std::string("db/") + name), box.Path(name));
   }
@@ -522,7 +524,8 @@ TEST(Torvgedcom, ImportOverAnExistingDatabaseIsRefusedUnlessForced) {
   std::vector<std::string> bo = {"--subject", "I1", box.Path("bo.ged"), box.dir() + "/db"};
   RunResult first = box.RunProgram("torvgedcom", ann);
   EXPECT_EQ(first.exit_status, 0) << first.err;
-  EXPECT_EQ(first.out, "1 person, 0 marriages, 1 reference, 1 relative line\n");
+  EXPECT_EQ(first.out.substr(0, first.out.find('\n') + 1),
+            "1 person, 0 marriages, 1 reference, 1 relative line\n");
   std::string names = box.ReadFile("db/SAMPLE.NAM");
 
   RunResult again = box.RunProgram("torvgedcom", bo);

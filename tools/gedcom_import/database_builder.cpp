@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/cp437.h"
 #include "tools/gedcom_import/gedcom_text.h"
 #include "tools/gedcom_import/listed_note.h"
 
@@ -71,8 +72,8 @@ size_t SurnameOwner(const dbwriter::Database& db, size_t p) {
   return other > 0 ? static_cast<size_t>(other - 1) : p;
 }
 
-// The INDEX in the collation order of the names as the file writes them (the NAME records hold
-// them cut and in the PC character set): surname, given names, then case, then birth date.
+// The INDEX in the collation order of the names as they are stored and shown (in the PC character
+// set, read back as Unicode): surname, given names, then case, then birth date.
 void SortIndex(const FamilyTree& tree, NameCollator& collator, dbwriter::Database& db) {
   // Each person's key is made once, not at every comparison of the sort.
   using Key =
@@ -80,8 +81,8 @@ void SortIndex(const FamilyTree& tree, NameCollator& collator, dbwriter::Databas
   std::vector<Key> keys;
   keys.reserve(db.persons.size());
   for (size_t i = 0; i < db.persons.size(); ++i) {
-    const std::string& surname = tree.individuals[SurnameOwner(db, i)].sort_surname;
-    const std::string& given_names = tree.individuals[i].sort_given_names;
+    std::string surname = Cp437TextToUtf8(tree.individuals[SurnameOwner(db, i)].surname);
+    std::string given_names = Cp437TextToUtf8(tree.individuals[i].given_names);
     keys.emplace_back(collator.Key(surname), collator.Key(given_names), collator.CaseKey(surname),
                       collator.CaseKey(given_names), db.persons[i].birth_year,
                       db.persons[i].birth_month_day, static_cast<int16_t>(i + 1));

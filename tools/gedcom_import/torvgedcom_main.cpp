@@ -133,6 +133,15 @@ std::string_view ReasonOf(std::string_view message) {
   return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
+// "the collation of sv (for sv_SE)": the locale whose order ICU gave for the one asked for.
+std::string CollationUsed(const std::string& asked, const std::string& used) {
+  std::string shown_asked = torv::VisibleText(asked);
+  if (asked.empty()) return "the root collation (LC_ALL, LC_COLLATE and LANG name no locale)";
+  if (used.empty()) return "the root collation (ICU has none for " + shown_asked + ")";
+  if (used == asked) return "the collation of " + used;
+  return "the collation of " + used + " (for " + shown_asked + ")";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,5 +181,7 @@ int main(int argc, char** argv) {
               Counted(db.marriages.size(), "marriage", "marriages").c_str(),
               Counted(db.reference.references.size(), "reference", "references").c_str(),
               Counted(db.relative.lines.size(), "relative line", "relative lines").c_str());
+  std::printf("INDEX order: %s\n",
+              CollationUsed(arguments.request.collation_locale, result.collation_locale).c_str());
   return 0;
 }
