@@ -35,6 +35,7 @@ constexpr std::string_view kDescription =
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
     "  -h, --help       show this help\n"
+    "  --version        show the program's version\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, or no page is at or after --from, with the message on\n"
@@ -149,6 +150,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fit", &PrintArguments::fit},
     {"--help", &PrintArguments::help},
     {"-h", &PrintArguments::help},
+    {"--version", &PrintArguments::version},
 };
 
 template <typename Option, size_t N>

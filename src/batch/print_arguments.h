@@ -11,6 +11,7 @@
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY
 //                                the book's paper, columns, title, headnote and face
 //   -h, --help                   the usage
+//   --version                    the program's version
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value.
@@ -47,7 +48,8 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   BookArguments book;
-  bool help = false;  // --help: the usage on standard output, nothing else
+  bool help = false;     // --help: the usage on standard output, nothing else
+  bool version = false;  // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.

@@ -5,6 +5,7 @@
 #include "batch/batch_print.h"
 #include "platform/process.h"
 #include "platform/visible_text.h"
+#include "session/command_line.h"
 #include "session/hand_over.h"
 
 namespace torv {
@@ -20,6 +21,7 @@ int RunPrintCommand(const std::vector<std::string>& words) {
     std::cout << PrintUsage();
     return kExitPrinted;
   }
+  if (arguments->version) return ShowVersion({.name = "torvridx", .usage = ""});
   IgnoreWriteFailureSignals();
   FileSystem& files = RealFileSystem();
   std::string state_path = ResolveStateFilePath();

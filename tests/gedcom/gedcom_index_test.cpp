@@ -417,10 +417,14 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   } refusals[] = {
       {{tree, box.dir()},
        2,
-       "torvgedcom: --subject is missing: it names the report's subject\nusage: torvgedcom "},
+       "torvgedcom: --subject is missing: it names the report's subject\n"
+       "Try 'torvgedcom --help'.\n"},
       {{"--report", "family", "--subject", "I1", tree, box.dir()},
        2,
-       "torvgedcom: unknown report \"family\"\n"},
+       "torvgedcom: unknown report \"family\"\nTry 'torvgedcom --help'.\n"},
+      {{"--subject", "I1", tree},
+       2,
+       "torvgedcom: GEDCOM and DIR are needed\nTry 'torvgedcom --help'.\n"},
       {{"--subject", "@I99@", tree, box.dir()}, 1, "torvgedcom: " + tree + ": no person @I99@\n"},
       {{"--subject", "I1", box.Path("missing.ged"), box.dir()},
        1,
@@ -435,10 +439,7 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   for (const auto& r : refusals) {
     RunResult run = box.RunProgram("torvgedcom", r.args);
     EXPECT_EQ(run.exit_status, r.status) << run.err;
-    EXPECT_EQ(run.err.substr(0, r.err.size()), r.err);
-    if (r.status == 1) {
-      EXPECT_EQ(run.err, r.err) << "one line";
-    }
+    EXPECT_EQ(run.err, r.err) << "one line, and the way to the usage after a mistake";
   }
   // A folder that cannot be written to (root writes everywhere).
   if (::geteuid() != 0) {
