@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "batch/batch_print.h"
+#include "batch/batch_streams.h"
+#include "platform/locale_charset.h"
 #include "platform/process.h"
 #include "platform/visible_text.h"
 #include "session/command_line.h"
@@ -36,8 +38,13 @@ int RunPrintCommand(const std::vector<std::string>& words) {
               << ": run torvinit first\n";
     return kExitNotPrinted;
   }
+  // The terminal's character set is decided here, once, for the screen's lines on standard output.
+  auto standard_output = [utf8 = LocaleCharsetIsUtf8()]() -> std::unique_ptr<OutputStream> {
+    if (!utf8) return StandardOutputStream();
+    return std::make_unique<Utf8TextStream>(StandardOutputStream());
+  };
   return RunBatchPrint(*arguments, suite,
-                       {files, MachinePrinterPorts(), StandardOutputStream, std::cerr});
+                       {files, MachinePrinterPorts(), standard_output, std::cerr});
 }
 
 }  // namespace torv
