@@ -123,20 +123,19 @@ std::string Decode(std::string_view bytes, const CharacterSet& set) {
   return utf8;
 }
 
-// The CHAR of the header (the lines before the second record), upper-cased; empty without one.
-// text is UTF-8 or a set whose lower half is ASCII.
+// The CHAR of the HEAD record, upper-cased; empty without one. text is UTF-8 or a set whose lower
+// half is ASCII.
 std::string HeaderChar(std::string_view text) {
-  bool first_record = true;
+  bool in_head = false;
   while (!text.empty()) {
     size_t end = text.find_first_of("\r\n");
     std::string_view line = TrimBlanks(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty()) continue;
     if (line.substr(0, 2) == "0 " || line == "0") {
-      if (!first_record) break;
-      first_record = false;
+      if (in_head) break;
+      in_head = TrimBlanks(line.substr(1)) == "HEAD";
     }
-    if (line.substr(0, 2) != "1 ") continue;
+    if (!in_head || line.substr(0, 2) != "1 ") continue;
     std::string_view rest = TrimBlanks(line.substr(2));
     if (rest.substr(0, 4) == "CHAR" && (rest.size() == 4 || IsBlank(rest[4]))) {
       return AsciiUpper(TrimBlanks(rest.substr(4)));

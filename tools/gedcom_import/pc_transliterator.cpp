@@ -61,7 +61,11 @@ struct PcTransliterator::Transforms {
   std::unique_ptr<icu::Transliterator> without_modifiers;
 };
 
-PcTransliterator::PcTransliterator() {
+PcTransliterator::PcTransliterator() = default;
+
+PcTransliterator::Transforms* PcTransliterator::Opened() {
+  if (opened_) return transforms_.get();
+  opened_ = true;
   std::unique_ptr<icu::Transliterator> to_latin(Open("Any-Latin"));
   std::unique_ptr<icu::Transliterator> to_ascii(Open("Latin-ASCII"));
   std::unique_ptr<icu::Transliterator> caseless(Open("[:Modifier_Letter:] Remove"));
@@ -69,26 +73,29 @@ PcTransliterator::PcTransliterator() {
     transforms_.reset(
         new Transforms{std::move(to_latin), std::move(to_ascii), std::move(caseless)});
   }
+  return transforms_.get();
 }
 
 PcTransliterator::~PcTransliterator() = default;
 
 std::u32string PcTransliterator::LatinWord(const std::u32string& word) {
-  if (transforms_ == nullptr) return word;
+  Transforms* transforms = Opened();
+  if (transforms == nullptr) return word;
   icu::UnicodeString text = Unicode(word);
-  transforms_->to_latin->transliterate(text);
+  transforms->to_latin->transliterate(text);
   if (HasCase(word)) return CodePoints(text);
-  transforms_->without_modifiers->transliterate(text);
-  transforms_->to_ascii->transliterate(text);
+  transforms->without_modifiers->transliterate(text);
+  transforms->to_ascii->transliterate(text);
   std::u32string latin = CodePoints(text);
   CapitalizeParts(latin);
   return latin;
 }
 
 std::string PcTransliterator::Likeness(char32_t code_point) {
-  if (transforms_ == nullptr) return "";
+  Transforms* transforms = Opened();
+  if (transforms == nullptr) return "";
   icu::UnicodeString text(static_cast<UChar32>(code_point));
-  transforms_->to_ascii->transliterate(text);
+  transforms->to_ascii->transliterate(text);
   std::string likeness;
   for (int32_t at = 0; at < text.length(); ++at) {
     UChar c = text.charAt(at);

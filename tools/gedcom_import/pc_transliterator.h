@@ -1,7 +1,8 @@
 // Latin likenesses for names beyond the PC character set, by ICU's transliteration: a word of
 // another script in its Latin form (Any-Latin), and a Latin character the PC set lacks as its
-// nearest ASCII letters (Latin-ASCII). Where ICU's transliterations are missing, no word has a
-// Latin form and no character a likeness.
+// nearest ASCII letters (Latin-ASCII). The transliterations are opened at the first word that
+// needs one, so that a tree of the PC set's letters costs nothing for them. Where ICU's
+// transliterations are missing, no word has a Latin form and no character a likeness.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,10 @@ class PcTransliterator {
 
  private:
   struct Transforms;
-  std::unique_ptr<Transforms> transforms_;  // null where ICU has not both transliterations
+  // Opened at the first use; null where ICU has not the transliterations.
+  Transforms* Opened();
+  std::unique_ptr<Transforms> transforms_;
+  bool opened_ = false;
 };
 
 }  // namespace torv::gedcom
