@@ -41,6 +41,7 @@ constexpr std::string_view kDescription =
     "key = value a line (title, columns, paper, headnote, font, first-page, language); the\n"
     "options above override them.\n"
     "  -h, --help       show this help\n"
+    "  --version        show the program's version\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, or no page is at or after --from, with the message on\n"
@@ -129,6 +130,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fit", &PrintArguments::fit},
     {"--help", &PrintArguments::help},
     {"-h", &PrintArguments::help},
+    {"--version", &PrintArguments::version},
 };
 
 template <typename Option, size_t N>

@@ -13,6 +13,7 @@
 //                                the book's settings, over those of TORVBOOK.OPT: each option is
 //                                the key of that name (settings/book_options.h)
 //   -h, --help                   the usage
+//   --version                    the program's version
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value (a book setting given twice is set twice, the last one holding).
@@ -40,7 +41,8 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   std::vector<BookOption> book;  // the book's settings given, in their order
-  bool help = false;  // --help: the usage on standard output, nothing else
+  bool help = false;             // --help: the usage on standard output, nothing else
+  bool version = false;          // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.
