@@ -37,7 +37,12 @@ int FirstReference(const DatabaseFiles& files, int person) {
 class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
-      : run_(run), line_(run.line), options_(run.options), person_(person) {
+      : run_(run),
+        line_(run.line),
+        options_(run.options),
+        person_(person),
+        name_width_(run.fit().name_width),
+        gap_(run.fit().gap) {
     int width = std::min(run.fit().text_width, kLineTextLength);
     reference_start_ = width - run_.ReferenceWidth;
     columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
@@ -59,7 +64,7 @@ class EntryLine {
   // The first reference ends at the line's last position but one, right-aligned in its column.
   // A text longer than the column may take the blanks before it, keeping one blank after
   // whatever stands there.
-  void PutFirstReference(const std::string& text) {
+  void PutFirstReference(std::string_view text) {
     int column_width = run_.ReferenceWidth;
     int last = reference_start_ + column_width - 1;
     int length = static_cast<int>(text.size());
@@ -79,17 +84,18 @@ class EntryLine {
   // column, its gap.
   void Place(IndexColumn column, const NameText& name) {
     const IndexColumnRow& row = RowOf(column);
-    int name_width = run_.fit().name_width;
-    int width = EntryWidthOf(row, options_, name_width);
-    row.place(
-        {line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
-    p_ += width + (IsOptionalColumn(row) ? run_.fit().gap : 0);
+    int width = EntryWidthOf(row, options_, name_width_);
+    row.place({line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_,
+               name_width_});
+    p_ += width + (IsOptionalColumn(row) ? gap_ : 0);
   }
 
   IndexRun& run_;
   LineText& line_;
   const DecodedOptions& options_;
   const NameRecord& person_;
+  const int name_width_;  // the fitted NW
+  const int gap_;         // after each optional column
   int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
   int columns_end_ = 0;  // the columns' last position
@@ -132,7 +138,7 @@ IndexStep PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry*
     }
     ReferenceRead read = ReadReference(run, record, rid);
     if (!read.status.ok()) return {.read = read.status};
-    const std::string& text = read.reference.text;
+    std::string_view text = read.reference.text();
     int n = static_cast<int>(text.size());
     chain = read.reference.chain;
     ++run.references_printed;
@@ -179,14 +185,14 @@ IndexStep ComposeEntry(IndexRun& run, int person) {
   ++run.persons_printed;
   ++run.references_printed;
   line.PutLabel(reference.relationship);
-  line.PutFirstReference(reference.text);
+  line.PutFirstReference(reference.text());
   IndexStep step{.answer = run.PrintLine(std::min(run.fit().text_width, kLineTextLength))};
   if (step.answer == PrintAnswer::kGivenUp) return step;
   // The book's fields are made only for a writer that takes them.
   std::optional<BookEntry> fields;
   if (run.job.TakesEntries()) {
     fields = BookEntryFields(record, married, run.columns, run.options, reference.relationship);
-    AddBookReference(*fields, reference.text);
+    AddBookReference(*fields, reference.text());
   }
   if (reference.chain < 0) {
     step = PrintOtherReferences(run, record.RID, reference.chain, fields ? &*fields : nullptr);
