@@ -225,12 +225,16 @@ void PrintJob::CloseChannel(bool report_complete) {
   }
   Status closed = output_.channel.Close();
   printer_waited_ = false;
-  if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus())) {
-    write_failure_ = closed;
-    write_given_up_ = true;
-    given_up_ = true;
+  // Esc while a printer did not take the end was the user's answer already.
+  if (closed.ok() || given_up || write_given_up_ || closed.code() == Status::Code::kCancelled) {
+    return;
   }
+  // A closed stream cannot be closed again (a spooler has ended with its status), so a failed
+  // close is told and fails the run, whatever the answer.
+  dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus());
+  write_failure_ = closed;
+  write_given_up_ = true;
+  given_up_ = true;
 }
 
 PrintAnswer PrintJob::EndReport() {

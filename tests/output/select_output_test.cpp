@@ -184,7 +184,9 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTh
   EXPECT_NE(RowText(printed, 10).find(EntryText(3)), std::string::npos);
 }
 
-TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
+// A spooler that ended with an error has printed nothing sure: the failure is told and the run
+// fails, whatever key answers the prompt (a closed stream cannot be closed again).
+TEST_F(SelectOutputTest, AFailedCloseFailsTheRunWhateverTheAnswer) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
@@ -193,7 +195,8 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   PrintEntries(1, 3);
   log.close_status = Status::IoError("lp: exit status 1");
   console.Type("  ");
-  job().EndReport();
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(job().write_failure().message(), "lp: exit status 1");
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
   EXPECT_FALSE(job().HasOpenChannel());
