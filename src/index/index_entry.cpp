@@ -41,17 +41,20 @@ class EntryLine {
         line_(run.line),
         options_(run.options),
         person_(person),
-        name_width_(run.fit().name_width),
-        gap_(run.fit().gap) {
+        name_width_(run.fit().name_width) {
     int width = std::min(run.fit().text_width, kLineTextLength);
     reference_start_ = width - run_.ReferenceWidth;
-    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
-                              kLineTextLength);
   }
 
   // The columns are composed in place, over the blanks the line holds between entries.
   void PlaceColumns(const NameText& name) {
-    for (IndexColumn column : run_.columns.order) Place(column, name);
+    // The columns end before the label, or before the reference column without one.
+    ColumnArea area(line_.Positions(), (options_.RL ? run_.RelationColumn : reference_start_) - 1);
+    std::string_view name_text = FieldText(name);
+    for (const PlacedColumn& column : run_.entry_columns.shown()) {
+      column.row->place(
+          {area, column.start, column.width, person_, name_text, options_, name_width_});
+    }
   }
 
   void PutLabel(const Relationship& relationship) {
@@ -80,25 +83,12 @@ class EntryLine {
   }
 
  private:
-  // The column's text from position p + 1, then p moves past its width and, for an optional
-  // column, its gap.
-  void Place(IndexColumn column, const NameText& name) {
-    const IndexColumnRow& row = RowOf(column);
-    int width = EntryWidthOf(row, options_, name_width_);
-    row.place({line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_,
-               name_width_});
-    p_ += width + (IsOptionalColumn(row) ? gap_ : 0);
-  }
-
   IndexRun& run_;
   LineText& line_;
   const DecodedOptions& options_;
   const NameRecord& person_;
   const int name_width_;  // the fitted NW
-  const int gap_;         // after each optional column
-  int p_ = 0;  // positions used by the columns so far
   int reference_start_ = 0;
-  int columns_end_ = 0;  // the columns' last position
 };
 
 constexpr int kOtherReferencesEnd =

@@ -20,7 +20,13 @@ namespace {
 constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
                                                           "S", "SF", "SM", "CS"};
 
-// Writes a numbered form's text from the start of its buffer, which holds the longest one.
+// The longest texts: the spouse's numbers of a descendant chart, a family group's both numbers
+// and role; every number an int16 of at most five digits.
+static_assert(kLongestNumberedText >= std::string_view("(sp)32768-32768").size());
+static_assert(kLongestNumberedText >= std::string_view("32768-32768 SF").size());
+
+// Writes a numbered form's text from the start of its buffer, which holds the longest one: the
+// forms below write at most that many characters, so no write is checked.
 class NumberedWriter {
  public:
   explicit NumberedWriter(std::span<char, kLongestNumberedText> out)
