@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/data_messages.h"
 #include "output/destination_kinds.h"
 #include "output/output_messages.h"
 
