@@ -161,6 +161,9 @@ PauseRequest PrintJob::Pause() {
 
 void PrintJob::GiveUpWriting(const Status& failure) {
   write_failure_ = failure;
+  // A stream that gave up by itself told nothing; one given up on while the dialog waited for
+  // the printer was.
+  failure_told_ = failure.code() != Status::Code::kCancelled || printer_given_up_;
   output_.channel.DropPending();
   write_given_up_ = true;
   given_up_ = true;
@@ -185,7 +188,9 @@ bool PrintJob::FlushWithRetry() {
 
 bool PrintJob::KeepWaiting(int waited_ms) {
   printer_waited_ = true;
-  return dialog_.KeepWaitingForPrinter(waited_ms);
+  bool keep_waiting = dialog_.KeepWaitingForPrinter(waited_ms);
+  if (!keep_waiting) printer_given_up_ = true;
+  return keep_waiting;
 }
 
 void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
@@ -232,9 +237,7 @@ void PrintJob::CloseChannel(bool report_complete) {
   // A closed stream cannot be closed again (a spooler has ended with its status), so a failed
   // close is told and fails the run, whatever the answer.
   dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus());
-  write_failure_ = closed;
-  write_given_up_ = true;
-  given_up_ = true;
+  GiveUpWriting(closed);
 }
 
 PrintAnswer PrintJob::EndReport() {

@@ -24,6 +24,7 @@
 #include "output/print_context.h"
 #include "output/print_dialog.h"
 #include "platform/file_system.h"
+#include "session/outcome.h"
 #include "session/report_types.h"
 #include "settings/index_options.h"
 
@@ -105,6 +106,12 @@ class PrintJob : private PageSink, private WaitWatcher {
   // The write failure the user gave up on (kCancelled when the destination itself gave up, as
   // a reader that went away); ok when none.
   const Status& write_failure() const { return write_failure_; }
+  // What a print that was given up came to: failed when its failure was told (a write error at
+  // its prompt, the end of a document or the close, a printer given up while it took nothing),
+  // abandoned when the user gave up at a pause or the destination stopped taking output.
+  Outcome GivenUpOutcome() const {
+    return write_given_up_ && failure_told_ ? Outcome::kFailed : Outcome::kAbandoned;
+  }
   // What the destination answered when its channel was ended (a print server's job name).
   const std::string& Receipt() const { return output_.channel.receipt(); }
   // Pages of which a line was written.
@@ -159,6 +166,8 @@ class PrintJob : private PageSink, private WaitWatcher {
   bool given_up_ = false;
   bool write_given_up_ = false;  // the user gave up at a write error
   Status write_failure_;
+  bool failure_told_ = false;      // the dialog told the write failure given up on
+  bool printer_given_up_ = false;  // the dialog stopped waiting for a printer
   bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
   bool page_begun_ = false;      // a line of the page being laid out has been written
   bool name_order_ = false;
