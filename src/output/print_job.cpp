@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "output/open_output.h"
 #include "output/page_formats.h"
 #include "session/number_text.h"
 
@@ -10,13 +9,7 @@ namespace torv {
 
 PrintJob::PrintJob(PrintContext& context, PrintDialog& dialog, const DecodedOptions& options,
                    const ReportType& type)
-    : context_(context),
-      dialog_(dialog),
-      options_(options),
-      type_(type),
-      open_channel_([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-        return OpenDestination(context_, destination, out);
-      }) {
+    : context_(context), dialog_(dialog), options_(options), type_(type) {
   range_.first_page = options.FP;
 }
 

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +28,6 @@
 #include "settings/index_options.h"
 
 namespace torv {
-
-// How a print run opens its destination's channel.
-using ChannelOpener =
-    std::function<Status(const Destination& destination, std::unique_ptr<OutputStream>*)>;
 
 // What a line or a keyboard test comes to.
 enum class PrintAnswer { kGoOn, kGivenUp };
@@ -53,11 +48,6 @@ class PrintJob : private PageSink, private WaitWatcher {
   // "Printing " + the report type's name + " Index", centred on the message line.
   LineMessage PrintingStatus() const;
 
-  // The program's own channels unless a test or a run from a script puts others in place.
-  void SetChannelOpener(ChannelOpener opener) { open_channel_ = std::move(opener); }
-  Status OpenChannel(const Destination& destination, std::unique_ptr<OutputStream>* out) const {
-    return open_channel_(destination, out);
-  }
   // Takes the destination's opened stream as the channel, with the writer for its pages, and
   // sends the start of the output; the failure when the writer cannot be made (its message_id
   // kPagesCannotBeMade, the message the writer's reason) or the start cannot be sent (the
@@ -156,7 +146,6 @@ class PrintJob : private PageSink, private WaitWatcher {
   PrintDialog& dialog_;
   const DecodedOptions& options_;
   const ReportType& type_;
-  ChannelOpener open_channel_;
   OutputState output_;
   PageFit fit_;
   PageRange range_;
