@@ -46,8 +46,8 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
   return entry;
 }
 
-void AddBookReference(BookEntry& entry, const std::string& text) {
-  entry.references.push_back({text, text.starts_with("(sp)")});
+void AddBookReference(BookEntry& entry, std::string_view text) {
+  entry.references.push_back({std::string(text), text.starts_with("(sp)")});
 }
 
 bool IndexInNameOrder(const SortKeys& keys) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "book/book_writer.h"
 #include "datafiles/database_files.h"
@@ -22,7 +23,7 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
                           const Relationship& relationship);
 
 // Adds a reference text as the text index shows it; "(sp)" at its start marks a spouse.
-void AddBookReference(BookEntry& entry, const std::string& text);
+void AddBookReference(BookEntry& entry, std::string_view text);
 
 // Whether an INDEX with these sort keys is in name order: its first key is the name.
 bool IndexInNameOrder(const SortKeys& keys);

@@ -3,6 +3,7 @@
 // own choosing, so the positions past that length are simply not sent.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,9 @@ class LineText {
   // The character at a position 1-255.
   char At(int position) const { return text_[static_cast<size_t>(position - 1)]; }
   // The positions for a writer that composes in place: [0] is position 1, [254] position 255.
-  char* Positions() { return text_.data(); }
+  std::span<char, kLineTextLength> Positions() {
+    return std::span<char, kLineTextLength>(text_.data(), kLineTextLength);
+  }
   // The first `length` positions (0 to 255).
   std::string_view First(int length) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/open_output.h"
 #include "platform/devices.h"
 #include "platform/visible_text.h"
 #include "session/text_fields.h"
@@ -50,7 +51,7 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
                              std::string(message::kOpening.text) + VisibleText(destination.name)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
-  Status opened = job.OpenChannel(destination, &stream);
+  Status opened = OpenDestination(job.context(), destination, &stream);
   if (!opened.ok()) return opened;
   return job.StartOutput(destination, std::move(stream));
 }

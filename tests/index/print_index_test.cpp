@@ -128,7 +128,7 @@ TEST_F(WorkedExample, TheTaskCountsWhatItPrinted) {
   AnswerForFileRun("23");
   dbwriter::AddToMemory(files, dbwriter::Encode(db));
   PrintTaskEnd end = RunTask();
-  EXPECT_TRUE(end.completed);
+  EXPECT_EQ(end.outcome, Outcome::kDone);
   EXPECT_TRUE(end.last_check_ok);
   EXPECT_EQ(end.summary.persons, 1);
   EXPECT_EQ(end.summary.references, 4);

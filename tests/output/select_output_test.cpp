@@ -15,34 +15,19 @@ class SelectOutputTest : public OutputTest {
   SelectOutputTest() {
     suite.PrinterParams[1] = "\x1B@";
     suite.PrinterParams[2] = "\x0F";
-    job().SetChannelOpener(
-        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-          opened.emplace_back(destination.target);
-          if (failing.count(destination.target) != 0) return Status::IoError("cannot open");
-          logs.emplace_back();
-          *out = std::make_unique<RecordingStream>(&logs.back());
-          return Status::Ok();
-        });
+    outputs.record = true;
   }
 
-  void UseTheProgramsChannels() {
-    job().SetChannelOpener(
-        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-          return OpenDestination(context, destination, out);
-        });
-  }
   std::string Message(size_t wait, int column, size_t length) const {
     return console.messages_at_wait.at(wait).substr(static_cast<size_t>(column - 1), length);
   }
 
-  std::vector<std::string> opened;
-  std::set<std::string> failing;
-  std::deque<StreamLog> logs;  // stable addresses for the streams
+  std::vector<std::string>& opened = outputs.targets;
+  std::deque<StreamLog>& logs = outputs.logs;
 };
 
 TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
   suite.FileNames[0] = "SCRN:";
-  UseTheProgramsChannels();
   session.screen().SetCursor(10, 10);
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   EXPECT_EQ(job().destination().kind->kind, OutputKind::kScreen);
@@ -160,7 +145,7 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
 
 TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
   suite.PrinterParams[3] = "\r";
-  failing.insert("INDEX.TXT");
+  files.failing()["INDEX.TXT"] = true;
   console.Type("3\r 2");
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(console.messages_at_wait.size(), 4u);
@@ -177,12 +162,9 @@ TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
 // A printer that fails while the set-up texts are sent: the same message, then the question;
 // the channel of the failed attempt is dropped before the next one opens.
 TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
-  job().SetChannelOpener([this](const Destination&, std::unique_ptr<OutputStream>* out) {
-    logs.emplace_back();
-    if (logs.size() == 1) logs.back().failing_calls = {1};
-    *out = std::make_unique<RecordingStream>(&logs.back());
-    return Status::Ok();
-  });
+  outputs.on_open = [this](StreamLog& opened_log) {
+    if (logs.size() == 1) opened_log.failing_calls = {1};
+  };
   console.Type("2 2");
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(logs.size(), 2u);
@@ -192,7 +174,9 @@ TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
 }
 
 TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
-  failing.insert("SCRN:");
+  context.open_screen = [](std::unique_ptr<OutputStream>*) {
+    return Status::IoError("cannot open");
+  };
   for (std::string destination : {"SCRN:", "LPT1:"}) {
     suite.FileNames[0] = destination;
     if (destination == "LPT1:") console.Type("1");
@@ -205,7 +189,6 @@ TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
 
 TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTheKey) {
   suite.FileNames[0] = "SCRN:";
-  UseTheProgramsChannels();
   ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   UseExampleOptions();
   ASSERT_EQ(Fit(11), Outcome::kDone);
@@ -224,7 +207,9 @@ TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTh
   EXPECT_NE(RowText(printed, 10).find(EntryText(3)), std::string::npos);
 }
 
-TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
+// A spooler that ended with an error has printed nothing sure: the failure is told and the run
+// fails, whatever key answers the prompt (a closed stream cannot be closed again).
+TEST_F(SelectOutputTest, AFailedCloseFailsTheRunWhateverTheAnswer) {
   UseExampleOptions();
   UseRecordedOutput(OutputKind::kPrinter);
   ASSERT_EQ(Fit(11), Outcome::kDone);
@@ -233,7 +218,8 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   PrintEntries(1, 3);
   log.close_status = Status::IoError("lp: exit status 1");
   console.Type("  ");
-  job().EndReport();
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(job().write_failure().message(), "lp: exit status 1");
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
   EXPECT_FALSE(job().HasOpenChannel());
