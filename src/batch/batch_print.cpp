@@ -81,7 +81,7 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   if (context.book) {
     Status resolved = ResolveBookRequest(arguments.book, machine.files, &*context.book);
     if (!resolved.ok()) {
-      machine.err << "torvridx: " << resolved.message() << "\n";
+      machine.err << "torvridx: " << VisibleText(resolved.message()) << "\n";
       return kExitNotPrinted;
     }
   }

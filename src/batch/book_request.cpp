@@ -3,6 +3,12 @@
 #include "platform/paper.h"
 
 namespace torv {
+namespace {
+
+// A headnote is a few paragraphs; a file many times that long is not one.
+constexpr size_t kMaxHeadnoteBytes = 64 * 1024;
+
+}  // namespace
 
 Status ResolveBookRequest(const BookArguments& request, FileSystem& files, BookChoice* choice) {
   std::optional<Paper> paper = request.paper ? PaperNamed(*request.paper) : SystemPaper();
@@ -16,7 +22,11 @@ Status ResolveBookRequest(const BookArguments& request, FileSystem& files, BookC
     resolved.headnote = "";
   } else if (request.headnote) {
     std::string text;
-    Status read = files.ReadWholeFile(*request.headnote, &text);
+    Status read = files.ReadToEnd(*request.headnote, kMaxHeadnoteBytes, &text);
+    if (read.code() == Status::Code::kInvalid) {
+      return Status::Invalid("the headnote " + *request.headnote + " is longer than 64 KiB (" +
+                             std::to_string(kMaxHeadnoteBytes) + " bytes), the most it may have");
+    }
     if (!read.ok()) {
       return Status::IoError("the headnote cannot be read: " + read.message());
     }

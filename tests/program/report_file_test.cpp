@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cups/installed_programs.h"
 #include "tests/program/headless_harness.h"
 #include "tests/program/three_person_report.h"
 
@@ -122,6 +123,45 @@ TEST(ReportFile, AReportFileThatIsTheSettingsFileIsRefusedAndTheSettingsKept) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(box.ReadFile("TORVANE.STA"), state);
+  }
+}
+
+// A headnote is read to its end whatever the file is: a pipe or a named pipe has no size to go by.
+// One longer than any headnote is refused, the limit named, rather than set off the page.
+TEST(ReportFile, AHeadnoteFromAPipeIsReadToItsEndAndAnOverlongOneIsRefused) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  if (FindInstalledProgram("pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string print = "exec '" + BinDir() +
+                            "/torvridx' print --labels reference --style book --to BOOK.PDF "
+                            "--headnote ";
+  struct {
+    const char* how;
+    std::string shell;
+    int exit_status;
+    std::string found;  // in the book, or on standard error
+  } cases[] = {
+      {"a pipe", "printf 'Words from a pipe.' | " + print + "/dev/stdin", 0, "Words from a pipe."},
+      {"a named pipe", "mkfifo note; printf 'Words from a FIFO.' > note & " + print + "note", 0,
+       "Words from a FIFO."},
+      {"a pipe too long", "head -c 70000 /dev/zero | tr '\\0' x | " + print + "/dev/stdin", 1,
+       "torvridx: the headnote /dev/stdin is longer than 64 KiB (65536 bytes), the most it may "
+       "have\n"},
+      {"a file too long", "head -c 65537 /dev/zero | tr '\\0' x > note; " + print + "note", 1,
+       "torvridx: the headnote note is longer than 64 KiB (65536 bytes), the most it may have\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Sandbox box;
+    PrepareThreePersonReport(box, /*fits=*/true);
+    RunResult run = box.RunProgram("/bin/sh", {"-c", c.shell});
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    if (c.exit_status != 0) {
+      EXPECT_EQ(run.err, c.found);
+      EXPECT_FALSE(box.Exists("BOOK.PDF"));
+      continue;
+    }
+    RunResult text = box.RunProgram(FindInstalledProgram("pdftotext"), {"BOOK.PDF", "-"});
+    EXPECT_NE(text.out.find(c.found), std::string::npos) << text.out.substr(0, 400);
   }
 }
 
