@@ -220,6 +220,36 @@ TEST(ReportFile, ASpoolerThatExitsWithoutReadingIsAWriteFailureNotPagesWritten) 
   EXPECT_EQ(run.err.find("written to"), std::string::npos) << run.err;
 }
 
+// The spooler's failure is one failure: told once, whether the run met it at a write (true has
+// ended before the heading goes out, and the entries would meet it again) or at the close (the
+// stub ends later), from a script or on the screen.
+TEST(ReportFile, ASpoolerThatReadsNothingIsToldOnceNotTwice) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  auto count = [](const std::string& text, const std::string& what) {
+    size_t found = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  for (const char* spooler : {"true", "late"}) {
+    SCOPED_TRACE(spooler);
+    Sandbox box;
+    PrepareThreePersonReport(box, /*fits=*/true);
+    box.WriteFile("late", "#!/bin/sh\nsleep 0.2\n");
+    fs::permissions(box.Path("late"), fs::perms::owner_all);
+    box.SetEnv("TORVANE_LPT1", std::string("|") + (*spooler == 't' ? "true" : box.Path("late")));
+    RunResult batch = BatchPrint(box, {});
+    EXPECT_EQ(batch.exit_status, 1);
+    EXPECT_EQ(count(batch.err, "Error writing to LPT1:"), 1u) << batch.err;
+
+    RunResult screen = box.Run("F5 2 2 1 Y screen Esc screen Enter screen Enter F9");
+    size_t told = 0;
+    for (const auto& shown : screen.screens) told += shown.Find("Error writing to LPT1:") ? 1 : 0;
+    EXPECT_EQ(told, 1u) << screen.out;
+  }
+}
+
 TEST(ReportFile, ASettingsFileThatIsALinkLoopOrAFolderIsRefusedAndNeverReplaced) {
   for (const char* what : {"a link loop", "a folder"}) {
     SCOPED_TRACE(what);
