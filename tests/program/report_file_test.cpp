@@ -250,6 +250,26 @@ TEST(ReportFile, ASpoolerThatReadsNothingIsToldOnceNotTwice) {
   }
 }
 
+// Any name the folder takes works: the hidden name beside it is shortened, not refused as too
+// long, for a report file and for the settings file that F9 saves.
+TEST(ReportFile, ALongNameTheFolderTakesIsPrintedToAndSavedAtF9) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  PrepareThreePersonReport(box, /*fits=*/true);
+  const std::string report = std::string(251, 'R') + ".TXT";
+  RunResult printed = BatchPrint(box, {"--to", report});
+  EXPECT_EQ(printed.exit_status, 0) << printed.err;
+  EXPECT_NE(box.ReadFile(report).find("Lee, Person 1"), std::string::npos);
+
+  const std::string state = std::string(251, 'S') + ".STA";
+  box.WriteFile(state, box.ReadFile("TORVANE.STA"));
+  box.SetEnv("TORVANE_STATE", box.Path(state));
+  RunResult saved = box.Run("F9");
+  EXPECT_EQ(saved.other_lines, std::vector<std::string>{"started: torvmenu"}) << saved.out;
+  EXPECT_EQ(saved.out.find("Put PROGRAM disk"), std::string::npos) << saved.out;
+  for (const std::string& name : box.ListFiles()) EXPECT_EQ(name.find(".part"), std::string::npos);
+}
+
 TEST(ReportFile, ASettingsFileThatIsALinkLoopOrAFolderIsRefusedAndNeverReplaced) {
   for (const char* what : {"a link loop", "a folder"}) {
     SCOPED_TRACE(what);
