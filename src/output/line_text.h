@@ -11,6 +11,15 @@ namespace torv {
 
 inline constexpr int kLineTextLength = 255;
 
+// What stands in a printed line for a control byte (below 0x20, and 0x7F) that a name, a title
+// or a label of the data holds: on a printer or a terminal the byte would act (a form feed ejects
+// a page, Esc starts a printer's command). The code page's black square, U+25A0.
+inline constexpr char kControlStandIn = '\xFE';
+
+// `line` with each control byte replaced by kControlStandIn, kept in `storage` when it holds any;
+// `line` itself otherwise.
+std::string_view WithoutControls(std::string_view line, std::string& storage);
+
 class LineText {
  public:
   // Writes `text` from `position` (1-based).

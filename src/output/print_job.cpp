@@ -109,7 +109,10 @@ void PrintJob::Send() {
 void PrintJob::Line(std::string_view page_line) {
   if (!page_begun_) ++pages_written_;
   page_begun_ = true;
-  output_.writer->Line(page_line, output_.channel.pending());
+  // Every line of every destination passes here: no byte of the data acts on a printer or a
+  // terminal.
+  std::string shown;
+  output_.writer->Line(WithoutControls(page_line, shown), output_.channel.pending());
   output_.lines_sent = true;
   Send();
 }
