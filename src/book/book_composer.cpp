@@ -70,8 +70,8 @@ class Composer {
     g_object_unref(context_);
   }
 
-  int Run(const std::vector<BookBlock>& blocks) {
-    if (folio_ % 2 == 0) LeaveBlankPage();
+  int Run(const std::vector<BookBlock>& blocks, FirstPage first_page) {
+    if (first_page == FirstPage::kRight && folio_ % 2 == 0) LeaveBlankPage();
     OpenPage();
     PlaceOpening();
     for (const BookBlock& block : blocks) Place(block);
@@ -352,9 +352,10 @@ class Composer {
 }  // namespace
 
 int ComposeBook(cairo_t* cr, const BookGeometry& page, const BookText& text, int first_folio,
-                const std::vector<BookBlock>& blocks, const std::vector<BookEntry>& entries) {
+                FirstPage first_page, const std::vector<BookBlock>& blocks,
+                const std::vector<BookEntry>& entries) {
   Composer composer(cr, page, text, first_folio, entries);
-  return composer.Run(blocks);
+  return composer.Run(blocks, first_page);
 }
 
 }  // namespace torv

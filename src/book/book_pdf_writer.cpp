@@ -32,7 +32,8 @@ class BookPdfWriter : public BookWriter {
     cairo_t* cr = cairo_create(surface);
     BookText text{family_, CleanUtf8(setup_.title),
                   setup_.headnote ? CleanUtf8(*setup_.headnote) : DefaultHeadnote(setup_)};
-    pages_ = ComposeBook(cr, page_, text, setup_.first_folio, blocks, entries_);
+    pages_ = ComposeBook(cr, page_, text, setup_.first_folio, setup_.settings.first_page, blocks,
+                         entries_);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);

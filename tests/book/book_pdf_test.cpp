@@ -285,6 +285,21 @@ TEST_F(BookPdfTest, AnEvenFirstFolioLeavesABlankPageSoTheIndexOpensOnTheRight) {
   std::vector<std::string> labels =
       PageLabelsOf(ParseJson(Tool("qpdf", {"--json=2", "--json-key=pagelabels", pdf})), pages);
   for (int p = 0; p < pages; ++p) EXPECT_EQ(labels[static_cast<size_t>(p)], std::to_string(36 + p));
+
+  // --first-page any: a PDF read on screen opens on its first folio, a left-hand page.
+  BookSetup any = BookSetupOf(2, 36);
+  any.settings.first_page = FirstPage::kAny;
+  int any_pages = 0;
+  pdf = Make(any, SampleEntries(), &any_pages);
+  EXPECT_EQ(any_pages, pages - 1);
+  read = Pages(pdf);
+  ASSERT_FALSE(read.empty());
+  ASSERT_FALSE(read[0].lines.empty());
+  EXPECT_EQ(read[0].lines.front().Text(), "36");
+  labels =
+      PageLabelsOf(ParseJson(Tool("qpdf", {"--json=2", "--json-key=pagelabels", pdf})), any_pages);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "36");
 }
 
 TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFolios) {
