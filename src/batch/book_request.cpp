@@ -23,6 +23,10 @@ Status ResolveBookRequest(const BookArguments& request, FileSystem& files, BookC
     resolved.headnote = text;
   }
   resolved.font_family = request.font.value_or("");
+  resolved.filing.mode = request.filing.value_or(FilingMode::kWordByWord);
+  resolved.filing.mac = request.mac;
+  resolved.filing.particles = request.particles.value_or(ParticlePlace::kBefore);
+  resolved.filing.order = request.order.value_or(EntryOrder::kFiled);
   *choice = std::move(resolved);
   return Status::Ok();
 }

@@ -34,6 +34,14 @@ constexpr std::string_view kDescription =
     "                   none (default: the program's own, on how to read the index)\n"
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
+    "  --filing MODE    how the book files names: word (word by word, \"Le Jeune\" before\n"
+    "                   \"Leacock\"; the default) or letter (letter by letter); punctuation\n"
+    "                   such as an apostrophe is passed over either way\n"
+    "  --mac            file Mc and M' as if spelled Mac (the headnote says so)\n"
+    "  --particles WHERE  before: \"van Dijk\" under V (the default); after: under D as\n"
+    "                   \"DIJK, Anna van\", with \"VAN DIJK, see DIJK\" under V\n"
+    "  --order ORDER    filed: the book files by these rules when the INDEX file is sorted by\n"
+    "                   name (the default); index: the INDEX file's order\n"
     "  -h, --help       show this help\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
@@ -121,6 +129,18 @@ bool TakeFont(const std::string& value, PrintArguments* arguments) {
   arguments->book.font = value;
   return !value.empty();
 }
+bool TakeFiling(const std::string& value, PrintArguments* arguments) {
+  arguments->book.filing = FilingModeNamed(value);
+  return arguments->book.filing.has_value();
+}
+bool TakeParticles(const std::string& value, PrintArguments* arguments) {
+  arguments->book.particles = ParticlePlaceNamed(value);
+  return arguments->book.particles.has_value();
+}
+bool TakeOrder(const std::string& value, PrintArguments* arguments) {
+  arguments->book.order = EntryOrderNamed(value);
+  return arguments->book.order.has_value();
+}
 
 // The options with a value, each taking it into the arguments (false when it does not take it)
 // and saying what it takes, and the options without one.
@@ -140,15 +160,19 @@ constexpr ValueOption kValueOptions[] = {
     {"--title", TakeTitle, "a text"},
     {"--headnote", TakeHeadnote, "a file name or none"},
     {"--font", TakeFont, "a font family"},
+    {"--filing", TakeFiling, "word or letter"},
+    {"--particles", TakeParticles, "after or before"},
+    {"--order", TakeOrder, "filed or index"},
 };
 struct FlagOption {
   std::string_view name;
-  bool PrintArguments::*flag;
+  void (*set)(PrintArguments* arguments);
 };
 constexpr FlagOption kFlagOptions[] = {
-    {"--fit", &PrintArguments::fit},
-    {"--help", &PrintArguments::help},
-    {"-h", &PrintArguments::help},
+    {"--fit", [](PrintArguments* arguments) { arguments->fit = true; }},
+    {"--help", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"-h", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"--mac", [](PrintArguments* arguments) { arguments->book.mac = true; }},
 };
 
 template <typename Option, size_t N>
@@ -171,7 +195,7 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
   for (size_t i = 0; i < words.size(); ++i) {
     std::string_view word = words[i];
     if (const FlagOption* flag = FindOption(kFlagOptions, word)) {
-      arguments.*flag->flag = true;
+      flag->set(&arguments);
       continue;
     }
     size_t equals = word.find('=');
@@ -196,7 +220,9 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
     }
   }
   if (arguments.book.any() && arguments.style != PrintStyle::kBook) {
-    *error = "--paper, --columns, --title, --headnote and --font need --style book";
+    *error =
+        "--paper, --columns, --title, --headnote, --font, --filing, --mac, --particles and "
+        "--order need --style book";
     return std::nullopt;
   }
   // The book holds the whole index.

@@ -10,6 +10,8 @@
 //   --style pages|book           the report's pages as they are, or the index set as a book
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY
 //                                the book's paper, columns, title, headnote and face
+//   --filing word|letter, --mac, --particles after|before, --order filed|index
+//                                how the book files its names
 //   -h, --help                   the usage
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
@@ -22,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing/filing_choice.h"
 #include "output/print_dialog.h"
 
 namespace torv {
@@ -36,7 +39,13 @@ struct BookArguments {
   std::optional<std::string> title;
   std::optional<std::string> headnote;  // a file, or "none"
   std::optional<std::string> font;
-  bool any() const { return paper || columns || title || headnote || font; }
+  std::optional<FilingMode> filing;
+  bool mac = false;
+  std::optional<ParticlePlace> particles;
+  std::optional<EntryOrder> order;
+  bool any() const {
+    return paper || columns || title || headnote || font || filing || mac || particles || order;
+  }
 };
 
 struct PrintArguments {
@@ -55,7 +64,9 @@ inline constexpr std::string_view kPrintSynopsis =
     "torvridx print [--labels relative|reference] [--pages all|odd|even]\n"
     "                      [--from PAGE] [--to DEST] [--fit]\n"
     "                      [--style pages|book] [--paper NAME] [--columns 1|2|3]\n"
-    "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n";
+    "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n"
+    "                      [--filing word|letter] [--mac] [--particles after|before]\n"
+    "                      [--order filed|index]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.

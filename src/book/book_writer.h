@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "filing/entry_date.h"
+#include "filing/filing_choice.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -29,12 +31,19 @@ struct BookEntry {
   // For a woman shown under her married surname: her own surname (she also gets a "see" line
   // under it). nullopt otherwise.
   std::optional<std::string> birth_surname;
+  // Her married surnames in the order of her marriages, `surname` among them; each other one
+  // gets a "see" line. Empty for everyone not shown under a married surname.
+  std::vector<std::string> married_surnames;
   std::optional<std::string> rid;
   std::optional<std::string> sex;
-  std::optional<std::string> birth;  // the date as the text index shows it, with its mark
-  std::optional<std::string> death;
+  std::optional<EntryDate> birth;  // the date as its column shows it (only the year with OY)
+  std::optional<EntryDate> death;
   std::optional<std::string> label;  // the relationship label
   std::vector<BookReference> references;
+  // The order of homonyms, whether or not their columns are shown.
+  int16_t filing_birth_year = 0;
+  int16_t filing_birth_month_day = 0;
+  int filing_rid = 0;
 };
 
 // How a reference of the report reads, for the headnote.
@@ -52,8 +61,8 @@ struct BookSetup {
   std::optional<std::string> headnote;
   std::string font_family;  // empty: EB Garamond, else the best serif match
   int first_folio = 1;      // the folio of the first page, as the report's numbering goes on
-  bool name_order = true;   // the INDEX is sorted by name: letter headings and "see" lines
-  std::string collation_locale;  // the order of surnames: "de_DE", ...; empty for the root order
+  bool name_order = true;   // the INDEX is sorted by name: filed, letter headings, "see" lines
+  FilingChoice filing;      // how names file; its locale "de_DE", ..., empty for the root order
   std::string creator;      // the program and its version, e.g. "torvridx 1.0.0"
   std::string language = "en";
 };

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "filing/filing_choice.h"
+
 namespace torv {
 
 struct BookChoice {
@@ -14,6 +16,7 @@ struct BookChoice {
   std::optional<std::string> title;     // UTF-8; nullopt: the index title
   std::optional<std::string> headnote;  // the text; empty: none; nullopt: the program's own
   std::string font_family;              // empty: the book's own face
+  FilingChoice filing;                  // its locale is the user's, set where the book is made
 };
 
 }  // namespace torv

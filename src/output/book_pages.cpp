@@ -40,7 +40,8 @@ Status MakeBookPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out)
   book.reference_form = FormOf(setup.report_type);
   book.first_folio = setup.first_folio;
   book.name_order = setup.name_order;
-  book.collation_locale = CollationLocale();
+  book.filing = choice.filing;
+  book.filing.locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
   PdfPageSetup pdf;
   pdf.book = book;

@@ -40,10 +40,11 @@ TEST(PrintArguments, EachOptionAnswersItsQuestion) {
 
 TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
   std::string error;
-  std::optional<PrintArguments> parsed = ParsePrintArguments(
-      {"--style", "book", "--paper=Letter", "--columns", "3", "--title", "", "--headnote", "none",
-       "--font", "DejaVu Serif"},
-      &error);
+  std::optional<PrintArguments> parsed =
+      ParsePrintArguments({"--style", "book", "--paper=Letter", "--columns", "3", "--title", "",
+                           "--headnote", "none", "--font", "DejaVu Serif", "--filing", "letter",
+                           "--mac", "--particles=after", "--order", "index"},
+                          &error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->style, PrintStyle::kBook);
   EXPECT_EQ(parsed->book.paper, "Letter");
@@ -51,6 +52,10 @@ TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
   EXPECT_EQ(parsed->book.title, "");
   EXPECT_EQ(parsed->book.headnote, "none");
   EXPECT_EQ(parsed->book.font, "DejaVu Serif");
+  EXPECT_EQ(parsed->book.filing, FilingMode::kLetterByLetter);
+  EXPECT_TRUE(parsed->book.mac);
+  EXPECT_EQ(parsed->book.particles, ParticlePlace::kAfter);
+  EXPECT_EQ(parsed->book.order, EntryOrder::kIndex);
   std::optional<PrintArguments> pages = ParsePrintArguments({"--style=pages"}, &error);
   ASSERT_TRUE(pages) << error;
   EXPECT_EQ(pages->style, PrintStyle::kPages);
@@ -77,11 +82,23 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--style", "Book"}, "bad value for --style: \"Book\" (pages or book)"},
       {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\" (1, 2 or 3)"},
       {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\" (1, 2 or 3)"},
-      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
+      {{"--style", "book", "--paper", "napkin"},
+       "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
       {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\" (a file name or none)"},
-      {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--filing", "alpha"},
+       "bad value for --filing: \"alpha\" (word or letter)"},
+      {{"--style", "book", "--particles=last"},
+       "bad value for --particles: \"last\" (after or before)"},
+      {{"--style", "book", "--order", "rid"}, "bad value for --order: \"rid\" (filed or index)"},
+      {{"--mac"},
+       "--paper, --columns, --title, --headnote, --font, --filing, --mac, --particles and --order "
+       "need --style book"},
+      {{"--columns", "2"},
+       "--paper, --columns, --title, --headnote, --font, --filing, --mac, --particles and --order "
+       "need --style book"},
       {{"--style", "book", "--style", "pages", "--font", "X"},
-       "--paper, --columns, --title, --headnote and --font need --style book"},
+       "--paper, --columns, --title, --headnote, --font, --filing, --mac, --particles and --order "
+       "need --style book"},
       {{"--style", "book", "--from", "38"},
        "--style book sets the whole index: --from and --pages do not apply"},
       {{"--pages", "odd", "--style", "book"},
