@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "book/book_markup.h"
+#include "filing/index_words.h"
 
 namespace torv {
 namespace {
@@ -189,13 +190,16 @@ class Composer {
       case BlockKind::kGroup:
         return PlaceGroup(block.text);
       case BlockKind::kEntry:
-        return PlaceParagraph(EntryMarkup(entries_[block.entry]), indent_, block.surname, true);
+        return PlaceParagraph(EntryMarkup(entries_[block.line.entry], block.line), indent_,
+                              block.surname, true);
       case BlockKind::kSee:
-        return PlaceParagraph(SeeMarkup(entries_[block.entry], false), indent_, block.surname,
-                              true);
+        return PlaceParagraph(SeeMarkup(block.line), indent_, block.surname, true);
       case BlockKind::kLoneSee:
         group_.clear();
-        return PlaceParagraph(SeeMarkup(entries_[block.entry], true), 0, block.surname, false);
+        return PlaceParagraph(SeeMarkup(block.line, block.text), 0, block.surname, false);
+      case BlockKind::kPointer:
+        group_.clear();
+        return PlaceParagraph(PointerMarkup(block.text, block.line.see), 0, block.surname, false);
     }
   }
 
@@ -219,10 +223,16 @@ class Composer {
     y_ += 0.3 * body_line_;
     pango_layout_set_alignment(heading_, PANGO_ALIGN_LEFT);
     letter_outline_ = AddOutline(CAIRO_PDF_OUTLINE_ROOT, letter, top);
+    letter_ = letter;
     group_.clear();
   }
 
   void PlaceGroup(const std::string& surname) {
+    // The surname-less group's heading is its letter heading.
+    if (surname == letter_ && letter_ == Word(IndexWord::kUnknownName)) {
+      group_ = surname;
+      return;
+    }
     std::vector<LineBox> lines = Lay(heading_, GroupMarkup(surname, false), page_.ColumnWidth());
     PlaceHeading(lines, 0.35 * body_line_, body_line_);
     Note(surname);
@@ -345,7 +355,8 @@ class Composer {
   bool column_empty_ = true;
   std::string first_surname_;
   std::string last_surname_;
-  std::string group_;  // the surname whose group is open
+  std::string group_;   // the surname whose group is open
+  std::string letter_;  // the last letter heading
   int letter_outline_ = 0;
 };
 

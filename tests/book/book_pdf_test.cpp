@@ -47,8 +47,11 @@ std::vector<BookEntry> SampleEntries(int persons_per_surname = 17) {
       entry.given_names = kGiven[next(10)];
       if (next(4) == 0) entry.birth_surname = kSurnames[next(static_cast<unsigned>(surnames))];
       entry.sex = entry.birth_surname ? "F" : (next(2) != 0 ? "M" : "F");
-      entry.birth = std::to_string(1700 + next(150)) + (next(5) == 0 ? "?" : "");
-      entry.death = std::to_string(1860 + next(100));
+      entry.birth =
+          EntryDate{.year = static_cast<int16_t>(1700 + next(150)),
+                    .month_day = 0,
+                    .marking = next(5) == 0 ? DateMarking::kApproximate : DateMarking::kNone};
+      entry.death = EntryDate{.year = static_cast<int16_t>(1860 + next(100))};
       entry.rid = std::to_string(1 + next(9000));
       entry.label = next(2) != 0 ? "g3gMother" : "2C1R";
       int references = 1 + static_cast<int>(next(12));
@@ -312,7 +315,9 @@ TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFo
   for (size_t p = 0; p < read.size(); ++p) {
     for (const auto& column : BodyColumns(read[p], geometry, 101 + static_cast<int>(p))) {
       for (const TextLine& line : column) {
-        if (IsLetterHeading(line.Text())) letters.push_back(line.Text());
+        if (IsLetterHeading(line.Text()) || line.Text() == "[\u2014?\u2014]") {
+          letters.push_back(line.Text());
+        }
       }
     }
   }
@@ -321,10 +326,12 @@ TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFo
   std::vector<std::string> titles;
   for (const OutlineEntry& entry : outline) titles.push_back(entry.title);
   EXPECT_EQ(titles, letters);
-  ASSERT_FALSE(outline.empty());
-  EXPECT_EQ(outline.front().title, "A");
+  // The surname-less group comes first, under its own heading and bookmark.
+  ASSERT_GE(outline.size(), 2u);
+  EXPECT_EQ(outline[0].title, "[\u2014?\u2014]");
+  EXPECT_EQ(outline[1].title, "A");
   std::vector<std::string> kids;
-  for (const OutlineEntry& kid : outline.front().kids) kids.push_back(kid.title);
+  for (const OutlineEntry& kid : outline[1].kids) kids.push_back(kid.title);
   EXPECT_EQ(kids, (std::vector<std::string>{"Abbott", "\u00c5ngstr\u00f6m", "Ashworth"}));
   for (size_t i = 1; i < outline.size(); ++i) EXPECT_GE(outline[i].page, outline[i - 1].page);
   std::vector<std::string> labels = PageLabelsOf(qpdf, pages);
