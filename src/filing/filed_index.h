@@ -43,8 +43,8 @@ enum class FiledLineKind {
 
 struct FiledLine {
   FiledLineKind kind = FiledLineKind::kPerson;
-  size_t entry = 0;         // the entry's place in the list FileIndex was given
-  std::string given_names;  // as set: "[—?—]" when not known, "Anna van" with particles after
+  size_t entry = 0;          // the entry's place in the list FileIndex was given
+  std::string given_names;   // as set: "[—?—]" when not known, "Anna van" with particles after
   // In parentheses after the given names: a woman's own surname where she stands under another
   // one; empty when there is none to show (not known, or the group is her own surname).
   std::string own_surname;

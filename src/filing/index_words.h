@@ -9,24 +9,13 @@
 namespace torv {
 
 enum class IndexWord {
-  kSee,          // "see", before the surname a see line points to
-  kContinued,    // "(cont.)", after a surname repeated at the head of a column
-  kBorn,         // "b." before a birth date alone
-  kDied,         // "d." before a death date alone
-  kCirca,        // "c." before an approximate date
-  kUnknownName,  // "[—?—]" for a surname or given names not known
-  kJan,
-  kFeb,
-  kMar,
-  kApr,
-  kMay,
-  kJun,
-  kJul,
-  kAug,
-  kSep,
-  kOct,
-  kNov,
-  kDec,
+  kSee,           // "see", before the surname a see line points to
+  kContinued,     // "(cont.)", after a surname repeated at the head of a column
+  kBorn,          // "b." before a birth date alone
+  kDied,          // "d." before a death date alone
+  kCirca,         // "c." before an approximate date
+  kUnknownName,   // "[—?—]" for a surname or given names not known
+  kJan, kFeb, kMar, kApr, kMay, kJun, kJul, kAug, kSep, kOct, kNov, kDec,
   kMarksNote,      // the headnote's sentence on c., ! and @
   kMacNote,        // the headnote's sentence when Mc and M' file as Mac
   kParticlesNote,  // the headnote's sentence when particles file after the given names
