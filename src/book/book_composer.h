@@ -1,9 +1,9 @@
 // Sets the planned blocks on the pages of a cairo PDF surface with Pango: the title and the
 // headnote across the first page, then the blocks down the columns, a group's surname repeated
 // with "(cont.)" at the head of a column it runs on into, a letter heading or a surname never
-// left alone at a column's foot. Each page gets its folio at the outer corner, its running head
-// (the first and last surname on it; not on the opening page), its page label and, for letters
-// and surnames, its bookmarks.
+// left alone at a column's foot. The last page's columns end at one height. Each page gets its
+// folio at the outer corner, its running head (the first and last surname on it; not on the opening
+// page), its page label and, for letters and surnames, its bookmarks.
 #pragma once
 
 #include <cairo.h>

@@ -195,6 +195,42 @@ TEST_F(BookPdfTest, GlyphsStayInTheTypeAreaAndColumnsNeverOverlap) {
   }
 }
 
+// The last page's columns end at the same height, within a line, whatever is left for it; and
+// balancing adds no page and loses no line.
+TEST_F(BookPdfTest, TheLastPagesColumnsEndAtOneHeight) {
+  for (int columns = 2; columns <= 3; ++columns) {
+    for (int persons : {9, 17, 23}) {
+      BookSetup setup = BookSetupOf(columns);
+      BookGeometry geometry;
+      ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, columns, &geometry).ok());
+      int pages = 0;
+      std::vector<BookPage> read = Pages(Make(setup, SampleEntries(persons), &pages));
+      ASSERT_EQ(static_cast<int>(read.size()), pages);
+      ASSERT_GT(pages, 1);
+      std::string where = std::to_string(columns) + " columns, " + std::to_string(persons);
+      int folio = setup.first_folio + pages - 1;
+      std::vector<std::vector<TextLine>> body = BodyColumns(read.back(), geometry, folio);
+      std::vector<double> feet;
+      double line = 0;
+      for (const std::vector<TextLine>& column : body) {
+        ASSERT_GE(column.size(), 2u) << where;
+        feet.push_back(column.back().box.y1);
+        line = std::max(line, column.back().box.y1 - column[column.size() - 2].box.y1);
+      }
+      auto [lowest, highest] = std::minmax_element(feet.begin(), feet.end());
+      EXPECT_LE(*highest - *lowest, line + kTolerance) << where;
+      // A page before it is full to its foot in some column.
+      std::vector<std::vector<TextLine>> before =
+          BodyColumns(read[read.size() - 2], geometry, folio - 1);
+      double foot = 0;
+      for (const auto& column : before) {
+        if (!column.empty()) foot = std::max(foot, column.back().box.y1);
+      }
+      EXPECT_GT(foot, geometry.BodyBottom() - 3 * line) << where;
+    }
+  }
+}
+
 // The folio and the running head of each page, read from its head line.
 struct HeadLine {
   std::string folio;
