@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,9 @@ std::vector<TextEntry> TextEntries(const std::string& cp437) {
       entry.line = *it;
       // The name: after the RID when the RID column comes first, its surname up to the comma;
       // the first reference is the line's last word or words.
-      std::vector<std::string> fields = Words(*it);
+      // The book leaves out the day of a month not known (" 7 ??? 1850").
+      static const std::regex kDayOfNoMonth("(^| )[0-9]{1,2} \\?\\?\\?");
+      std::vector<std::string> fields = Words(std::regex_replace(*it, kDayOfNoMonth, "$1???"));
       size_t name = 0;
       while (name < fields.size() && HasDigit(fields[name])) ++name;
       size_t comma = name;
