@@ -2,6 +2,7 @@
 // or fail with a message; what they parse to reads back the same from its plain spelling; and the
 // print they answer, on a small database in memory (nothing reaches the disk), ends with a
 // message and an exit status of the command, with output wherever it said it printed pages.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>

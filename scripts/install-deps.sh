@@ -45,3 +45,5 @@ install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
 # entry that bench/print_index_bench.sh reports (valgrind counts where perf's counters are not
 # available).
 install_missing -- time strace valgrind
+# gettext's msgfmt compiles the book's message catalogues (po/*.po); the lookup is glibc's own.
+install_missing -- gettext

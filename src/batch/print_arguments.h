@@ -9,9 +9,11 @@
 //   --fit                        "N" to the width questions instead of "continue"
 //   --style pages|book           the report's pages as they are, or the index set as a book
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY,
-//   --first-page right|any, --language TAG
+//   --first-page right|any, --language TAG, --filing word|letter, --mac,
+//   --particles after|before, --order filed|index
 //                                the book's settings, over those of TORVBOOK.OPT: each option is
-//                                the key of that name (settings/book_options.h)
+//                                the key of that name (settings/book_options.h; --mac is
+//                                "mac = yes")
 //   -h, --help                   the usage
 //   --version                    the program's version
 //
@@ -51,7 +53,9 @@ inline constexpr std::string_view kPrintSynopsis =
     "                      [--from PAGE] [--to DEST] [--fit]\n"
     "                      [--style pages|book] [--paper NAME] [--columns 1|2|3]\n"
     "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n"
-    "                      [--first-page right|any] [--language TAG]\n";
+    "                      [--first-page right|any] [--language TAG]\n"
+    "                      [--filing word|letter] [--mac] [--particles after|before]\n"
+    "                      [--order filed|index]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.

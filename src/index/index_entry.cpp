@@ -182,6 +182,8 @@ IndexStep ComposeEntry(IndexRun& run, int person) {
   std::optional<BookEntry> fields;
   if (run.job.TakesEntries()) {
     fields = BookEntryFields(record, married, run.columns, run.options, reference.relationship);
+    read = AddFurtherMarriedSurnames(run.files, person, record, *fields);
+    if (!read.ok()) return {.read = read};
     AddBookReference(*fields, reference.text());
   }
   if (reference.chain < 0) {

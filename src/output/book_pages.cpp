@@ -3,6 +3,7 @@
 #include "output/pdf_writers.h"
 #include "platform/collation_locale.h"
 #include "platform/cp437.h"
+#include "platform/message_catalogue.h"
 #include "platform/paper.h"
 #include "program_version.h"
 #include "session/report_types.h"
@@ -62,8 +63,9 @@ Status MakeBookPages(const WriterSetup& setup, RunWriters* out) {
   book.reference_form = FormOf(setup.report_type);
   book.first_folio = setup.first_folio;
   book.name_order = setup.name_order;
-  book.collation_locale = CollationLocale();
+  book.settings.filing.locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
+  book.language = ChooseMessageLanguage(book.settings.language);
   return MakePdfWriter(kBookFormat, std::move(book), out);
 }
 
