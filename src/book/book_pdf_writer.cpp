@@ -24,8 +24,8 @@ class BookPdfWriter : public BookWriter {
   int PageCount() const override { return pages_; }
 
   Status Finish(std::string& out) override {
-    std::vector<BookBlock> blocks =
-        PlanBook(filer_->File(FilingEntriesOf(entries_), setup_.name_order));
+    FiledIndex filed = filer_->File(FilingEntriesOf(entries_), setup_.name_order);
+    std::vector<BookBlock> blocks = PlanBook(filed);
     std::string bytes;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
         &BookPdfWriter::Append, &bytes, page_.paper_width, page_.paper_height);
