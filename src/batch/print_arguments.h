@@ -13,6 +13,7 @@
 //   --filing word|letter, --mac, --particles after|before, --order filed|index
 //                                how the book files its names
 //   -h, --help                   the usage
+//   --version                    the program's version
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value.
@@ -56,7 +57,8 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   BookArguments book;
-  bool help = false;  // --help: the usage on standard output, nothing else
+  bool help = false;     // --help: the usage on standard output, nothing else
+  bool version = false;  // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.

@@ -1,7 +1,6 @@
 // Turns a family tree into the suite's database: one NAME record per person (person number =
 // place in the file), one MISC marriage record per family with a spouse, and an INDEX of every
-// person sorted by the surname the index shows, then given names and birth date, in the collation
-// order of a locale.
+// person in the order of index_order.h.
 //
 // Choices:
 // - RID: the number in a person's xref ("@I02@" gives 2) when the xref is a letter prefix and
@@ -28,8 +27,7 @@
 namespace torv::gedcom {
 
 // Fills db's persons, marriages and index from tree, as ParseFamilyTree gives it (at most
-// kMostPersons persons and kMostFamilies families); the caller sets the stamp. The INDEX is in
-// the collation order of the names as the file writes them.
+// kMostPersons persons and kMostFamilies families); the caller sets the stamp.
 void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
                    std::vector<std::string>* notes);
 

@@ -26,6 +26,7 @@ Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
   dbwriter::Database& db = result->database;
   db.stamp = StampOf(gedcom_text);
   NameCollator collator(request.collation_locale);
+  result->collation_locale = collator.locale();
   BuildDatabase(tree, collator, &db, &result->notes);
   BuildReport(tree, subject, request.report, &db.reference, &result->notes);
   BuildRelativeFile(tree, subject, AssignRIDs(tree), &db.relative, &result->notes);

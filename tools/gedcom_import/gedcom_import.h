@@ -23,6 +23,7 @@ struct ImportResult {
   dbwriter::Database database;  // the description the bytes were encoded from
   dbwriter::DatabaseBytes bytes;
   std::vector<std::string> notes;  // what was left out, cut or changed
+  std::string collation_locale;    // the locale whose order the INDEX has, "" for the root order
 };
 
 // The report kind named "ancestor", "descendant" or "charts".
