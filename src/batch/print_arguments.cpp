@@ -138,6 +138,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fit", [](PrintArguments* arguments) { arguments->fit = true; }},
     {"--help", [](PrintArguments* arguments) { arguments->help = true; }},
     {"-h", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"--version", [](PrintArguments* arguments) { arguments->version = true; }},
     {"--mac",
      [](PrintArguments* arguments) {
        arguments->book.push_back({"mac", "yes"});

@@ -152,6 +152,7 @@ class Filer : public IndexFiler {
       index.sections.push_back({build.letter, {}});
     }
     SurnameGroup group{std::move(build.surname), std::move(build.see), {}};
+    group.lines.reserve(build.lines.size());
     for (auto& line : build.lines) group.lines.push_back(std::move(line.second));
     index.sections.back().groups.push_back(std::move(group));
   }
