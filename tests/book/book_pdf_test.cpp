@@ -494,7 +494,7 @@ TEST_F(BookPdfTest, AHeadnoteParagraphLongerThanAPageIsBrokenAcrossPagesNotSetAs
   EXPECT_NE(text.find("The last words."), std::string::npos);
   EXPECT_LT(text.find("The last words."), text.find("WHITAKER"));
   BookGeometry geometry;
-  ASSERT_TRUE(BookGeometryFor(setup.paper_width, setup.paper_height, 2, &geometry).ok());
+  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
   std::vector<BookPage> read = Pages(pdf);
   for (size_t p = 0; p < read.size(); ++p) {
     int folio = setup.first_folio + static_cast<int>(p);
