@@ -162,6 +162,9 @@ PauseRequest PrintJob::Pause() {
 }
 
 void PrintJob::GiveUpWriting(const Status& failure) {
+  // A destination that refuses every write after its told failure (a spooler that has ended)
+  // does not make that failure an untold one.
+  if (write_given_up_ && failure_told_ && failure.code() == Status::Code::kCancelled) return;
   write_failure_ = failure;
   // A stream that gave up by itself told nothing; one given up on while the dialog waited for
   // the printer was.
