@@ -177,11 +177,10 @@ class TreeReader {
   }
 
   void TakeNamePart(const GedcomLine& line) {
-    GedcomNameParts& name = name_;
     std::string value(TrimBlanks(line.value));
-    for (auto [tag, part] : {std::pair{"GIVN", &name.given}, std::pair{"SURN", &name.surname},
-                             std::pair{"SPFX", &name.surname_prefix},
-                             std::pair{"NSFX", &name.suffix}, std::pair{"NPFX", &name.prefix}}) {
+    for (auto [tag, part] : {std::pair{"GIVN", &name_.given}, std::pair{"SURN", &name_.surname},
+                             std::pair{"SPFX", &name_.surname_prefix},
+                             std::pair{"NSFX", &name_.suffix}, std::pair{"NPFX", &name_.prefix}}) {
       if (line.tag == tag && part->empty()) *part = value;
     }
   }
@@ -342,8 +341,9 @@ void TreeReader::TakeName() {
   raw.unknown_characters = given.unknown + family.unknown;
   raw.not_in_set = given.not_in_set + family.not_in_set;
   raw.changed = given.changed || family.changed;
-  if (raw.changed)
+  if (raw.changed) {
     raw.written_name = name_.value.empty() ? ShownName(given_names, surname) : name_.value;
+  }
 }
 
 void TreeReader::NameTheNameless() {
