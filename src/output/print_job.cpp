@@ -76,7 +76,8 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
                                    options_.FP, name_order_},
                                   &output_.writer);
   if (!started.ok()) {
-    started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
+    started =
+        Status::Retold(started, message::EngineMessage::kPagesCannotBeMade, started.message());
   }
   if (started.ok()) {
     output_.writer->Begin(output_.channel.pending());
