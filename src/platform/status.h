@@ -19,7 +19,7 @@ class MessageId {
   constexpr MessageId() = default;  // no layer's message
   template <typename Enum>
   requires std::is_enum_v<Enum>
-  constexpr MessageId(Enum message)  // NOLINT: an enum of messages is its id
+  constexpr MessageId(Enum message)  // implicit: an enum of messages is its id
       : layer_(&kLayer<Enum>), value_(static_cast<int>(message)) {}
 
   // The message, when the id is one of that enum's.
