@@ -54,11 +54,10 @@ void PlaceSex(const EntryCell& cell) {
 // at most five digits. A number of six characters (-10000 and below) takes the blank too rather
 // than losing its sign.
 void PlaceRid(const EntryCell& cell) {
-  char text[12];
-  char* end = std::end(text);
-  char* first = DigitsBefore(end, Magnitude(cell.person.RID));
+  std::array<char, kMostDigits + 1> text;  // the digits and a sign
+  char* first = DigitsAtEnd(std::span(text).last<kMostDigits>(), Magnitude(cell.person.RID));
   if (cell.person.RID < 0) *--first = '-';
-  size_t length = static_cast<size_t>(end - first);
+  size_t length = static_cast<size_t>(text.data() + text.size() - first);
   int blanks = static_cast<int>(std::max(kRidDigits, length) - length);
   cell.area.Put(cell.start + blanks, std::string_view(first, length));
 }
