@@ -54,50 +54,65 @@ void PlaceSex(const EntryCell& cell) {
 // at most five digits. A number of six characters (-10000 and below) takes the blank too rather
 // than losing its sign.
 void PlaceRid(const EntryCell& cell) {
-  char text[12];
-  char* end = std::end(text);
-  char* first = DigitsBefore(end, Magnitude(cell.person.RID));
+  std::array<char, kMostDigits + 1> text;  // the digits and a sign
+  char* first = DigitsAtEnd(std::span(text).last<kMostDigits>(), Magnitude(cell.person.RID));
   if (cell.person.RID < 0) *--first = '-';
-  size_t length = static_cast<size_t>(end - first);
+  size_t length = static_cast<size_t>(text.data() + text.size() - first);
   int blanks = static_cast<int>(std::max(kRidDigits, length) - length);
   cell.area.Put(cell.start + blanks, std::string_view(first, length));
 }
 
 constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{
-    // column, sort codes, shown by, shown by the first key, is the name column, title,
-    // year-only title, entry width, year-only entry width, place
-    {IndexColumn::kName,
-     {1, 2},
-     nullptr,
-     false,
-     true,
-     "",
-     "",
-     kNameEntryExtra,
-     kNameEntryExtra,
-     PlaceName},
-    {IndexColumn::kBirthDate,
-     {3, 4},
-     &D::BD,
-     false,
-     false,
-     "    BORN     ",
-     " BORN ",
-     13,
-     6,
-     PlaceBirthDate},
-    {IndexColumn::kDeathDate,
-     {5, 0},
-     &D::DD,
-     false,
-     false,
-     "    DIED     ",
-     " DIED ",
-     13,
-     6,
-     PlaceDeathDate},
-    {IndexColumn::kSex, {7, 0}, &D::SX, false, false, " SEX ", " SEX ", 4, 4, PlaceSex},
-    {IndexColumn::kRID, {8, 0}, &D::ID, true, false, "  RID  ", "  RID  ", 6, 6, PlaceRid},
+    {.column = IndexColumn::kName,
+     .sort_codes = {1, 2},
+     .shown_by = nullptr,
+     .shown_by_first_key = false,
+     .is_name_column = true,
+     .title = "",
+     .year_only_title = "",
+     .entry_width = kNameEntryExtra,
+     .year_only_entry_width = kNameEntryExtra,
+     .place = PlaceName},
+    {.column = IndexColumn::kBirthDate,
+     .sort_codes = {3, 4},
+     .shown_by = &D::BD,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = "    BORN     ",
+     .year_only_title = " BORN ",
+     .entry_width = 13,
+     .year_only_entry_width = 6,
+     .place = PlaceBirthDate},
+    {.column = IndexColumn::kDeathDate,
+     .sort_codes = {5, 0},
+     .shown_by = &D::DD,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = "    DIED     ",
+     .year_only_title = " DIED ",
+     .entry_width = 13,
+     .year_only_entry_width = 6,
+     .place = PlaceDeathDate},
+    {.column = IndexColumn::kSex,
+     .sort_codes = {7, 0},
+     .shown_by = &D::SX,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = " SEX ",
+     .year_only_title = " SEX ",
+     .entry_width = 4,
+     .year_only_entry_width = 4,
+     .place = PlaceSex},
+    {.column = IndexColumn::kRID,
+     .sort_codes = {8, 0},
+     .shown_by = &D::ID,
+     .shown_by_first_key = true,
+     .is_name_column = false,
+     .title = "  RID  ",
+     .year_only_title = "  RID  ",
+     .entry_width = 6,
+     .year_only_entry_width = 6,
+     .place = PlaceRid},
 }};
 
 constexpr bool IndexedByColumn() {

@@ -37,12 +37,13 @@ class NumberedWriter {
   // The decimal digits of |n| (at most five of an int16), at least min_digits of them (5 with 2
   // gives 05).
   void Digits(int32_t n, int min_digits = 1) {
-    char digits[10];
-    char* first = DigitsBefore(std::end(digits), Magnitude(n));
-    for (int count = static_cast<int>(std::end(digits) - first); count < min_digits; ++count) {
+    std::array<char, kMostDigits> digits;
+    char* first = DigitsAtEnd(std::span(digits), Magnitude(n));
+    for (int count = static_cast<int>(digits.data() + digits.size() - first); count < min_digits;
+         ++count) {
       *--first = '0';
     }
-    end_ = std::copy(first, std::end(digits), end_);
+    end_ = std::copy(first, digits.data() + digits.size(), end_);
   }
   size_t length() const { return static_cast<size_t>(end_ - start_); }
 

@@ -79,7 +79,8 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   output_.writer = std::move(writers.pages);
   output_.entries = writers.entries;
   if (!started.ok()) {
-    started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
+    started =
+        Status::Retold(started, message::EngineMessage::kPagesCannotBeMade, started.message());
   }
   if (started.ok()) {
     output_.writer->Begin(output_.channel.pending());

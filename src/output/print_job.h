@@ -52,8 +52,8 @@ class PrintJob : private PageSink, private WaitWatcher {
 
   // Takes the destination's opened stream as the channel, with the writer for its pages, and
   // sends the start of the output; the failure when the writer cannot be made (its message_id
-  // kPagesCannotBeMade, the message the writer's reason) or the start cannot be sent (the
-  // channel is dropped and the job has no destination).
+  // EngineMessage::kPagesCannotBeMade, the message the writer's reason) or the start cannot be sent
+  // (the channel is dropped and the job has no destination).
   Status StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Ends the channel without sending what a spooler would print.
   void DropAfterWriteFailure();

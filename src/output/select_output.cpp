@@ -59,7 +59,7 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
 // A destination whose pages cannot be made is refused with the reason; any other failure is
 // the destination's own "Unable to open".
 void TellOpenFailure(PrintJob& job, const Destination& destination, const Status& opened) {
-  if (opened.message_id() == message::kPagesCannotBeMade) {
+  if (opened.message_id() == MessageId(message::EngineMessage::kPagesCannotBeMade)) {
     job.dialog().ShowRefusal({1, opened.message()});
   } else {
     job.dialog().ShowOpenFailure(destination.name, opened);

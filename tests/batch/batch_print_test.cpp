@@ -41,18 +41,7 @@ class BatchPrint : public ::testing::Test {
     suite.PrinterParams[4] = "\f";
     dbwriter::SetFileNames(suite);
     suite.FileNames[slot::kPrinterDestination] = "PRINTER.OUT   ";
-    int16_t ann = db.AddPerson({.given_names = "Ann",
-                                .surname = "Lee",
-                                .sex = 'F',
-                                .birth_year = 1901,
-                                .birth_month_day = 1205,
-                                .death_year = 1980,
-                                .date_marks = dbwriter::kDeathMarkHigh});
-    int16_t tom = db.AddPerson(
-        {.given_names = "Tom", .surname = "Lee", .sex = 'M', .birth_year = 1930, .RID = 4711});
-    db.index = {.raw_key_codes = {1, 2, 3}, .persons = {tom, ann}};
-    db.reference.references = {{.person = ann, .offset2 = -1, .offset4 = -1, .second_number = 2},
-                               {.person = tom, .second_number = 1}};
+    AddAnnAndTomLee(db, {1, 2, 3});
     db.reference.last_page = 4;
     options = DefaultOptionRecord(80);
     Byte(pos::kNW, 20);

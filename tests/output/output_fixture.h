@@ -246,7 +246,11 @@ class OutputTest : public ::testing::Test {
   DecodedOptions options;
   PrintContext context;  // the forms: 80 columns, 66 lines
   // A fresh job for report type 1, on the fixture's context, dialog and options.
-  void NewJob() { job_ = std::make_unique<PrintJob>(context, dialog, options, *FindReportType(1)); }
+  void NewJob() { UseDialog(dialog); }
+  // A fresh job that asks and tells through `other` (a recording dialog) instead.
+  void UseDialog(PrintDialog& other) {
+    job_ = std::make_unique<PrintJob>(context, other, options, *FindReportType(1));
+  }
   PrintJob& job() { return *job_; }
 
   std::unique_ptr<PrintJob> job_;
