@@ -173,6 +173,21 @@ TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
   out->Cancel();
 }
 
+// A spooler that has ended early is one failure: the write that finds it tells it, and a write
+// after that gives up quietly (cancelled), so that a run going on after it does not tell it
+// again with other counts.
+TEST_F(MachinePortsTest, ASpoolerThatEndedEarlyIsToldOnceAndTheNextWriteGivesUpQuietly) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("spool", "exit 0"));
+  ASSERT_TRUE(status.ok());
+  ::usleep(100'000);  // the spooler is done
+  Status first = out->Write("heading\r\n");
+  EXPECT_EQ(first.code(), Status::Code::kIoError);
+  EXPECT_NE(first.message().find(": took 0 of 9 bytes and exited"), std::string::npos)
+      << first.message();
+  EXPECT_EQ(out->Write("entry\r\n").code(), Status::Code::kCancelled);
+  out->Cancel();
+}
+
 // A spooler that ends before it has read all it was given printed part of the index at best: a
 // write failure, also when everything fit the pipe and it exited 0.
 TEST_F(MachinePortsTest,
