@@ -136,7 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
   Require(exit == kExitPrinted || exit == kExitNotPrinted || exit == kExitBadArguments,
           "an exit status of no meaning");
-  if (exit == kExitBadArguments) Require(!arguments->labels, "the run asked for given --labels");
+  // Two refusals exist: labels the options show and no --labels, and a book to no PDF file.
+  if (exit == kExitBadArguments) {
+    bool labels_refused = !arguments->labels && told.find("give --labels") != std::string::npos;
+    bool book_refused =
+        arguments->style == PrintStyle::kBook && told.find("--style book") != std::string::npos;
+    Require(labels_refused || book_refused, "the run refused arguments it has no fault in");
+  }
   if (exit == kExitPrinted && told.find(" 0 pages ") == std::string::npos) {
     Require(machine.Output() > 0, "pages said written went nowhere");
   }

@@ -32,5 +32,8 @@ struct Destination {
 // unless that is asked for raw output. A file gets the book instead when the run asked for one.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
+// A run from a script: the kind is the one the name implies (KindOfDevice), "SCRN:" the screen,
+// a printer port's name a printer, any other name a report file.
+Destination DestinationNamed(const PrintContext& context, std::string_view name);
 
 }  // namespace torv
