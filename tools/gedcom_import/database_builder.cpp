@@ -109,7 +109,7 @@ dbwriter::Stamp StampOf(std::string_view gedcom_text) {
   return stamp;
 }
 
-void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+void BuildDatabase(const FamilyTree& tree, const IndexFiler& filer, dbwriter::Database* db,
                    std::vector<std::string>* notes) {
   std::vector<int16_t> rids = AssignRIDs(tree);
   std::vector<std::string> cut_names;
@@ -161,7 +161,7 @@ void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Dat
                              "wives whose first husband has no surname keep") +
                      " her own");
   }
-  SortIndex(collator, db);
+  SortIndex(filer, db);
 }
 
 }  // namespace torv::gedcom

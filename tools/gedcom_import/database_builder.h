@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "filing/filed_index.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/family_tree.h"
-#include "tools/gedcom_import/name_collator.h"
 
 namespace torv::gedcom {
 
 // Fills db's persons, marriages and index from tree, as ParseFamilyTree gives it (at most
 // kMostPersons persons and kMostFamilies families); the caller sets the stamp.
-void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+void BuildDatabase(const FamilyTree& tree, const IndexFiler& filer, dbwriter::Database* db,
                    std::vector<std::string>* notes);
 
 // The RID of each person, as BuildDatabase stores it (persons in file order).

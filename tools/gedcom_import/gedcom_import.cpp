@@ -27,7 +27,11 @@ Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
   db.stamp = StampOf(gedcom_text);
   NameCollator collator(request.collation_locale);
   result->collation_locale = collator.locale();
-  BuildDatabase(tree, collator, &db, &result->notes);
+  FilingChoice filing = request.filing;
+  filing.locale = collator.locale();
+  std::unique_ptr<IndexFiler> filer;
+  if (Status made = IndexFiler::Make(filing, &filer); !made.ok()) return made;
+  BuildDatabase(tree, *filer, &db, &result->notes);
   BuildReport(tree, subject, request.report, &db.reference, &result->notes);
   BuildRelativeFile(tree, subject, AssignRIDs(tree), &db.relative, &result->notes);
   result->bytes = dbwriter::Encode(db);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -23,25 +22,37 @@ size_t SurnameOwner(const dbwriter::Database& db, size_t p) {
   return other > 0 ? static_cast<size_t>(other - 1) : p;
 }
 
+// The name without the blanks that pad its field.
+std::string Trimmed(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
-void SortIndex(NameCollator& collator, dbwriter::Database* db) {
-  // Each person's key is made once, not at every comparison of the sort.
-  using Key =
-      std::tuple<std::string, std::string, std::string, std::string, int16_t, int16_t, int16_t>;
-  std::vector<Key> keys;
-  keys.reserve(db->persons.size());
+void SortIndex(const IndexFiler& filer, dbwriter::Database* db) {
+  std::vector<FilingEntry> entries;
+  entries.reserve(db->persons.size());
   for (size_t i = 0; i < db->persons.size(); ++i) {
     const dbwriter::Person& person = db->persons[i];
-    std::string surname = Cp437TextToUtf8(db->persons[SurnameOwner(*db, i)].surname);
-    std::string given_names = Cp437TextToUtf8(person.given_names);
-    keys.emplace_back(collator.Key(surname), collator.Key(given_names), collator.CaseKey(surname),
-                      collator.CaseKey(given_names), person.birth_year, person.birth_month_day,
-                      static_cast<int16_t>(i + 1));
+    entries.push_back(
+        {.surname = Trimmed(Cp437TextToUtf8(db->persons[SurnameOwner(*db, i)].surname)),
+         .given_names = Trimmed(Cp437TextToUtf8(person.given_names)),
+         .birth_surname = "",
+         .married_surnames = {},
+         .birth_year = person.birth_year,
+         .birth_month_day = person.birth_month_day,
+         .rid = static_cast<int>(i + 1)});
   }
-  std::sort(keys.begin(), keys.end());
   db->index.persons.clear();
-  for (const Key& key : keys) db->index.persons.push_back(std::get<6>(key));
+  for (const LetterSection& section : filer.File(entries, /*index_by_name=*/true).sections) {
+    for (const SurnameGroup& group : section.groups) {
+      for (const FiledLine& line : group.lines) {
+        db->index.persons.push_back(static_cast<int16_t>(line.entry + 1));
+      }
+    }
+  }
   db->index.MarriedNameFlag = true;
   db->index.raw_key_codes = {1, 2, 3};  // surname, given names, birth date
 }

@@ -1,6 +1,7 @@
 // torvgedcom: imports a GEDCOM 5.5 file, in any of its character sets, into a database of the
 // suite with one report.
-//   torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
+//   torvgedcom [--force] [--report ancestor|descendant|charts] [--filing word|letter] [--mac]
+//              [--particles after|before] --subject XREF GEDCOM DIR
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "filing/filing_choice.h"
 #include "platform/visible_text.h"
 #include "session/command_line.h"
 #include "settings/option_file.h"
@@ -22,11 +24,14 @@ namespace {
 
 constexpr torv::ProgramUsage kUsage = {
     "torvgedcom",
-    "usage: torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
+    "usage: torvgedcom [--force] [--report ancestor|descendant|charts] [--filing word|letter]\n"
+    "                  [--mac] [--particles after|before] --subject XREF GEDCOM DIR\n"
     "       torvgedcom --help | --version\n"
     "Reads the persons and families of the GEDCOM 5.5 file and writes SAMPLE.NAM, SAMPLE.MSC,\n"
     "SAMPLE.NDX (every person in alphabetical order of surname and given names, wives under\n"
-    "their husbands' surnames), SAMPLE.REF (the REFERENCE file of the report about the subject:\n"
+    "their husbands' surnames, filed as torvridx's book files them: word by word unless\n"
+    "--filing letter, Mc as Mac with --mac, \"van Dijk\" under D with --particles after),\n"
+    "SAMPLE.REF (the REFERENCE file of the report about the subject:\n"
     "an Ancestor Report, a Descendant Report or Ancestor CHARTs; ancestor by default), SAMPLE.REL\n"
     "(the subject's RELATIVE file) and TORVRIDX.OPT (index options that fit 80 columns) into\n"
     "DIR, creating DIR if needed. XREF is the subject's record name, such as @I1@ or I1. A DIR\n"
@@ -40,6 +45,11 @@ struct Arguments {
   torv::gedcom::ImportRequest request;
   bool force = false;  // replace the files of an earlier import
 };
+
+// The fault of a filing option's value that is none of its words.
+std::string BadFilingWord(const char* option, const char* value, const std::string& words) {
+  return std::string(option) + " takes " + words + ", not \"" + value + "\"";
+}
 
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
 std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
@@ -64,6 +74,26 @@ std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
          return std::nullopt;
        },
        false},
+      {"--filing",
+       [&](const char* value) -> std::optional<std::string> {
+         auto mode = torv::FilingModeNamed(value);
+         if (!mode) return BadFilingWord("--filing", value, torv::FilingModeWords());
+         arguments->request.filing.mode = *mode;
+         return std::nullopt;
+       }},
+      {"--mac",
+       [&](const char*) -> std::optional<std::string> {
+         arguments->request.filing.mac = true;
+         return std::nullopt;
+       },
+       false},
+      {"--particles",
+       [&](const char* value) -> std::optional<std::string> {
+         auto place = torv::ParticlePlaceNamed(value);
+         if (!place) return BadFilingWord("--particles", value, torv::ParticlePlaceWords());
+         arguments->request.filing.particles = *place;
+         return std::nullopt;
+       }},
   };
   std::vector<std::string> words;  // GEDCOM DIR
   auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, options, 2, &words);
