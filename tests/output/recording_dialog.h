@@ -39,6 +39,10 @@ class RecordingDialog : public PrintDialog {
     destinations.pop_front();
     return kind;
   }
+  std::optional<PdfStyle> AskPdfStyle() override {
+    said.push_back("pdf style?");
+    return PdfStyle::kPages;
+  }
   std::optional<std::string> AskReportFileName(std::string_view stored) override {
     said.push_back("report file name? " + std::string(stored));
     return report_file_name;
@@ -65,6 +69,9 @@ class RecordingDialog : public PrintDialog {
     bool retry = retries.front();
     retries.pop_front();
     return retry;
+  }
+  void ShowOldFileKept(std::string_view output_name) override {
+    said.push_back("old file kept: " + std::string(output_name));
   }
   bool KeepWaitingForPrinter(int) override { return true; }
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
