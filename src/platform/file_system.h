@@ -62,8 +62,8 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual bool Exists(const std::string& path) = 0;
-  // Whether two paths name one entry of a folder (a link counts as itself, not as its target),
-  // so that writing one would replace the other.
+  // Whether writing path a would replace the entry b names or the file that b, a link, leads to
+  // (a link at a counts as itself, not as its target).
   virtual bool SameEntry(const std::string& a, const std::string& b) { return a == b; }
   // Opens an existing file for reading only; never creates one.
   virtual Status OpenForReading(const std::string& path,

@@ -378,10 +378,13 @@ class PosixFileSystem : public FileSystem {
   }
 
   bool SameEntry(const std::string& a, const std::string& b) override {
-    struct stat first, second;
+    struct stat first, second, led_to;
     if (a.empty() || b.empty()) return false;
     if (::lstat(a.c_str(), &first) != 0 || ::lstat(b.c_str(), &second) != 0) return a == b;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    auto same = [&first](const struct stat& other) {
+      return first.st_dev == other.st_dev && first.st_ino == other.st_ino;
+    };
+    return same(second) || (::stat(b.c_str(), &led_to) == 0 && same(led_to));
   }
 
   Status OpenForReading(const std::string& path, std::unique_ptr<RandomAccessFile>* file) override {

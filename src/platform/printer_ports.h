@@ -27,8 +27,9 @@ class PrinterPorts {
   virtual ~PrinterPorts() = default;
   // Where the port leads: "|" and a spooler command, or a path.
   virtual std::string Target(const Device& port) = 0;
-  // Opens the target of a printer port: a spooler (failing when it cannot be started) or a path,
-  // which is written as FileSystem::CreateOutput writes it (a file is replaced when the output is
+  // Opens the target of a printer port: a spooler (failing when it cannot be started; the print
+  // server's client is started only at the close, with the finished document) or a path, which
+  // is written as FileSystem::CreateOutput writes it (a file is replaced when the output is
   // closed, a device written directly).
   virtual Status Open(const Device& port, std::unique_ptr<OutputStream>* out) = 0;
 };
