@@ -1,6 +1,7 @@
-// Choosing and opening the destination of a print run: the screen, a printer or a report file.
-// A printer destination of "SCRN:" goes to the screen without a question. An open that fails is
-// reported, then the question is asked again (the screen ends the choice instead).
+// Choosing and opening the destination of a print run: the screen, a printer or a report file,
+// each kind's name taken where its row says. A printer destination that is a kind's own device
+// ("SCRN:") goes there without a question. An open that fails is reported, then the question is
+// asked again, unless the kind's row says it ends the choice (the screen).
 #pragma once
 
 #include "output/destination.h"

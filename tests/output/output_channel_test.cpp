@@ -5,6 +5,7 @@
 
 #include "output/open_output.h"
 #include "tests/output/output_fixture.h"
+#include "tests/output/recording_dialog.h"
 
 namespace torv::testing {
 namespace {
@@ -51,20 +52,29 @@ TEST_F(OutputChannelTest, ScreenNameWritesToTheScreenFromItsTopLeft) {
   EXPECT_TRUE(files.files().empty());
 }
 
-// Through the destination question: "Unable to open file LPT1:..." and the question again.
-TEST_F(OutputChannelTest, PrinterThatCannotOpenIsAskedForAgain) {
+// What the engine asks and tells of a port's failures, whatever the screen makes of it.
+class PortFailureTest : public OutputChannelTest {
+ protected:
+  PortFailureTest() {
+    UseDialog(recorded);
+    recorded.destinations = {OutputKind::kPrinter};
+  }
+  RecordingDialog recorded;
+};
+
+// The open's failure is told and the question asked again.
+TEST_F(PortFailureTest, PrinterThatCannotOpenIsAskedForAgain) {
   ports.port("LPT1:").refuses_open = true;
-  ChoosePrinter({keys::Char('2'), keys::Char(' '), keys::Char(keys::kEsc)});
   EXPECT_EQ(SelectOutput(job()), Outcome::kAbandoned);
-  ASSERT_EQ(console.messages_at_wait.size(), 3u);
-  EXPECT_EQ(console.messages_at_wait[1].substr(25, 28), "Unable to open file LPT1:...");
+  EXPECT_EQ(recorded.said,
+            (std::vector<std::string>{"destination?", "open failure: LPT1: (LPT1:: off line)",
+                                      "destination?"}));
 }
 
-// A printer that stops taking lines: the write-error prompt, and Esc there gives up; the cut
-// report is dropped, so a spooler gets no job.
-TEST_F(OutputChannelTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
+// A printer that stops taking lines: the write-error prompt, and giving up there stops the lines;
+// the cut report is dropped, so a spooler gets no job.
+TEST_F(PortFailureTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
   UseExampleOptions();
-  ChoosePrinter({keys::Char('2'), keys::Char(keys::kEsc)});
   ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ports.port("LPT1:").failing_writes = {10};
   ASSERT_EQ(Fit(11), Outcome::kDone);
@@ -72,24 +82,23 @@ TEST_F(OutputChannelTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
   BeginPages();
   PrintEntries(1, 3000);
   EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
-  EXPECT_EQ(console.messages_at_wait.back().substr(27, 25), "Error writing to LPT1:...");
+  EXPECT_EQ(recorded.said.back(), "write error: LPT1: (not ready)");
   job().CloseOutput();
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 
-TEST_F(OutputChannelTest, PrinterJobThatFailsAtItsEndGetsTheWriteErrorPrompt) {
+TEST_F(PortFailureTest, PrinterJobThatFailsAtItsEndGetsTheWriteErrorPrompt) {
   UseExampleOptions();
-  ChoosePrinter({keys::Char('2'), keys::Char(' '), keys::Char(' ')});
   ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ports.port("LPT1:").close_status = Status::IoError("lp: exit status 1");
   ASSERT_EQ(Fit(11), Outcome::kDone);
   PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3);
-  job().EndReport();
-  ASSERT_EQ(console.messages_at_wait.size(), 3u);
-  EXPECT_EQ(console.messages_at_wait[1].substr(27, 25), "Error writing to LPT1:...");
-  EXPECT_EQ(console.messages_at_wait[2].substr(31, 16), "END of REPORT...");
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(recorded.said,
+            (std::vector<std::string>{"destination?", "write error: LPT1: (lp: exit status 1)",
+                                      "end of report"}));
 }
 
 // A report that never ran (Esc at a later question): its job is dropped before the end of its
@@ -105,17 +114,15 @@ TEST_F(OutputChannelTest, PrinterJobOfAReportThatNeverRanIsDropped) {
 
 // A report whose every page lies before the first page to print sends the printer no line: the
 // job is dropped rather than ended, so an empty job is neither printed nor refused as a failure.
-TEST_F(OutputChannelTest, PrinterJobOfAReportWithEveryPageSkippedIsDropped) {
+TEST_F(PortFailureTest, PrinterJobOfAReportWithEveryPageSkippedIsDropped) {
   UseExampleOptions();
-  ChoosePrinter({keys::Char('2'), keys::Char(' ')});
   ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(Fit(11), Outcome::kDone);
   job().SetPageRange({.first_page = 1000});
   BeginPages();
   PrintEntries(1, 3);
-  job().EndReport();
-  ASSERT_EQ(console.messages_at_wait.size(), 2u);
-  EXPECT_EQ(console.messages_at_wait[1].substr(31, 16), "END of REPORT...");
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGoOn);
+  EXPECT_EQ(recorded.said, (std::vector<std::string>{"destination?", "end of report"}));
   EXPECT_FALSE(job().HasOpenChannel());
   EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
