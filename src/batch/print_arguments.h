@@ -15,6 +15,7 @@
 //                                the key of that name (settings/book_options.h; --mac is
 //                                "mac = yes")
 //   -h, --help                   the usage
+//   --version                    the program's version
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value (a book setting given twice is set twice, the last one holding).
@@ -42,7 +43,8 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   std::vector<BookOption> book;  // the book's settings given, in their order
-  bool help = false;  // --help: the usage on standard output, nothing else
+  bool help = false;     // --help: the usage on standard output, nothing else
+  bool version = false;  // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.

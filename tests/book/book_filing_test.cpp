@@ -5,6 +5,7 @@
 // heading and bookmark once. Skipped where the PDF tools are not installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace {
 
 struct Book {
   std::vector<BookBlockText> blocks;
-  std::string text;  // the whole document's text
+  std::string text;  // the whole document's text, its lines joined by blanks
   std::vector<OutlineEntry> outline;
 };
 
@@ -60,6 +61,7 @@ class BookFilingTest : public ::testing::Test {
     book.blocks =
         BookBlockTexts(pages, PageLabelsOf(qpdf, static_cast<int>(pages.size())), geometry);
     book.text = box.RunProgram(FindInstalledProgram("pdftotext"), {pdf, "-"}).out;
+    std::replace(book.text.begin(), book.text.end(), '\n', ' ');
     book.outline = OutlineOf(qpdf);
     return book;
   }
@@ -158,16 +160,22 @@ TEST_F(BookFilingTest, EverySurnameAWifeBoreLeadsToHerEntry) {
   }
 }
 
-TEST_F(BookFilingTest, ParticlesAfterTheNamePointFromTheParticle) {
+TEST_F(BookFilingTest, ParticlesAfterTheNamePointFromTheParticleAndTheHeadnoteSaysSo) {
   Sandbox box;
   ASSERT_TRUE(
       dbwriter::WriteToFolder(
           box.dir(), dbwriter::Encode(Family({{"van Dijk", "Anna", 'F'}, {"Eccles", "Jo"}}, {})))
           .ok());
-  Book book = MakeBook(box, {"--particles", "after"});
+  Book book = MakeBook(box, {"--particles", "after", "--mac"});
   EXPECT_EQ(HeadingsAndSeeLines(book),
             (std::vector<std::string>{"DIJK", "ECCLES", "VAN DIJK, see DIJK"}));
   EXPECT_NE(book.text.find("Anna van, b. 1850"), std::string::npos) << book.text;
+  // The headnote says how such names file; without the options it says nothing of them.
+  std::string plain = MakeBook(box).text;
+  for (const char* note : {"filed under the name that", "filed as if spelled Mac"}) {
+    EXPECT_NE(book.text.find(note), std::string::npos) << note;
+    EXPECT_EQ(plain.find(note), std::string::npos) << note;
+  }
 }
 
 TEST_F(BookFilingTest, LifeDatesReadInWordsAndWhole) {
