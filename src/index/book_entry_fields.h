@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "book/book_writer.h"
+#include "entries/entry_sink.h"
 #include "datafiles/database_files.h"
 #include "index/column_layout.h"
 #include "index/name_text.h"
