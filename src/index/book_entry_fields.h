@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "entries/entry_sink.h"
 #include "datafiles/database_files.h"
+#include "entries/entry_sink.h"
 #include "index/column_layout.h"
 #include "index/name_text.h"
 #include "index/relationship_label.h"
