@@ -294,7 +294,6 @@ class Composer {
   }
 
   void Place(const BookBlock& block) {
-    const std::string& surname = block.Surname();
     if (!column_empty_) {
       if (trial_) ++trial_gaps_[static_cast<size_t>(column_)];
       if (!stretch_.empty()) {
@@ -302,6 +301,7 @@ class Composer {
         stretched_ += stretch_[static_cast<size_t>(column_)];
       }
     }
+    const std::string& surname = block.Surname();
     switch (block.kind) {
       case BlockKind::kLetter:
         return PlaceLetter(*block.letter);

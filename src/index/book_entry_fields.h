@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "book/book_writer.h"
 #include "datafiles/database_files.h"
+#include "entries/entry_sink.h"
 #include "index/column_layout.h"
 #include "index/name_text.h"
 #include "index/relationship_label.h"

@@ -69,6 +69,7 @@ std::vector<BookEntry> SampleEntries(int persons_per_surname = 17) {
 
 BookSetup BookSetupOf(int columns = 2, int first_folio = 37) {
   BookSetup setup;
+  setup.paper = {"a4", 595.276, 841.89};
   setup.settings.columns = columns;
   setup.first_folio = first_folio;
   setup.title = "Ancestor Report Index";
