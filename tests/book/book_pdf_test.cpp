@@ -479,6 +479,33 @@ TEST_F(BookPdfTest, AHeadnoteLongerThanAPageRunsOn) {
   }
 }
 
+// One paragraph as long as a headnote may be (64 KiB) is broken into lines and across pages like
+// any other, never set as one line running off the page.
+TEST_F(BookPdfTest, AHeadnoteParagraphLongerThanAPageIsBrokenAcrossPagesNotSetAsOneLine) {
+  BookSetup setup = BookSetupOf();
+  std::string paragraph;
+  for (int i = 0; paragraph.size() < 65'000; ++i) {
+    paragraph += "Record " + std::to_string(i) + " was copied from the parish register. ";
+  }
+  setup.headnote = paragraph + "The last words.";
+  int pages = 0;
+  std::string pdf = Make(setup, SampleEntries(3), &pages);
+  EXPECT_GE(pages, 5);
+  std::string text = Tool("pdftotext", {pdf, "-"});
+  EXPECT_NE(text.find("The last words."), std::string::npos);
+  EXPECT_LT(text.find("The last words."), text.find("WHITAKER"));
+  BookGeometry geometry;
+  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
+  std::vector<BookPage> read = Pages(pdf);
+  for (size_t p = 0; p < read.size(); ++p) {
+    int folio = setup.first_folio + static_cast<int>(p);
+    for (const TextLine& line : read[p].lines) {
+      ASSERT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
+      ASSERT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
+    }
+  }
+}
+
 TEST(BookSetupTest, WhatCannotBeTypesetIsRefusedWithWhy) {
   std::unique_ptr<BookWriter> writer;
   BookSetup setup = BookSetupOf(4);

@@ -1,9 +1,11 @@
 #include "tools/gedcom_import/character_sets.h"
 
+#include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -115,7 +117,8 @@ std::optional<Signature> SignatureOf(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::string Decode(std::string_view bytes, const CharacterSet& set) {
+// One line (or a whole text) of an 8-bit set in UTF-8.
+std::string DecodePart(std::string_view bytes, const CharacterSet& set) {
   if (set.own_decoder != nullptr) return set.own_decoder(bytes);
   icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), set.icu_converter);
   std::string utf8;
@@ -123,9 +126,51 @@ std::string Decode(std::string_view bytes, const CharacterSet& set) {
   return utf8;
 }
 
+// UTF-16 in UTF-8 by ICU's converter in one pass, without a copy in UTF-16 between.
+std::string DecodeUtf16(std::string_view bytes, const CharacterSet& set) {
+  auto length = static_cast<int32_t>(std::min<size_t>(bytes.size(), INT32_MAX / 2));
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t needed =
+      ucnv_convert("UTF-8", set.icu_converter, nullptr, 0, bytes.data(), length, &error);
+  std::string utf8(static_cast<size_t>(std::max(needed, 0)), '\0');
+  error = U_ZERO_ERROR;
+  ucnv_convert("UTF-8", set.icu_converter, utf8.data(), needed, bytes.data(), length, &error);
+  return U_SUCCESS(error) || error == U_STRING_NOT_TERMINATED_WARNING ? utf8 : std::string();
+}
+
+// The bytes in UTF-8: as they are for UTF-8, else converted (an 8-bit set line by line).
+DecodedGedcom Decode(std::string_view bytes, const CharacterSet& set) {
+  DecodedGedcom decoded{
+      .text = bytes, .converted = nullptr, .character_set = std::string(set.name), .note = ""};
+  if (set.id == SetId::kUtf8) return decoded;
+  auto converted = std::make_unique<std::string>();
+  if (set.id == SetId::kUtf16LittleEndian || set.id == SetId::kUtf16BigEndian) {
+    *converted = DecodeUtf16(bytes, set);
+  } else {
+    converted->reserve(bytes.size());
+    while (!bytes.empty()) {
+      size_t end = bytes.find('\n');
+      size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+      *converted += DecodePart(bytes.substr(0, length), set);
+      bytes.remove_prefix(length);
+    }
+  }
+  decoded.converted = std::move(converted);
+  decoded.text = *decoded.converted;
+  return decoded;
+}
+
 // The CHAR of the HEAD record, upper-cased; empty without one. text is UTF-8 or a set whose lower
 // half is ASCII.
 std::string HeaderChar(std::string_view text) {
+  // Straight to the HEAD line, without reading every line of a file that has none.
+  size_t head = text.find("0 HEAD");
+  while (head != std::string_view::npos && head > 0 && text[head - 1] != '\n' &&
+         text[head - 1] != '\r') {
+    head = text.find("0 HEAD", head + 1);
+  }
+  if (head == std::string_view::npos) return "";
+  text.remove_prefix(head);
   bool in_head = false;
   while (!text.empty()) {
     size_t end = text.find_first_of("\r\n");
@@ -180,7 +225,8 @@ DecodedGedcom DecodeByChar(std::string_view bytes) {
   SetId declared = named.value_or(SetId::kAnsel);
   SetId read = IsUtf16(declared) ? SetId::kUtf8 : declared;
   std::string bytes_are = "not UTF-16";
-  if (HasBytesPastAscii(bytes)) {
+  bool past_ascii = HasBytesPastAscii(bytes);
+  if (past_ascii) {
     bool utf8 = IsUtf8(bytes);
     bytes_are = utf8 ? "UTF-8" : "not " + std::string(IsUtf16(declared) ? "UTF-16" : char_value);
     if (utf8) {
@@ -196,9 +242,11 @@ DecodedGedcom DecodeByChar(std::string_view bytes) {
   } else if (read != declared) {
     note = ContradictionNote(char_value, bytes_are, SetOf(read));
   }
-  return {.text = Decode(bytes, SetOf(read)),
-          .character_set = std::string(SetOf(read).name),
-          .note = note};
+  // ASCII is the same text in every set read.
+  DecodedGedcom decoded = Decode(bytes, SetOf(past_ascii ? read : SetId::kUtf8));
+  decoded.character_set = SetOf(read).name;
+  decoded.note = note;
+  return decoded;
 }
 
 }  // namespace
@@ -207,9 +255,7 @@ DecodedGedcom DecodeGedcom(std::string_view bytes) {
   std::optional<Signature> signature = SignatureOf(bytes);
   if (!signature) return DecodeByChar(bytes);
   const CharacterSet& read = SetOf(signature->id);
-  DecodedGedcom decoded = {.text = Decode(bytes.substr(signature->mark_length), read),
-                           .character_set = std::string(read.name),
-                           .note = ""};
+  DecodedGedcom decoded = Decode(bytes.substr(signature->mark_length), read);
   std::string char_value = HeaderChar(decoded.text);
   std::optional<SetId> named = SetNamed(char_value);
   if (!char_value.empty() && (!named || SetOf(*named).char_value != read.char_value)) {

@@ -80,13 +80,14 @@ std::string ShownName(const std::string& given_names, const std::string& surname
 struct RawIndividual {
   std::vector<std::string> spouse_families, child_families;
   bool have_name = false, have_birth = false, have_death = false;
-  GedcomNameParts name;        // the NAME being read, or the one taken
-  std::string written_name;    // the name taken as the file writes it, for the notes
+  // The name taken as the file writes it, for the note of names stored in Latin letters; kept
+  // only for those.
+  std::string written_name;
   int unknown_characters = 0;  // in the name taken
   int not_in_set = 0;
   bool changed = false;
   PcText title;                // the first TITL, for a person without a name
-  std::string written_title;
+  std::string written_title;   // as written_name, for the title
 };
 struct RawFamily {
   std::string husband, wife;
@@ -160,11 +161,11 @@ class TreeReader {
     RawIndividual& raw = raw_individuals_.back();
     std::string value(TrimBlanks(line.value));
     if (line.tag == "NAME" && !raw.have_name) {
-      raw.name = {.value = value};
+      name_ = {.value = value};
       name_open_ = true;
     } else if (line.tag == "TITL" && raw.title.text.empty()) {
       raw.title = ToPcCharacters(value, transliterator_);
-      raw.written_title = value;
+      if (raw.title.changed) raw.written_title = value;
     } else if (line.tag == "SEX") {
       char sex = value.empty() ? ' ' : AsciiUpper(value)[0];
       person.sex = (sex == 'M' || sex == 'F') ? sex : ' ';
@@ -176,11 +177,10 @@ class TreeReader {
   }
 
   void TakeNamePart(const GedcomLine& line) {
-    GedcomNameParts& name = raw_individuals_.back().name;
     std::string value(TrimBlanks(line.value));
-    for (auto [tag, part] : {std::pair{"GIVN", &name.given}, std::pair{"SURN", &name.surname},
-                             std::pair{"SPFX", &name.surname_prefix},
-                             std::pair{"NSFX", &name.suffix}, std::pair{"NPFX", &name.prefix}}) {
+    for (auto [tag, part] : {std::pair{"GIVN", &name_.given}, std::pair{"SURN", &name_.surname},
+                             std::pair{"SPFX", &name_.surname_prefix},
+                             std::pair{"NSFX", &name_.suffix}, std::pair{"NPFX", &name_.prefix}}) {
       if (line.tag == tag && part->empty()) *part = value;
     }
   }
@@ -218,6 +218,7 @@ class TreeReader {
   PcTransliterator transliterator_;
   std::string record_, event_;
   bool name_open_ = false;  // level 2 lines may add parts to the person's NAME just read
+  GedcomNameParts name_;    // that NAME
   std::vector<RawIndividual> raw_individuals_;
   std::vector<RawFamily> raw_families_;
   std::map<std::string, int, std::less<>> individual_numbers_, family_numbers_;
@@ -330,10 +331,9 @@ void TreeReader::TakeName() {
   Individual& person = tree_->individuals.back();
   RawIndividual& raw = raw_individuals_.back();
   std::string given_names, surname;
-  ComposeGedcomName(raw.name, &given_names, &surname);
+  ComposeGedcomName(name_, &given_names, &surname);
   if (given_names.empty() && surname.empty()) return;
   raw.have_name = true;
-  raw.written_name = raw.name.value.empty() ? ShownName(given_names, surname) : raw.name.value;
   PcText given = ToPcCharacters(given_names, transliterator_);
   PcText family = ToPcCharacters(surname, transliterator_);
   person.given_names = given.text;
@@ -341,6 +341,9 @@ void TreeReader::TakeName() {
   raw.unknown_characters = given.unknown + family.unknown;
   raw.not_in_set = given.not_in_set + family.not_in_set;
   raw.changed = given.changed || family.changed;
+  if (raw.changed) {
+    raw.written_name = name_.value.empty() ? ShownName(given_names, surname) : name_.value;
+  }
 }
 
 void TreeReader::NameTheNameless() {

@@ -109,26 +109,6 @@ std::u32string LatinForm(const std::u32string& text, PcTransliterator& translite
   return latin;
 }
 
-}  // namespace
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string AsciiUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-namespace {
-
 // "Given /Surname/ suffix" in its three parts, the suffix without a leading comma.
 struct SlashedName {
   std::string_view given, surname, suffix;
@@ -156,6 +136,22 @@ std::string Joined(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname) {
   SlashedName parts = SplitSlashes(name);
   *given_names = CleanNamePart(Joined(parts.given, parts.suffix));
@@ -166,8 +162,9 @@ void ComposeGedcomName(const GedcomNameParts& name, std::string* given_names,
                        std::string* surname) {
   SlashedName slashed = SplitSlashes(name.value);
   std::string given(slashed.given);
-  if (!name.given.empty())
+  if (!name.given.empty()) {
     given = name.prefix.empty() ? name.given : Joined(name.prefix, name.given);
+  }
   std::string_view suffix = name.suffix.empty() ? slashed.suffix : name.suffix;
   *given_names = CleanNamePart(Joined(given, suffix));
   std::string family = name.surname.empty() ? std::string(slashed.surname)

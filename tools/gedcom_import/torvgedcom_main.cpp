@@ -1,4 +1,5 @@
-// torvgedcom: imports a GEDCOM 5.5 file into a database of the suite with one report.
+// torvgedcom: imports a GEDCOM 5.5 file, in any of its character sets, into a database of the
+// suite with one report.
 //   torvgedcom [--force] [--report ancestor|descendant|charts] [--filing word|letter] [--mac]
 //              [--particles after|before] --subject XREF GEDCOM DIR
 #include <cstdio>
@@ -34,8 +35,10 @@ constexpr torv::ProgramUsage kUsage = {
     "an Ancestor Report, a Descendant Report or Ancestor CHARTs; ancestor by default), SAMPLE.REL\n"
     "(the subject's RELATIVE file) and TORVRIDX.OPT (index options that fit 80 columns) into\n"
     "DIR, creating DIR if needed. XREF is the subject's record name, such as @I1@ or I1. A DIR\n"
-    "that holds any of these files is refused unless --force replaces them. What does not fit\n"
-    "the files is left out and said on stderr.\n"};
+    "that holds any of these files is refused unless --force replaces them. The file may be in\n"
+    "any GEDCOM character set (UTF-8, UNICODE, ANSEL, ANSI, ASCII, IBMPC); names are stored in\n"
+    "the PC character set, those beyond it in Latin letters. What does not fit the files is\n"
+    "left out and said on stderr.\n"};
 
 struct Arguments {
   std::string gedcom, folder;

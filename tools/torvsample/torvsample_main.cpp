@@ -136,6 +136,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("torvsample: %zu persons, %zu references written to %s\n", db.persons.size(),
-              db.reference.references.size(), arguments.folder.c_str());
+              db.reference.references.size(), torv::VisibleText(arguments.folder).c_str());
   return 0;
 }
