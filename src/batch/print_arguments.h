@@ -43,8 +43,8 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   std::vector<BookOption> book;  // the book's settings given, in their order
-  bool help = false;     // --help: the usage on standard output, nothing else
-  bool version = false;  // --version: the version on standard output, nothing else
+  bool help = false;             // --help: the usage on standard output, nothing else
+  bool version = false;          // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.

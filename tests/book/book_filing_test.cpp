@@ -16,7 +16,6 @@
 #include "tests/program/headless_harness.h"
 #include "tests/support/wide_options.h"
 #include "tools/dbwriter/database_writer.h"
-#include "tools/gedcom_import/gedcom_import.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace torv::testing {
@@ -248,15 +247,13 @@ TEST_F(BookFilingTest, ATreeSortedUnderSwedishRulesHasEachLetterOnce) {
       "0 @I7@ INDI\n1 NAME Nils /Berg/\n1 SEX M\n1 FAMS @F1@\n"
       "0 @F1@ FAM\n1 HUSB @I7@\n1 WIFE @I1@\n1 CHIL @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"
       "1 CHIL @I5@\n1 CHIL @I6@\n";
-  gedcom::ImportResult imported;
-  Status status = gedcom::ImportGedcom(kTree,
-                                       {.subject = "@I7@",
-                                        .report = gedcom::ReportKind::kDescendantReport,
-                                        .collation_locale = "sv_SE"},
-                                       &imported);
-  ASSERT_TRUE(status.ok()) << status.message();
   Sandbox box;
-  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), imported.bytes).ok());
+  box.WriteFile("TREE.GED", kTree);
+  box.SetEnv("LC_ALL", "sv_SE.UTF-8");
+  RunResult imported = box.RunProgram("torvgedcom", {"--report", "descendant", "--subject", "@I7@",
+                                                     box.Path("TREE.GED"), box.dir()});
+  ASSERT_EQ(imported.exit_status, 0) << imported.err;
+  ASSERT_NE(imported.out.find("sv"), std::string::npos) << imported.out;
   box.SetEnv("LC_ALL", "C.UTF-8");
   Book book = MakeBook(box);
   std::vector<std::string> letters;
