@@ -246,13 +246,18 @@ class OutputTest : public ::testing::Test {
   DecodedOptions options;
   PrintContext context;  // the forms: 80 columns, 66 lines
   // A fresh job for report type 1, on the fixture's context, dialog and options.
-  void NewJob() { UseDialog(dialog); }
-  // A fresh job that asks and tells through `other` (a recording dialog) instead.
+  void NewJob() {
+    job_ = std::make_unique<PrintJob>(context, *job_dialog_, options, *FindReportType(1));
+  }
+  // A fresh job, and every later one, asking and telling through `other` (a recording dialog)
+  // instead of the screen's.
   void UseDialog(PrintDialog& other) {
-    job_ = std::make_unique<PrintJob>(context, other, options, *FindReportType(1));
+    job_dialog_ = &other;
+    NewJob();
   }
   PrintJob& job() { return *job_; }
 
+  PrintDialog* job_dialog_ = &dialog;
   std::unique_ptr<PrintJob> job_;
   PageFit fit;  // as Fit last found it
   PrintAnswer last_answer = PrintAnswer::kGoOn;

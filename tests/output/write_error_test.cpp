@@ -4,6 +4,7 @@
 
 #include "screens/write_error_prompt.h"
 #include "tests/output/output_fixture.h"
+#include "tests/output/recording_dialog.h"
 
 namespace torv::testing {
 namespace {
@@ -31,16 +32,16 @@ class WriteErrorTest : public OutputTest {
 // A retry goes on from the first byte that did not get through: nothing is lost and nothing is
 // doubled, whether a flush took nothing or a part.
 TEST_F(WriteErrorTest, RetryLosesNothingAndDoublesNothing) {
+  RecordingDialog recorded;
+  UseDialog(recorded);
   std::string whole = Print({});
   ASSERT_EQ(log.writes.size(), 3u);
-  console.Press({keys::Char(' '), keys::Char(keys::kEnter), keys::Scan(keys::kF1)});
+  recorded.retries = {true, true, true};
   EXPECT_EQ(Print({1}, {{2, 100}, {4, 1000}}), whole);
-  ASSERT_EQ(console.messages_at_wait.size(), 3u);
-  for (const std::string& message : console.messages_at_wait) {
-    EXPECT_EQ(message.substr(27, 25), "Error writing to LPT1:...");
-  }
+  EXPECT_EQ(recorded.said, (std::vector<std::string>{"write error: LPT1: (device not ready)",
+                                                     "write error: LPT1: (disk full)",
+                                                     "write error: LPT1: (disk full)"}));
   EXPECT_EQ(last_answer, PrintAnswer::kGoOn);
-  EXPECT_EQ(console.Row(25).substr(24, 30), "Printing Ancestor Report Index");
 }
 
 // Giving up drops what did not get through and stops the print at once.
