@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/printer_ports.h"
 #include "platform/process.h"
 #include "session/text_fields.h"
 #include "settings/option_file.h"
@@ -30,6 +31,12 @@ std::string_view SuiteFileRefusal(const PrintContext& context, const std::string
   return {};
 }
 
+Status RefusedAsSuiteFile(const PrintContext& context, const std::string& target) {
+  std::string_view refusal = SuiteFileRefusal(context, target);
+  if (refusal.empty()) return Status::Ok();
+  return Status::Invalid(target + ": " + std::string(refusal));
+}
+
 }  // namespace
 
 Status OpenScreenOutput(const PrintContext& context, std::unique_ptr<OutputStream>* out) {
@@ -40,14 +47,18 @@ Status OpenNamedOutput(const PrintContext& context, const Destination& destinati
                        std::unique_ptr<OutputStream>* out) {
   const Device* device = destination.device;
   if (device == nullptr) {
-    if (std::string_view refusal = SuiteFileRefusal(context, destination.target);
-        !refusal.empty()) {
-      return Status::Invalid(destination.target + ": " + std::string(refusal));
+    if (Status refused = RefusedAsSuiteFile(context, destination.target); !refused.ok()) {
+      return refused;
     }
     return context.files.CreateOutput(destination.target, out);
   }
   if (device->kind == DeviceKind::kScreen) {
     return OpenScreenOutput(context, out);
+  }
+  // A port that leads to a path replaces that file as a report file does.
+  if (std::string target = context.ports.Target(*device);
+      KindOfTarget(target) == PortTargetKind::kPath) {
+    if (Status refused = RefusedAsSuiteFile(context, target); !refused.ok()) return refused;
   }
   return context.ports.Open(*device, out);
 }

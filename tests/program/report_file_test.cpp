@@ -110,18 +110,24 @@ TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
 }
 
 // A report over the settings file would leave every later run with "not a state file"; so would
-// one over the file that a settings file which is a link leads to.
+// one over the file that a settings file which is a link leads to, or a printer port whose path
+// is the settings file.
 TEST(ReportFile, AReportFileThatIsTheSettingsFileIsRefusedAndTheSettingsKept) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
   PrepareThreePersonReport(box, /*fits=*/true);
   std::string state = box.ReadFile("TORVANE.STA");
   fs::create_symlink("TORVANE.STA", box.Path("LINK.STA"));
-  for (std::string name : {box.StatePath(), std::string("TORVANE.STA"), std::string("link")}) {
+  for (std::string name :
+       {box.StatePath(), std::string("TORVANE.STA"), std::string("link"), std::string("port")}) {
     SCOPED_TRACE(name);
     if (name == "link") {
       box.SetEnv("TORVANE_STATE", box.Path("LINK.STA"));
       name = "TORVANE.STA";
+    }
+    if (name == "port") {
+      box.SetEnv("TORVANE_LPT1", box.StatePath());
+      name = "LPT1:";
     }
     RunResult run = BatchPrint(box, {"--to", name});
     EXPECT_EQ(run.exit_status, 1) << run.err;
