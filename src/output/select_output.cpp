@@ -30,7 +30,10 @@ Outcome ChoosePdfStyle(PrintJob& job, const DestinationKind& kind, const std::st
                        Destination* destination) {
   job.context().book.reset();
   *destination = ResolveDestination(job.context(), kind, name);
-  if (kind.name_from != NameSource::kReportFileQuestion || destination->format != PageFormat::kPdf) return Outcome::kDone;
+  if (kind.name_from != NameSource::kReportFileQuestion ||
+      destination->format != PageFormat::kPdf) {
+    return Outcome::kDone;
+  }
   std::optional<PdfStyle> style = job.dialog().AskPdfStyle();
   if (!style) return Outcome::kAbandoned;
   if (*style == PdfStyle::kPages) return Outcome::kDone;
