@@ -113,7 +113,8 @@ TEST(GedcomText, NamesBecomeThePcSetInLatinLetters) {
        "Papad\xA2poulos", 0, 0, true},  // Παπαδόπουλος, though the PC set has α, π and δ
       {"\xCE\xB1\xCF\x80", "\xE0\xE3", 0, 0, false},  // απ: all in the PC set
       {"\xE4\xBD\xA0 Wei", "Ni Wei", 0, 0, true},     // 你
-      {"\xE2\x82\xAC 5", "? 5", 1, 0, false},         // € has no Latin form
+      {"\xE2\x82\xAC 5", "EUR 5", 0, 0, true},        // €, which Latin-ASCII leaves as it is
+      {"\xE2\x9C\x93 5", "? 5", 1, 0, false},         // ✓ has no Latin form
       // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
       {"\xE2\x99\x80\tx\x7F", "? x?", 2, 0, false},
       {"a\xEF\xBF\xBD"

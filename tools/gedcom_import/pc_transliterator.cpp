@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/ascii_likeness.h"
+
 namespace torv::gedcom {
 namespace {
 
@@ -59,6 +61,8 @@ struct PcTransliterator::Transforms {
   // For a script without case, before to_ascii: the modifier letters (ʿ) that romanisations
   // write for sounds such names drop in Latin letters.
   std::unique_ptr<icu::Transliterator> without_modifiers;
+  // For the symbols Latin-ASCII leaves as they are ("€").
+  AsciiLikeness c_library;
 };
 
 PcTransliterator::PcTransliterator() = default;
@@ -71,7 +75,7 @@ PcTransliterator::Transforms* PcTransliterator::Opened() {
   std::unique_ptr<icu::Transliterator> caseless(Open("[:Modifier_Letter:] Remove"));
   if (to_latin && to_ascii && caseless) {
     transforms_.reset(
-        new Transforms{std::move(to_latin), std::move(to_ascii), std::move(caseless)});
+        new Transforms{std::move(to_latin), std::move(to_ascii), std::move(caseless), {}});
   }
   return transforms_.get();
 }
@@ -99,7 +103,7 @@ std::string PcTransliterator::Likeness(char32_t code_point) {
   std::string likeness;
   for (int32_t at = 0; at < text.length(); ++at) {
     UChar c = text.charAt(at);
-    if (c < 0x20 || c >= 0x7F) return "";
+    if (c < 0x20 || c >= 0x7F) return transforms->c_library.Of(code_point);
     likeness += static_cast<char>(c);
   }
   return likeness;

@@ -1,6 +1,7 @@
 // Latin likenesses for names beyond the PC character set, by ICU's transliteration: a word of
 // another script in its Latin form (Any-Latin), and a Latin character the PC set lacks as its
-// nearest ASCII letters (Latin-ASCII). The transliterations are opened at the first word that
+// nearest ASCII letters (Latin-ASCII), and a symbol that Latin-ASCII leaves ("€") as the C
+// library's likeness of it ("EUR"). The transliterations are opened at the first word that
 // needs one, so that a tree of the PC set's letters costs nothing for them. Where ICU's
 // transliterations are missing, no word has a Latin form and no character a likeness.
 #pragma once
@@ -23,8 +24,8 @@ class PcTransliterator {
   // parts begins with a capital, as such names are written in Latin letters: "王小明" gives
   // "Wang Xiao Ming".
   std::u32string LatinWord(const std::u32string& word);
-  // The ASCII likeness of a character ("Ł" gives "L", "Þ" "TH"), printable characters only; empty
-  // when there is none.
+  // The ASCII likeness of a character ("Ł" gives "L", "Þ" "TH", "€" "EUR"), printable characters
+  // only; empty when there is none.
   std::string Likeness(char32_t code_point);
 
  private:
