@@ -8,6 +8,7 @@ layers=(
   "platform"
   "session"
   "forms datafiles settings book"
+  "html"
   "output"
   "index"
   "screens batch"
