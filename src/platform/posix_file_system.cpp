@@ -333,6 +333,11 @@ bool IsWrittenDirectly(const std::string& path, const struct stat& st) {
 
 class PosixFileSystem : public FileSystem {
  public:
+  Status CreateFolderOutput(const std::string& path, const FolderMarker& marker,
+                            std::unique_ptr<FolderOutput>* out) override {
+    return CreateMachineFolderOutput(path, marker, out);
+  }
+
   bool Exists(const std::string& path) override {
     struct stat st;
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
