@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(
   "platform"
-  "session"
+  "session filing"
   "forms datafiles settings book"
   "html"
   "output"
