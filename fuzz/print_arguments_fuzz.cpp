@@ -50,21 +50,20 @@ std::vector<std::string> Spelt(const PrintArguments& arguments) {
   if (arguments.to) words.push_back("--to=" + *arguments.to);
   if (arguments.fit) words.push_back("--fit");
   if (arguments.style == PrintStyle::kBook) words.push_back("--style=book");
-  const BookArguments& book = arguments.book;
-  if (book.paper) words.push_back("--paper=" + *book.paper);
-  if (book.columns) words.push_back("--columns=" + std::to_string(*book.columns));
-  if (book.title) words.push_back("--title=" + *book.title);
-  if (book.headnote) words.push_back("--headnote=" + *book.headnote);
-  if (book.font) words.push_back("--font=" + *book.font);
+  for (const BookOption& option : arguments.book) {
+    words.push_back("--" + option.key + "=" + option.value);
+  }
   if (arguments.help) words.push_back("--help");
   return words;
 }
 
 bool Same(const PrintArguments& a, const PrintArguments& b) {
   return a.labels == b.labels && a.pages == b.pages && a.from == b.from && a.to == b.to &&
-         a.fit == b.fit && a.style == b.style && a.book.paper == b.book.paper &&
-         a.book.columns == b.book.columns && a.book.title == b.book.title &&
-         a.book.headnote == b.book.headnote && a.book.font == b.book.font && a.help == b.help;
+         a.fit == b.fit && a.style == b.style && a.help == b.help &&
+         std::equal(a.book.begin(), a.book.end(), b.book.begin(), b.book.end(),
+                    [](const BookOption& x, const BookOption& y) {
+                      return x.key == y.key && x.value == y.value;
+                    });
 }
 
 // A relative report whose options show labels and swap the margins, so that --labels and

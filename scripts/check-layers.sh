@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 layers=(
   "platform"
   "session filing"
-  "forms datafiles settings book"
-  "html"
+  "forms datafiles settings entries"
+  "book html"
   "output"
-  "index"
+  "index pdf"
   "screens batch"
   "shell"
   "app"
@@ -20,6 +20,7 @@ layers=(
 declare -A never=(
   [output]="forms screens"
   [index]="forms screens"
+  [pdf]="forms screens"
 )
 declare -A rank
 for i in "${!layers[@]}"; do

@@ -5,7 +5,6 @@
 #include "batch/batch_destination.h"
 #include "batch/batch_print_dialog.h"
 #include "batch/batch_streams.h"
-#include "batch/book_request.h"
 #include "index/label_source.h"
 #include "index/print_index.h"
 #include "index/report_checks.h"
@@ -13,6 +12,7 @@
 #include "platform/visible_text.h"
 #include "session/report_types.h"
 #include "session/text_fields.h"
+#include "settings/book_options.h"
 #include "settings/start_values.h"
 
 namespace torv {
@@ -51,6 +51,19 @@ std::string PagesText(const PrintSummary& printed) {
   return "pages " + std::to_string(printed.first_page) + "-" + std::to_string(printed.last_page);
 }
 
+// TORVBOOK.OPT's settings with the command's over them; nullopt when the file is refused (told).
+std::optional<BookSettings> BookSettingsOf(const PrintArguments& arguments,
+                                           const BatchMachine& machine) {
+  BookSettings settings;
+  Status read = ReadBookOptionFile(machine.files, &settings);
+  for (const BookOption& option : arguments.book) {
+    if (read.ok()) read = SetBookOption(option, &settings);
+  }
+  if (read.ok()) return settings;
+  machine.err << "torvridx: " << VisibleText(read.message()) << "\n";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const BatchMachine& machine) {
@@ -69,7 +82,11 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   PrintContext context = BatchContext(suite, printer, machine);
   // The destination's format follows whether a book is asked for, not what it holds.
-  if (arguments.style == PrintStyle::kBook) context.book.emplace();
+  if (arguments.style == PrintStyle::kBook) {
+    std::optional<BookSettings> settings = BookSettingsOf(arguments, machine);
+    if (!settings) return kExitNotPrinted;
+    context.book = std::move(settings);
+  }
   Destination destination = DestinationNamed(
       context,
       arguments.to ? *arguments.to : TrimmedName(context.suite.FileName(slot::kPrinterDestination)));
@@ -78,12 +95,8 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
                 << kPrintTryHelp;
     return kExitBadArguments;
   }
-  if (context.book) {
-    Status resolved = ResolveBookRequest(arguments.book, machine.files, &*context.book);
-    if (!resolved.ok()) {
-      machine.err << "torvridx: " << resolved.message() << "\n";
-      return kExitNotPrinted;
-    }
+  if (context.book && arguments.fit) {
+    machine.err << "torvridx: --fit is left aside: the book lays out its own columns\n";
   }
 
   BatchPrintDialog dialog(arguments, destination, machine.err);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/paper.h"
-
 namespace torv {
 namespace {
 
@@ -22,7 +20,8 @@ constexpr std::string_view kDescription =
     "  --to DEST        LPT1: LPT2: COM1: COM2: for a printer, SCRN: for standard output, or\n"
     "                   a file name (default: the printer destination of the settings)\n"
     "  --fit            fail when the page or the forms are too narrow for the index, instead\n"
-    "                   of printing it anyway (with a warning that lines are cut)\n"
+    "                   of printing it anyway (with a warning that lines are cut); the book\n"
+    "                   lays out its own columns, so --style book leaves it aside with a note\n"
     "  --style STYLE    pages: the report's pages as printed (default); book: the index set as\n"
     "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
     "                   persons beneath, letter headings, bookmarks, the report's page numbers\n"
@@ -34,6 +33,13 @@ constexpr std::string_view kDescription =
     "                   none (default: the program's own, on how to read the index)\n"
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
+    "  --first-page SIDE  right: the book opens on a right-hand page, after a blank page when\n"
+    "                   its first page number is even (default); any: on either side\n"
+    "  --language TAG   the language of the book's own words: en, de (default: LANGUAGE,\n"
+    "                   else LC_MESSAGES)\n"
+    "The book's settings are read from TORVBOOK.OPT in the current folder first, one\n"
+    "key = value a line (title, columns, paper, headnote, font, first-page, language); the\n"
+    "options above override them.\n"
     "  -h, --help       show this help\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
@@ -59,7 +65,6 @@ constexpr Word<PrintStyle> kStyleWords[] = {
     {"pages", PrintStyle::kPages},
     {"book", PrintStyle::kBook},
 };
-constexpr Word<int> kColumnWords[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 
 template <typename Value, size_t N>
 std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text) {
@@ -101,29 +106,9 @@ bool TakeStyle(const std::string& value, PrintArguments* arguments) {
   if (style) arguments->style = *style;
   return style.has_value();
 }
-bool TakePaper(const std::string& value, PrintArguments* arguments) {
-  arguments->book.paper = value;
-  return PaperNamed(value).has_value();
-}
-bool TakeColumns(const std::string& value, PrintArguments* arguments) {
-  arguments->book.columns = Lookup(kColumnWords, value);
-  return arguments->book.columns.has_value();
-}
-bool TakeTitle(const std::string& value, PrintArguments* arguments) {
-  arguments->book.title = value;
-  return true;
-}
-bool TakeHeadnote(const std::string& value, PrintArguments* arguments) {
-  arguments->book.headnote = value;
-  return !value.empty();
-}
-bool TakeFont(const std::string& value, PrintArguments* arguments) {
-  arguments->book.font = value;
-  return !value.empty();
-}
-
 // The options with a value, each taking it into the arguments (false when it does not take it)
-// and saying what it takes, and the options without one.
+// and saying what it takes, and the options without one. The book's settings are options too,
+// "--" and their key (settings/book_options.h).
 struct ValueOption {
   std::string_view name;
   bool (*take)(const std::string& value, PrintArguments* arguments);
@@ -135,11 +120,6 @@ constexpr ValueOption kValueOptions[] = {
     {"--from", TakeFrom, "a page number from 1 to 32767"},
     {"--to", TakeTo, "a device name, SCRN: or a file name"},
     {"--style", TakeStyle, "pages or book"},
-    {"--paper", TakePaper, "a paper name such as a4, letter or a5"},
-    {"--columns", TakeColumns, "1, 2 or 3"},
-    {"--title", TakeTitle, "a text"},
-    {"--headnote", TakeHeadnote, "a file name or none"},
-    {"--font", TakeFont, "a font family"},
 };
 struct FlagOption {
   std::string_view name;
@@ -175,8 +155,11 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
       continue;
     }
     size_t equals = word.find('=');
-    const ValueOption* option = FindOption(kValueOptions, word.substr(0, equals));
-    if (option == nullptr) {
+    std::string_view name = word.substr(0, equals);
+    const ValueOption* option = FindOption(kValueOptions, name);
+    std::optional<std::string_view> book_key_takes;
+    if (name.starts_with("--")) book_key_takes = WhatBookKeyTakes(name.substr(2));
+    if (option == nullptr && !book_key_takes) {
       *error = "unknown argument " + std::string(word);
       return std::nullopt;
     }
@@ -186,17 +169,26 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
     } else if (i + 1 < words.size()) {
       value = words[++i];
     } else {
-      *error = std::string(option->name) + " needs a value";
+      *error = std::string(name) + " needs a value";
       return std::nullopt;
     }
-    if (!option->take(value, &arguments)) {
-      *error = "bad value for " + std::string(option->name) + ": \"" + value + "\" (" +
-               std::string(option->takes) + ")";
+    bool taken = false;
+    if (option != nullptr) {
+      taken = option->take(value, &arguments);
+    } else {
+      BookOption setting{std::string(name.substr(2)), value};
+      BookSettings tried;
+      taken = SetBookOption(setting, &tried).ok();
+      arguments.book.push_back(std::move(setting));
+    }
+    if (!taken) {
+      *error = "bad value for " + std::string(name) + ": \"" + value + "\" (" +
+               std::string(option != nullptr ? option->takes : *book_key_takes) + ")";
       return std::nullopt;
     }
   }
-  if (arguments.book.any() && arguments.style != PrintStyle::kBook) {
-    *error = "--paper, --columns, --title, --headnote and --font need --style book";
+  if (!arguments.book.empty() && arguments.style != PrintStyle::kBook) {
+    *error = "--" + arguments.book.front().key + " is a setting of the book: it needs --style book";
     return std::nullopt;
   }
   // The book holds the whole index.

@@ -8,12 +8,14 @@
 //   --to DEST                    the destination: a device name, SCRN: or a file name
 //   --fit                        "N" to the width questions instead of "continue"
 //   --style pages|book           the report's pages as they are, or the index set as a book
-//   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY
-//                                the book's paper, columns, title, headnote and face
+//   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY,
+//   --first-page right|any, --language TAG
+//                                the book's settings, over those of TORVBOOK.OPT: each option is
+//                                the key of that name (settings/book_options.h)
 //   -h, --help                   the usage
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
-// value.
+// value (a book setting given twice is set twice, the last one holding).
 #pragma once
 
 #include <cstdint>
@@ -23,21 +25,12 @@
 #include <vector>
 
 #include "output/print_dialog.h"
+#include "settings/book_options.h"
 
 namespace torv {
 
 enum class LabelSource { kRelativeFile, kReferenceFile };
 enum class PrintStyle { kPages, kBook };
-
-// The book's options; each is nullopt when not given.
-struct BookArguments {
-  std::optional<std::string> paper;  // a paper name the system knows
-  std::optional<int> columns;        // 1 to 3
-  std::optional<std::string> title;
-  std::optional<std::string> headnote;  // a file, or "none"
-  std::optional<std::string> font;
-  bool any() const { return paper || columns || title || headnote || font; }
-};
 
 struct PrintArguments {
   std::optional<LabelSource> labels;
@@ -46,7 +39,7 @@ struct PrintArguments {
   std::optional<std::string> to;
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
-  BookArguments book;
+  std::vector<BookOption> book;  // the book's settings given, in their order
   bool help = false;  // --help: the usage on standard output, nothing else
 };
 
@@ -55,7 +48,8 @@ inline constexpr std::string_view kPrintSynopsis =
     "torvridx print [--labels relative|reference] [--pages all|odd|even]\n"
     "                      [--from PAGE] [--to DEST] [--fit]\n"
     "                      [--style pages|book] [--paper NAME] [--columns 1|2|3]\n"
-    "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n";
+    "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n"
+    "                      [--first-page right|any] [--language TAG]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.

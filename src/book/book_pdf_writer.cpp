@@ -73,12 +73,13 @@ class BookPdfWriter : public BookWriter {
 
 Status MakeBookWriter(const BookSetup& setup, std::unique_ptr<BookWriter>* out) {
   BookGeometry page;
-  if (Status fits = BookGeometryFor(setup.paper_width, setup.paper_height, setup.columns, &page);
+  if (Status fits =
+          BookGeometryFor(setup.paper.width, setup.paper.height, setup.settings.columns, &page);
       !fits.ok()) {
     return fits;
   }
   std::string family;
-  if (Status found = ResolveBookFamily(setup.font_family, &family); !found.ok()) return found;
+  if (Status found = ResolveBookFamily(setup.settings.font, &family); !found.ok()) return found;
   std::unique_ptr<NameCollator> collator;
   if (Status made = NameCollator::Make(setup.collation_locale, &collator); !made.ok()) return made;
   *out = std::make_unique<BookPdfWriter>(setup, page, std::move(family), std::move(collator));

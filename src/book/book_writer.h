@@ -1,68 +1,47 @@
 // The index set as a book: the entries of one print run, handed over one by one in the index's
-// order, laid out at the end as a whole (surname groups, letter headings, "see" lines for
-// married names, columns, running heads, folios) and written as a PDF document with its fonts
-// embedded, bookmarks per letter and page labels equal to the folios.
+// order (entries/entry_sink.h), laid out at the end as a whole (surname groups, letter headings,
+// "see" lines for married names, columns, running heads, folios) and written as a PDF document
+// with its fonts embedded, bookmarks per letter and page labels equal to the folios.
 //
-// This header is the whole interface: the entry and the run's facts as plain values and a
-// factory for the writer. Texts are in the PC character set of the database, as the text index
-// holds them; the writer shows them with their real letters.
+// This header is the whole interface: the user's settings and the run's facts as plain values,
+// and a factory for the writer. Texts are in the PC character set of the database, as the text
+// index holds them; the writer shows them with their real letters.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "entries/entry_sink.h"
+#include "platform/paper.h"
 #include "platform/status.h"
+#include "settings/book_settings.h"
 
 namespace torv {
-
-struct BookReference {
-  std::string text;     // as the text index shows it: "3-05", " 12", "(sp)3-05", "3-12 SF"
-  bool spouse = false;  // the person stands there as a spouse: set in italics as well
-};
-
-// One person's entry. A field the run does not show is nullopt; a shown field may be empty.
-struct BookEntry {
-  std::string surname;      // the surname the entry stands under
-  std::string given_names;  // the given names
-  // For a woman shown under her married surname: her own surname (she also gets a "see" line
-  // under it). nullopt otherwise.
-  std::optional<std::string> birth_surname;
-  std::optional<std::string> rid;
-  std::optional<std::string> sex;
-  std::optional<std::string> birth;  // the date as the text index shows it, with its mark
-  std::optional<std::string> death;
-  std::optional<std::string> label;  // the relationship label
-  std::vector<BookReference> references;
-};
 
 // How a reference of the report reads, for the headnote.
 enum class BookReferenceForm { kPageAndPerson, kFamilyGroup, kChartPosition };
 
+// The settings as the user set them, with what the run makes of them and its own facts.
 struct BookSetup {
-  double paper_width = 595.276;  // points; A4 unless told
-  double paper_height = 841.89;
-  int columns = 2;               // 1 to 3
-  std::string title;             // UTF-8: the heading of the first page, the document's title
-  std::string report_name;       // UTF-8: "Ancestor Report", for the subject and the headnote
-  BookReferenceForm reference_form = BookReferenceForm::kPageAndPerson;
+  BookSettings settings;               // the columns, the face, the first page's side, the language
+  Paper paper{"a4", 595.276, 841.89};  // the settings' paper, else the system's
+  std::string title;                   // UTF-8: the heading of the first page, the document's title
   // The headnote: nullopt for the program's own, an empty text for none, else the user's text
   // (UTF-8, paragraphs separated by an empty line).
   std::optional<std::string> headnote;
-  std::string font_family;  // empty: EB Garamond, else the best serif match
-  int first_folio = 1;      // the folio of the first page, as the report's numbering goes on
-  bool name_order = true;   // the INDEX is sorted by name: letter headings and "see" lines
+  std::string report_name;  // UTF-8: "Ancestor Report", for the subject and the headnote
+  BookReferenceForm reference_form = BookReferenceForm::kPageAndPerson;
+  int first_folio = 1;           // the folio of the first page, as the report's numbering goes on
+  bool name_order = true;        // the INDEX is sorted by name: letter headings and "see" lines
   std::string collation_locale;  // the order of surnames: "de_DE", ...; empty for the root order
-  std::string creator;      // the program and its version, e.g. "torvridx 1.0.0"
-  std::string language = "en";
+  std::string creator;           // the program and its version, e.g. "torvridx 1.0.0"
+  std::string language = "en";   // the language the book's words are in, as a tag: "de", "en"
 };
 
-class BookWriter {
+// Takes the entries (EntrySink::Add), then makes the book of them.
+class BookWriter : public EntrySink {
  public:
-  virtual ~BookWriter() = default;
-  // The next entry in the index's order.
-  virtual void Add(BookEntry entry) = 0;
   // Lays out every entry and appends the whole document to `out`. Fails (and appends nothing)
   // when the document cannot be made.
   virtual Status Finish(std::string& out) = 0;

@@ -75,7 +75,9 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
   ColumnNeeds needs = NeedsOf(run.options, rid_first, reference_width);
   const DestinationKind& kind = *job.destination().kind;
-  FormsToFit forms{job.context().forms_width, job.context().forms_length, kind.checks_forms_width};
+  bool book = job.destination().format == PageFormat::kBook;
+  FormsToFit forms{job.context().forms_width, job.context().forms_length,
+                   kind.checks_forms_width && !book, !book};
   FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
   if (fitted.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
   run.fit = fitted.fit;

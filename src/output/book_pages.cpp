@@ -3,6 +3,7 @@
 #include "output/pdf_writers.h"
 #include "platform/collation_locale.h"
 #include "platform/cp437.h"
+#include "platform/paper.h"
 #include "program_version.h"
 #include "session/report_types.h"
 
@@ -24,27 +25,40 @@ BookReferenceForm FormOf(int report_type) {
   return BookReferenceForm::kPageAndPerson;
 }
 
+// The headnote's text: the program's own (nullopt), none (empty) or the file's.
+Status ReadHeadnote(FileSystem& files, const BookSettings& settings,
+                    std::optional<std::string>* text) {
+  if (!settings.headnote) return Status::Ok();
+  if (*settings.headnote == kNoHeadnote) {
+    *text = "";
+    return Status::Ok();
+  }
+  std::string read;
+  if (Status status = files.ReadWholeFile(*settings.headnote, &read); !status.ok()) {
+    return Status::IoError("the headnote cannot be read: " + status.message());
+  }
+  *text = std::move(read);
+  return Status::Ok();
+}
+
 }  // namespace
 
-Status MakeBookPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+Status MakeBookPages(const WriterSetup& setup, RunWriters* out) {
   if (!setup.context.book) return Status::Invalid("the run was not asked for a book");
-  const BookChoice& choice = *setup.context.book;
   BookSetup book;
-  book.paper_width = choice.paper_width;
-  book.paper_height = choice.paper_height;
-  book.columns = choice.columns;
-  book.title = choice.title ? *choice.title : Cp437TextToUtf8(setup.title);
-  book.headnote = choice.headnote;
-  book.font_family = choice.font_family;
+  book.settings = *setup.context.book;
+  if (Status read = ReadHeadnote(setup.context.files, book.settings, &book.headnote); !read.ok()) {
+    return read;
+  }
+  book.paper = book.settings.paper ? *book.settings.paper : SystemPaper();
+  book.title = book.settings.title ? *book.settings.title : Cp437TextToUtf8(setup.title);
   book.report_name = std::string(ReportTypeName(setup.report_type));
   book.reference_form = FormOf(setup.report_type);
   book.first_folio = setup.first_folio;
   book.name_order = setup.name_order;
   book.collation_locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
-  PdfPageSetup pdf;
-  pdf.book = book;
-  return MakePdfWriter(kBookFormat, pdf, out);
+  return MakePdfWriter(kBookFormat, std::move(book), out);
 }
 
 }  // namespace torv

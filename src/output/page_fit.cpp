@@ -25,7 +25,8 @@ FitResult FitPage(const DecodedOptions& o, const ColumnNeeds& needs, const Forms
   fit.text_width = o.PW - o.IMG - o.OMG;
   if (fit.text_width < required) {
     int page_width = o.IMG + required + o.OMG;
-    if (!dialog.AskToContinue(
+    if (forms.has_page_width &&
+        !dialog.AskToContinue(
             WidthQuestion(message::kPageWidth, o.PW, page_width, message::kPageWidthEnd))) {
       result.outcome = Outcome::kAbandoned;
       return result;

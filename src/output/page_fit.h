@@ -38,6 +38,9 @@ struct FormsToFit {
   int width = 0;
   int length = 0;
   bool checks_width = false;  // the destination takes no line wider than the forms
+  // The book lays out its own columns: a page too narrow for the index is widened without a
+  // question.
+  bool has_page_width = true;
 };
 
 FitResult FitPage(const DecodedOptions& options, const ColumnNeeds& needs, const FormsToFit& forms,

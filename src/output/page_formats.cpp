@@ -9,19 +9,19 @@
 namespace torv {
 namespace {
 
-Status MakeTextPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+Status MakeTextPages(const WriterSetup& setup, RunWriters* out) {
   const Destination& destination = setup.destination;
   TextLayout layout;
   layout.start = destination.kind->start_text(setup.context);
   layout.max_line_width = destination.line_width;
   layout.line_end = destination.line_end;
-  *out = std::make_unique<TextPageWriter>(std::move(layout));
+  out->pages = std::make_unique<TextPageWriter>(std::move(layout));
   return Status::Ok();
 }
 
 struct PageFormatRow {
   PageFormat format;
-  Status (*make_writer)(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
+  Status (*make_writer)(const WriterSetup& setup, RunWriters* out);
 };
 
 constexpr std::array<PageFormatRow, 3> kFormats = {{
@@ -40,7 +40,7 @@ static_assert(IndexedByFormat(), "the page formats stand in the order of PageFor
 
 }  // namespace
 
-Status MakePageWriter(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+Status MakePageWriter(const WriterSetup& setup, RunWriters* out) {
   return kFormats.at(static_cast<size_t>(setup.destination.format)).make_writer(setup, out);
 }
 

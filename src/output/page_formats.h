@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "output/destination.h"
-#include "output/page_writer.h"
 #include "output/print_context.h"
+#include "output/run_writers.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -24,8 +24,8 @@ struct WriterSetup {
   bool name_order = false;
 };
 
-// The writer for the destination's format; fails when it cannot be made (a PDF without its
+// The writers for the destination's format; fails when they cannot be made (a PDF without its
 // font), and the destination then does not open.
-Status MakePageWriter(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
+Status MakePageWriter(const WriterSetup& setup, RunWriters* out);
 
 }  // namespace torv

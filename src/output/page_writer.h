@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "book/book_writer.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -21,10 +20,6 @@ class PageWriter {
   virtual void Begin(std::string& out) = 0;
   // One line of a written page: the margin's blanks and the text, in the PC character set.
   virtual void Line(std::string_view page_line, std::string& out) = 0;
-  // Whether the writer sets the index itself from the entries (the book), which it then gets
-  // field by field, each after its lines.
-  virtual bool TakesEntries() const { return false; }
-  virtual void Entry(BookEntry entry) { (void)entry; }
   // The eject text at the end of a written page that has room left for it.
   virtual void Eject(std::string_view eject, std::string& out) = 0;
   // A written page is complete.

@@ -7,13 +7,13 @@
 
 namespace torv {
 
-Status MakePdfPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out) {
+Status MakePdfPages(const WriterSetup& setup, RunWriters* out) {
   PdfPageSetup pdf;
   pdf.forms_width = setup.context.forms_width;
   pdf.forms_length = setup.context.forms_length;
   pdf.title = std::string(setup.title);
   pdf.creator = std::string("torvridx ") + kProgramVersion;
-  return MakePdfWriter(kPdfPagesFormat, pdf, out);
+  return MakePdfWriter(kPdfPagesFormat, PdfDocumentSetup(pdf), out);
 }
 
 }  // namespace torv

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "output/page_formats.h"
-#include "output/page_writer.h"
+#include "output/run_writers.h"
 #include "platform/status.h"
 
 namespace torv {
 
-Status MakePdfPages(const WriterSetup& setup, std::unique_ptr<PageWriter>* out);
+Status MakePdfPages(const WriterSetup& setup, RunWriters* out);
 
 }  // namespace torv

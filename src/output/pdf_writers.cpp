@@ -12,8 +12,7 @@ Status Unavailable(const std::string& why) {
 
 }  // namespace
 
-Status MakePdfWriter(std::string_view format, const PdfPageSetup& setup,
-                     std::unique_ptr<PageWriter>* out) {
+Status MakePdfWriter(std::string_view format, const PdfDocumentSetup& setup, RunWriters* out) {
   void* entry = nullptr;
   Status loaded = LoadProgramModule(kPdfWritersModule, kPdfWritersEntry, &entry);
   if (!loaded.ok()) return Unavailable(loaded.message());

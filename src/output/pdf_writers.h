@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "book/book_writer.h"
-#include "output/page_writer.h"
+#include "output/run_writers.h"
 #include "platform/paper.h"
 #include "platform/status.h"
 
@@ -23,12 +24,14 @@ struct PdfPageSetup {
   std::string creator;         // the program and its version, e.g. "torvridx 1.0.0"
   std::string font_file;       // the monospaced font; empty: the one the machine's fonts offer
   std::optional<Paper> paper;  // empty: the system's paper
-  std::optional<BookSetup> book;  // for the book: its setup; the fields above are not read
 };
 
-// Makes a writer for one print run, or fails with a message that says why it cannot.
-using MakePdfWriterFunction = Status (*)(const PdfPageSetup& setup,
-                                         std::unique_ptr<PageWriter>* out);
+// What a kind of document is made from: the printed pages, or the book.
+using PdfDocumentSetup = std::variant<PdfPageSetup, BookSetup>;
+
+// Makes the writers for one print run, or fails with a message that says why it cannot. A row
+// given the other kind's setup fails.
+using MakePdfWriterFunction = Status (*)(const PdfDocumentSetup& setup, RunWriters* out);
 
 struct PdfWriterRow {
   const char* format;  // the kind of document, as the program asks for it
@@ -43,20 +46,19 @@ struct PdfWriterTable {
   int count;
 };
 
-// Changes whenever PdfPageSetup, PageWriter or the table change.
-inline constexpr int kPdfWritersVersion = 2;
+// Changes whenever the setups, PageWriter, EntrySink or the table change.
+inline constexpr int kPdfWritersVersion = 3;
 inline constexpr const char* kPdfWritersEntry = "torv_pdf_writers";
 using PdfWritersEntry = const PdfWriterTable* (*)();
 
 // The kinds of document: the printed pages, one PDF page per page (output/pdf_page_writer.h),
-// and the index set as a book (output/book_page_writer.h).
+// and the index set as a book (pdf/book_page_writer.h).
 inline constexpr std::string_view kPdfPagesFormat = "pages";
 inline constexpr std::string_view kBookFormat = "book";
 
 // A writer of `format` from the module, which the first call loads. Fails when the module is
 // missing or cannot be loaded, or has no writer of that format, with "PDF output is not
 // available: " and the module file with the reason in brackets; and as the writer itself fails.
-Status MakePdfWriter(std::string_view format, const PdfPageSetup& setup,
-                     std::unique_ptr<PageWriter>* out);
+Status MakePdfWriter(std::string_view format, const PdfDocumentSetup& setup, RunWriters* out);
 
 }  // namespace torv

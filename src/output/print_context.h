@@ -10,11 +10,11 @@
 #include <optional>
 #include <string_view>
 
-#include "output/book_choice.h"
 #include "platform/file_system.h"
 #include "platform/printer_ports.h"
 #include "platform/status.h"
 #include "session/suite_state.h"
+#include "settings/book_settings.h"
 
 namespace torv {
 
@@ -30,8 +30,9 @@ struct PrintContext {
   int forms_width = 0;   // fwidth
   int forms_length = 0;  // flength
   ScreenOpener open_screen;
-  // The book asked for: a PDF file gets the index set as a book instead of its pages.
-  std::optional<BookChoice> book;
+  // The book asked for, with its settings: a PDF file gets the index set as a book instead of
+  // its pages.
+  std::optional<BookSettings> book;
 
   // PrinterParams[index], empty when the block holds no such element.
   std::string_view PrinterParam(size_t index) const {

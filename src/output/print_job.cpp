@@ -80,9 +80,12 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   output_.channel.WatchWaits(static_cast<WaitWatcher*>(this));
   output_.lines_sent = false;
   // A PDF without its writers or its font cannot be made: the destination is refused.
-  Status started = MakePageWriter({context_, output_.destination, type_.index_title, type_.code,
-                                   options_.FP, name_order_},
-                                  &output_.writer);
+  RunWriters writers;
+  Status started = MakePageWriter(
+      {context_, output_.destination, type_.index_title, type_.code, options_.FP, name_order_},
+      &writers);
+  output_.writer = std::move(writers.pages);
+  output_.entries = writers.entries;
   if (!started.ok()) {
     started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
   }
@@ -98,7 +101,7 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
 }
 
 PrintAnswer PrintJob::PrintEntry(BookEntry entry) {
-  if (!given_up_ && TakesEntries()) output_.writer->Entry(std::move(entry));
+  if (!given_up_ && TakesEntries()) output_.entries->Add(std::move(entry));
   return Answer();
 }
 

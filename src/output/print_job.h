@@ -5,8 +5,9 @@
 // after every line for a pause. Every call that prints answers whether printing goes on or the
 // user has given up.
 //
-// The lines come whole from the index, which composes them; a writer that sets the index itself
-// (the book) gets each entry's fields as well, by PrintEntry after its lines.
+// The lines come whole from the index, which composes them; a format that sets the index itself
+// (the book) has an entry sink beside its page writer, which gets each entry's fields as well, by
+// PrintEntry after its lines.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "entries/entry_sink.h"
 #include "output/destination.h"
 #include "output/output_channel.h"
 #include "output/page_fit.h"
@@ -81,8 +83,8 @@ class PrintJob : private PageSink, private WaitWatcher {
   void BeginIndexPages(std::string_view title, std::string_view heading);
   // An index line, beginning a page first when none is begun and ending a full page.
   PrintAnswer PrintLine(std::string_view text);
-  // Whether the writer takes the entries field by field, and one entry for it, after its lines.
-  bool TakesEntries() const { return output_.writer && output_.writer->TakesEntries(); }
+  // Whether the output takes the entries field by field, and one entry for it, after its lines.
+  bool TakesEntries() const { return output_.entries != nullptr; }
   PrintAnswer PrintEntry(BookEntry entry);
   // A person passed over costs no output, so the keyboard is tested for a pause instead.
   PrintAnswer PassOver();
@@ -116,6 +118,7 @@ class PrintJob : private PageSink, private WaitWatcher {
     Destination destination;
     OutputChannel channel;  // the open destination, the screen included
     std::unique_ptr<PageWriter> writer;
+    EntrySink* entries = nullptr;  // the writer's own sink for the entries, if it has one
     bool lines_sent = false;  // a line of the index has gone to the channel
   };
 

@@ -339,5 +339,40 @@ TEST_F(BatchPrint, TheBookIsAPdfFileOfItsOwnPages) {
   }
 }
 
+// TORVBOOK.OPT sets the book as the command's options do, and they override it; a file with a
+// bad line is told with its line and prints nothing.
+TEST_F(BatchPrint, TheBookTakesTorvbookOptAndTheOptionsOverrideIt) {
+  auto media_box = [](const std::string& pdf) {
+    size_t at = pdf.find("/MediaBox [");
+    return at == std::string::npos ? std::string() : pdf.substr(at, pdf.find(']', at) - at + 1);
+  };
+  files.files()["TORVBOOK.OPT"] = "# the sample's book\npaper = a5\ncolumns = 1\n";
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "book", "--to", "BOOK.PDF"}), kExitPrinted);
+  EXPECT_EQ(media_box(File("BOOK.PDF")), "/MediaBox [ 0 0 419.527559 595.275591 ]");
+  ASSERT_EQ(
+      Run({"--labels", "reference", "--style", "book", "--paper", "letter", "--to", "BOOK.PDF"}),
+      kExitPrinted);
+  EXPECT_EQ(media_box(File("BOOK.PDF")), "/MediaBox [ 0 0 612 792 ]");
+
+  files.files()["TORVBOOK.OPT"] = "paper = a5\ncolumns = 4\n";
+  EXPECT_EQ(Run({"--labels", "reference", "--style", "book", "--to", "OTHER.PDF"}),
+            kExitNotPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: TORVBOOK.OPT, line 2: bad value for columns: \"4\" (1, 2 or 3)\n");
+  EXPECT_FALSE(Written("OTHER.PDF"));
+  // The text index does not read it.
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "INDEX.TXT"}), kExitPrinted);
+}
+
+// The book lays out its own columns: --fit asks nothing of it and is left aside with a note.
+TEST_F(BatchPrint, FitIsLeftAsideForTheBookWithANote) {
+  StoreRecordInt16(options, pos::kPW, 60);  // too narrow: --fit refuses the pages
+  ASSERT_EQ(Run({"--labels", "reference", "--fit", "--style", "book", "--to", "BOOK.PDF"}),
+            kExitPrinted);
+  EXPECT_EQ(err.str(),
+            "torvridx: --fit is left aside: the book lays out its own columns\n"
+            "torvridx: 2 persons, 2 references, 1 page written to BOOK.PDF\n");
+}
+
 }  // namespace
 }  // namespace torv::testing

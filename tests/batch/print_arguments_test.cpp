@@ -42,19 +42,25 @@ TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
   std::string error;
   std::optional<PrintArguments> parsed = ParsePrintArguments(
       {"--style", "book", "--paper=Letter", "--columns", "3", "--title", "", "--headnote", "none",
-       "--font", "DejaVu Serif"},
+       "--font", "DejaVu Serif", "--first-page", "any", "--language=de", "--columns=1"},
       &error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->style, PrintStyle::kBook);
-  EXPECT_EQ(parsed->book.paper, "Letter");
-  EXPECT_EQ(parsed->book.columns, 3);
-  EXPECT_EQ(parsed->book.title, "");
-  EXPECT_EQ(parsed->book.headnote, "none");
-  EXPECT_EQ(parsed->book.font, "DejaVu Serif");
+  // Each is the book setting of its name, in the order given, for TORVBOOK.OPT's to give way.
+  std::vector<std::pair<std::string, std::string>> given;
+  for (const BookOption& option : parsed->book) given.emplace_back(option.key, option.value);
+  EXPECT_EQ(given, (std::vector<std::pair<std::string, std::string>>{{"paper", "Letter"},
+                                                                     {"columns", "3"},
+                                                                     {"title", ""},
+                                                                     {"headnote", "none"},
+                                                                     {"font", "DejaVu Serif"},
+                                                                     {"first-page", "any"},
+                                                                     {"language", "de"},
+                                                                     {"columns", "1"}}));
   std::optional<PrintArguments> pages = ParsePrintArguments({"--style=pages"}, &error);
   ASSERT_TRUE(pages) << error;
   EXPECT_EQ(pages->style, PrintStyle::kPages);
-  EXPECT_FALSE(pages->book.any());
+  EXPECT_TRUE(pages->book.empty());
 }
 
 TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
@@ -77,11 +83,17 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--style", "Book"}, "bad value for --style: \"Book\" (pages or book)"},
       {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\" (1, 2 or 3)"},
       {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\" (1, 2 or 3)"},
-      {{"--style", "book", "--paper", "napkin"}, "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
+      {{"--style", "book", "--paper", "napkin"},
+       "bad value for --paper: \"napkin\" (a paper name such as a4, letter or a5)"},
       {{"--style", "book", "--headnote="}, "bad value for --headnote: \"\" (a file name or none)"},
-      {{"--columns", "2"}, "--paper, --columns, --title, --headnote and --font need --style book"},
+      {{"--style", "book", "--first-page", "left"},
+       "bad value for --first-page: \"left\" (right or any)"},
+      {{"--style", "book", "--language", "de;rm"},
+       "bad value for --language: \"de;rm\" (a language such as en or de)"},
+      {{"--style", "book", "--colums", "2"}, "unknown argument --colums"},
+      {{"--columns", "2"}, "--columns is a setting of the book: it needs --style book"},
       {{"--style", "book", "--style", "pages", "--font", "X"},
-       "--paper, --columns, --title, --headnote and --font need --style book"},
+       "--font is a setting of the book: it needs --style book"},
       {{"--style", "book", "--from", "38"},
        "--style book sets the whole index: --from and --pages do not apply"},
       {{"--pages", "odd", "--style", "book"},

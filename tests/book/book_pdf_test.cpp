@@ -66,7 +66,7 @@ std::vector<BookEntry> SampleEntries(int persons_per_surname = 17) {
 
 BookSetup BookSetupOf(int columns = 2, int first_folio = 37) {
   BookSetup setup;
-  setup.columns = columns;
+  setup.settings.columns = columns;
   setup.first_folio = first_folio;
   setup.title = "Ancestor Report Index";
   setup.report_name = "Ancestor Report";
@@ -157,8 +157,8 @@ TEST_F(BookPdfTest, GlyphsStayInTheTypeAreaAndColumnsNeverOverlap) {
   for (const Paper& paper : kPapers) {
     for (int columns = 1; columns <= 3; ++columns) {
       BookSetup setup = BookSetupOf(columns);
-      setup.paper_width = paper.width;
-      setup.paper_height = paper.height;
+      setup.paper.width = paper.width;
+      setup.paper.height = paper.height;
       BookGeometry geometry;
       if (!BookGeometryFor(paper.width, paper.height, columns, &geometry).ok()) continue;
       std::vector<BookPage> pages = Pages(Make(setup, SampleEntries()));
@@ -222,7 +222,7 @@ TEST_F(BookPdfTest, RunningHeadsNameTheFirstAndLastSurnameOfTheirPage) {
   for (int columns = 1; columns <= 3; ++columns) {
     BookSetup setup = BookSetupOf(columns);
     BookGeometry geometry;
-    ASSERT_TRUE(BookGeometryFor(setup.paper_width, setup.paper_height, columns, &geometry).ok());
+    ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, columns, &geometry).ok());
     std::vector<BookPage> pages = Pages(Make(setup, SampleEntries()));
     ASSERT_GT(pages.size(), 2u);
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -252,7 +252,7 @@ TEST_F(BookPdfTest, RunningHeadsNameTheFirstAndLastSurnameOfTheirPage) {
 TEST_F(BookPdfTest, AGroupRunningOnIntoAColumnRepeatsItsSurname) {
   BookGeometry geometry;
   BookSetup setup = BookSetupOf(3);
-  ASSERT_TRUE(BookGeometryFor(setup.paper_width, setup.paper_height, 3, &geometry).ok());
+  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 3, &geometry).ok());
   std::vector<BookPage> pages = Pages(Make(setup, SampleEntries(40)));
   int continued = 0;
   std::string group;
@@ -391,7 +391,7 @@ TEST_F(BookPdfTest, AHeadnoteLongerThanAPageRunsOn) {
     EXPECT_NE(text.find(surname), std::string::npos) << surname;
   }
   BookGeometry geometry;
-  ASSERT_TRUE(BookGeometryFor(setup.paper_width, setup.paper_height, 2, &geometry).ok());
+  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
   std::vector<BookPage> read = Pages(pdf);
   for (size_t p = 0; p < read.size(); ++p) {
     int folio = setup.first_folio + static_cast<int>(p);
@@ -409,11 +409,11 @@ TEST(BookSetupTest, WhatCannotBeTypesetIsRefusedWithWhy) {
   Status refused = MakeBookWriter(setup, &writer);
   EXPECT_EQ(refused.message(), "the book has 1, 2 or 3 columns, not 4");
   setup = BookSetupOf(3);
-  setup.paper_width = 300;
+  setup.paper.width = 300;
   refused = MakeBookWriter(setup, &writer);
   EXPECT_EQ(refused.message(), "paper of 300 x 841 points is too small for 3 columns of the book");
   setup = BookSetupOf();
-  setup.font_family = "No Such Family Anywhere";
+  setup.settings.font = "No Such Family Anywhere";
   refused = MakeBookWriter(setup, &writer);
   EXPECT_EQ(refused.code(), Status::Code::kNotFound);
   EXPECT_NE(refused.message().find("\"No Such Family Anywhere\" is not installed"), std::string::npos);

@@ -1,6 +1,6 @@
 // The line spacing, the pitch and the margins that forms get when typeset on a paper, for a font
 // whose glyphs advance 0.6 of its size.
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_page_geometry.h"
 
 #include <gtest/gtest.h>
 

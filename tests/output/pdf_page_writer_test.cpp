@@ -2,7 +2,7 @@
 // the text report's, the PC character set comes back as its letters, the document names the
 // index and the program, the text stands centred on the system's paper, a page is inked; and the
 // fonts that cannot serve are refused. Skipped where the PDF tools are not installed.
-#include "output/pdf_page_writer.h"
+#include "pdf/pdf_page_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "output/pdf_font.h"
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_font.h"
+#include "pdf/pdf_page_geometry.h"
 #include "platform/font_files.h"
 #include "platform/paper.h"
 #include "tests/cups/installed_programs.h"
@@ -45,8 +45,7 @@ PdfPageSetup ReportSetup(int forms_length = 66) {
           .title = "Ancestor Report Index",
           .creator = "torvridx 1.0.0",
           .font_file = "",
-          .paper = std::nullopt,
-          .book = std::nullopt};
+          .paper = std::nullopt};
 }
 
 struct Typeset {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_page_geometry.h"
 
 namespace torv::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "output/pdf_font.h"
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_font.h"
+#include "pdf/pdf_page_geometry.h"
 #include "platform/font_files.h"
 #include "platform/paper.h"
 #include "settings/index_options.h"

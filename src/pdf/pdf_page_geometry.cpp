@@ -1,4 +1,4 @@
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_page_geometry.h"
 
 #include <algorithm>
 

@@ -1,29 +1,29 @@
-// The index set as a book, as a print run's page writer: it takes the entries, leaves the text
-// pages' lines, and makes the whole book at the end (book/book_writer.h). A book that is not
-// finished is no book. It lives in the PDF writers' module (output/pdf_writers.h), with the
-// book's libraries.
+// The index set as a book, as a print run's writers: the book takes the entries as their sink,
+// and its page writer leaves the text pages' lines and makes the whole book at the end
+// (book/book_writer.h). A book that is not finished is no book. It lives in the PDF writers'
+// module (output/pdf_writers.h), with the book's libraries.
 #pragma once
 
 #include <memory>
 
 #include "book/book_writer.h"
 #include "output/page_writer.h"
-#include "output/pdf_writers.h"
+#include "output/run_writers.h"
 
 namespace torv {
 
-// The module's book row: the writer for setup.book. Fails without one, and as MakeBookWriter
-// does.
-Status MakeBookPageWriter(const PdfPageSetup& setup, std::unique_ptr<PageWriter>* out);
+// The module's book row: the writers for the setup. Fails as MakeBookWriter does.
+Status MakeBookPageWriter(const BookSetup& setup, RunWriters* out);
 
 class BookPageWriter : public PageWriter {
  public:
   explicit BookPageWriter(std::unique_ptr<BookWriter> book) : book_(std::move(book)) {}
 
+  // The sink the run's entries go to.
+  EntrySink& entries() { return *book_; }
+
   void Begin(std::string&) override {}
   void Line(std::string_view, std::string&) override {}
-  bool TakesEntries() const override { return true; }
-  void Entry(BookEntry entry) override { book_->Add(std::move(entry)); }
   void Eject(std::string_view, std::string&) override {}
   void PageEnd(std::string&) override {}
   Status Finish(std::string& out) override { return book_->Finish(out); }

@@ -1,8 +1,8 @@
 // A print run's pages typeset as a PDF document: one written page is one PDF page, its lines at
 // their columns in a monospaced font that the document embeds, as real text that can be selected
 // and searched (pdftotext -layout gives the text report back). The pages are the paper's size;
-// the line spacing and the pitch fit the forms to it (output/pdf_page_geometry.h); the face and
-// its check are in output/pdf_font.h.
+// the line spacing and the pitch fit the forms to it (pdf/pdf_page_geometry.h); the face and
+// its check are in pdf/pdf_font.h.
 //
 // The writer draws each line from its first to its last non-blank character, as one text run
 // with every character at its column; the PC character set is shown as its Unicode letters.

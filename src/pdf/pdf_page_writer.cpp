@@ -1,12 +1,12 @@
-#include "output/pdf_page_writer.h"
+#include "pdf/pdf_page_writer.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <string_view>
 
-#include "output/pdf_font.h"
-#include "output/pdf_page_geometry.h"
+#include "pdf/pdf_font.h"
+#include "pdf/pdf_page_geometry.h"
 #include "platform/cp437.h"
 #include "platform/font_files.h"
 

@@ -1,0 +1,45 @@
+// The index's entries as values, for a consumer that sets the index itself from them (the book,
+// a static HTML index): each person's entry field by field, handed over one by one in the index's
+// order through an EntrySink. The text report's lines go their own way, through the page writer;
+// an entry comes after its lines.
+//
+// This header is plain C++: a consumer implements the sink without any of the libraries the book
+// is typeset with. Texts are in the PC character set of the database, as the text index holds
+// them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torv {
+
+struct BookReference {
+  std::string text;     // as the text index shows it: "3-05", " 12", "(sp)3-05", "3-12 SF"
+  bool spouse = false;  // the person stands there as a spouse: set in italics as well
+};
+
+// One person's entry. A field the run does not show is nullopt; a shown field may be empty.
+struct BookEntry {
+  std::string surname;      // the surname the entry stands under
+  std::string given_names;  // the given names
+  // For a woman shown under her married surname: her own surname (she also gets a "see" line
+  // under it). nullopt otherwise.
+  std::optional<std::string> birth_surname;
+  std::optional<std::string> rid;
+  std::optional<std::string> sex;
+  std::optional<std::string> birth;  // the date as the text index shows it, with its mark
+  std::optional<std::string> death;
+  std::optional<std::string> label;  // the relationship label
+  std::vector<BookReference> references;
+};
+
+// Where a run's entries go. It takes every entry the index prints, in the index's order; what it
+// makes of them, and when, is its own affair (the book lays them out when the report ends).
+class EntrySink {
+ public:
+  virtual ~EntrySink() = default;
+  virtual void Add(BookEntry entry) = 0;
+};
+
+}  // namespace torv
