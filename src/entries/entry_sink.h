@@ -8,6 +8,7 @@
 // them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ struct BookEntry {
   std::optional<std::string> death;
   std::optional<std::string> label;  // the relationship label
   std::vector<BookReference> references;
+  // The order of homonyms, whether or not their columns are shown.
+  int16_t filing_birth_year = 0;
+  int16_t filing_birth_month_day = 0;
+  int filing_rid = 0;
+  // A date of death, or a part of one, is recorded, whether or not its column is shown: a
+  // published index keeps those who may be living to themselves.
+  bool died = false;
 };
 
 // Where a run's entries go. It takes every entry the index prints, in the index's order; what it

@@ -252,9 +252,7 @@ class WebPages {
     if (person.shown_rid) Field(out, "rid", "ID " + *person.shown_rid);
     if (person.sex) Field(out, "sex", *person.sex);
     if (!shown.living) {
-      if (person.birth || person.death) {
-        Field(out, "dates", LifeDatesInWords(person.birth, person.death));
-      }
+      Field(out, "dates", person.dates);
       if (person.label) Field(out, "label", *person.label);
     }
     References(out, person.references);

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "filing/entry_date.h"
 #include "filing/filed_index.h"
 #include "html/living_persons.h"
 #include "platform/calendar_day.h"
@@ -41,8 +40,7 @@ struct WebPerson {
   int rid = 0;  // the person's stable id on the pages
   std::optional<std::string> shown_rid;
   std::optional<std::string> sex;
-  std::optional<EntryDate> birth;
-  std::optional<EntryDate> death;
+  std::string dates;  // UTF-8, in words as the book sets them; empty when none is shown
   std::optional<std::string> label;
   LifeDates life;  // for the living rule, whatever the columns show
   std::vector<WebReference> references;

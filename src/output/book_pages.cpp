@@ -1,5 +1,6 @@
 #include "output/book_pages.h"
 
+#include "output/headnote_file.h"
 #include "output/pdf_writers.h"
 #include "platform/collation_locale.h"
 #include "platform/cp437.h"
@@ -23,22 +24,6 @@ BookReferenceForm FormOf(int report_type) {
       break;
   }
   return BookReferenceForm::kPageAndPerson;
-}
-
-// The headnote's text: the program's own (nullopt), none (empty) or the file's.
-Status ReadHeadnote(FileSystem& files, const BookSettings& settings,
-                    std::optional<std::string>* text) {
-  if (!settings.headnote) return Status::Ok();
-  if (*settings.headnote == kNoHeadnote) {
-    *text = "";
-    return Status::Ok();
-  }
-  std::string read;
-  if (Status status = files.ReadWholeFile(*settings.headnote, &read); !status.ok()) {
-    return Status::IoError("the headnote cannot be read: " + status.message());
-  }
-  *text = std::move(read);
-  return Status::Ok();
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+#include "output/web_pages.h"
+
+#include "filing/filed_index.h"
+#include "filing/index_words.h"
+#include "html/html_text.h"
+#include "html/web_index.h"
+#include "output/headnote_file.h"
+#include "platform/calendar_day.h"
+#include "platform/collation_locale.h"
+#include "program_version.h"
+#include "session/report_types.h"
+
+namespace torv {
+namespace {
+
+// The life dates as the entry's columns show them.
+std::string DatesOf(const BookEntry& entry) {
+  std::string birth = entry.birth ? WebText(*entry.birth) : "";
+  std::string death = entry.death ? WebText(*entry.death) : "";
+  if (birth.empty() && death.empty()) return "";
+  if (death.empty()) return std::string(Word(IndexWord::kBorn)) + " " + birth;
+  if (birth.empty()) return std::string(Word(IndexWord::kDied)) + " " + death;
+  return birth + "\u2013" + death;
+}
+
+FilingEntry FilingEntryOf(const BookEntry& entry) {
+  FilingEntry filing;
+  filing.surname = WebText(entry.surname);
+  filing.given_names = WebText(entry.given_names);
+  if (entry.birth_surname) {
+    filing.birth_surname = WebText(*entry.birth_surname);
+    filing.married_surnames.push_back(filing.surname);
+  }
+  filing.birth_year = entry.filing_birth_year;
+  filing.birth_month_day = entry.filing_birth_month_day;
+  filing.rid = entry.filing_rid;
+  return filing;
+}
+
+LifeDates LifeOf(const BookEntry& entry) {
+  int year = entry.filing_birth_year;
+  int month = entry.filing_birth_month_day / 100;
+  int day = entry.filing_birth_month_day % 100;
+  return {.birth_year = year > 0 && year < 9999 ? year : 0,
+          .birth_month = month >= 1 && month <= 12 ? month : 0,
+          .birth_day = day >= 1 && day <= 31 ? day : 0,
+          .died = entry.died};
+}
+
+WebPerson WebPersonOf(const BookEntry& entry) {
+  WebPerson person;
+  person.rid = entry.filing_rid;
+  if (entry.rid) person.shown_rid = WebText(*entry.rid);
+  if (entry.sex) person.sex = WebText(*entry.sex);
+  person.dates = DatesOf(entry);
+  if (entry.label) person.label = WebText(*entry.label);
+  person.life = LifeOf(entry);
+  for (const BookReference& reference : entry.references) {
+    person.references.push_back({WebText(reference.text), reference.spouse});
+  }
+  return person;
+}
+
+// Takes the entries; writes the folder when the report is complete. Lines and pages are the
+// text report's, which the web index does not hold.
+class WebIndexWriter : public PageWriter, public EntrySink {
+ public:
+  WebIndexWriter(std::unique_ptr<FolderOutput> folder, std::unique_ptr<IndexFiler> filer,
+                 WebIndexSettings settings, bool name_order)
+      : folder_(std::move(folder)),
+        filer_(std::move(filer)),
+        settings_(std::move(settings)),
+        name_order_(name_order) {}
+
+  void Add(BookEntry entry) override { entries_.push_back(std::move(entry)); }
+
+  void Begin(std::string&) override {}
+  void Line(std::string_view, std::string&) override {}
+  void Eject(std::string_view, std::string&) override {}
+  void PageEnd(std::string&) override {}
+  bool KeepsAnUnfinishedReport() const override { return false; }
+  std::optional<int> PagesMade() const override { return pages_made_; }
+
+  Status Finish(std::string&) override {
+    std::vector<FilingEntry> filing;
+    std::vector<WebPerson> persons;
+    filing.reserve(entries_.size());
+    persons.reserve(entries_.size());
+    for (const BookEntry& entry : entries_) {
+      filing.push_back(FilingEntryOf(entry));
+      persons.push_back(WebPersonOf(entry));
+    }
+    entries_.clear();
+    entries_.shrink_to_fit();
+    FiledIndex filed = filer_->File(filing, name_order_);
+    filing.clear();
+    int pages = 0;
+    Status written = WriteWebIndex(filed, persons, settings_,
+                                   [&](std::string_view name, std::string_view bytes) {
+                                     pages += name.ends_with(".html");
+                                     return folder_->Write(name, bytes);
+                                   });
+    if (written.ok()) written = folder_->Commit();
+    if (!written.ok()) return written;
+    pages_made_ = pages;
+    return Status::Ok();
+  }
+
+ private:
+  std::unique_ptr<FolderOutput> folder_;
+  std::unique_ptr<IndexFiler> filer_;
+  WebIndexSettings settings_;
+  bool name_order_;
+  std::vector<BookEntry> entries_;
+  std::optional<int> pages_made_;
+};
+
+FilingChoice FilingChoiceOf(const BookSettings&) {
+  FilingChoice choice;
+  choice.locale = CollationLocale();
+  return choice;
+}
+
+// The headnote's sentences on how the names are filed, as the book has them.
+std::vector<std::string> FilingNotes(const FilingChoice& choice) {
+  std::vector<std::string> notes;
+  if (choice.mode == FilingMode::kLetterByLetter) notes.emplace_back(Word(IndexWord::kLetterNote));
+  if (choice.mac) notes.emplace_back(Word(IndexWord::kMacNote));
+  if (choice.particles == ParticlePlace::kAfter) {
+    notes.emplace_back(Word(IndexWord::kParticlesNote));
+  }
+  return notes;
+}
+
+}  // namespace
+
+Status MakeWebPages(const WriterSetup& setup, RunWriters* out) {
+  if (!setup.context.web) return Status::Invalid("the run was not asked for web pages");
+  const WebChoice& choice = *setup.context.web;
+  WebIndexSettings settings;
+  if (Status read = ReadHeadnote(setup.context.files, choice.settings, &settings.headnote);
+      !read.ok()) {
+    return read;
+  }
+  FilingChoice filing = FilingChoiceOf(choice.settings);
+  std::unique_ptr<IndexFiler> filer;
+  if (Status made = IndexFiler::Make(filing, &filer); !made.ok()) return made;
+  settings.title = choice.settings.title ? *choice.settings.title : WebText(setup.title);
+  settings.filing_notes = FilingNotes(filing);
+  settings.report_name = std::string(ReportTypeName(setup.report_type));
+  settings.living = choice.living;
+  settings.today = Today();
+  settings.generator = std::string("torvridx ") + kProgramVersion;
+  std::unique_ptr<FolderOutput> folder;
+  if (Status made = setup.context.files.CreateFolderOutput(
+          setup.destination.target, {.name = kWebMarkerName, .text = kWebMarkerText}, &folder);
+      !made.ok()) {
+    return made;
+  }
+  auto writer = std::make_unique<WebIndexWriter>(std::move(folder), std::move(filer),
+                                                 std::move(settings), setup.name_order);
+  out->entries = writer.get();
+  out->pages = std::move(writer);
+  return Status::Ok();
+}
+
+}  // namespace torv
