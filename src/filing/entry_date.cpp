@@ -23,6 +23,12 @@ std::string_view MarkAfter(DateMarking marking) {
   return "";
 }
 
+bool HasDayOrMonth(const std::optional<EntryDate>& date) {
+  if (!date) return false;
+  int month = date->month_day / 100;
+  return date->month_day % 100 > 0 || (month >= 1 && month <= 12);
+}
+
 }  // namespace
 
 std::string DateInWords(const EntryDate& date) {
@@ -47,8 +53,8 @@ std::string LifeDatesInWords(const std::optional<EntryDate>& birth,
   if (born.empty() && died.empty()) return "";
   if (died.empty()) return std::string(Word(IndexWord::kBorn)) + " " + born;
   if (born.empty()) return std::string(Word(IndexWord::kDied)) + " " + died;
-  // Dates of several words stand apart from the dash between them.
-  bool spaced = born.find(' ') != std::string::npos || died.find(' ') != std::string::npos;
+  // Dates with a day or month stand apart from the dash between them.
+  bool spaced = HasDayOrMonth(birth) || HasDayOrMonth(death);
   std::string dash = spaced ? " " + std::string(kEnDash) + " " : std::string(kEnDash);
   return born + dash + died;
 }
