@@ -167,9 +167,8 @@ class WebPages {
         out += "<i>" + std::string(Word(IndexWord::kSee)) + "</i> ";
         AppendEscaped(out, group.see);
       } else {
-        size_t persons = 0;
-        for (const FiledLine& line : group.lines) persons += line.kind == FiledLineKind::kPerson;
-        out += "<span class=\"count\">" + Counted(persons) + "</span>";
+        // A see line names a person too: one who stands under another surname.
+        out += "<span class=\"count\">" + Counted(group.lines.size()) + "</span>";
       }
       out += "</li>\n";
     }

@@ -191,7 +191,8 @@ function checkPersons(site, pages, personIds) {
 
 test('every page of every index holds each person once, under the right letter, with every link resolved',
      { skip: noBrowser }, async () => {
-  const page = await browser.newPage({ viewport: { width: 360, height: 800 } });
+  const page = await browser.newPage();
+  await page.setViewportSize({ width: 360, height: 800 });
   for (const site of sites) checkSite(site, await readSite(site, page));
   await page.close();
 });
@@ -200,7 +201,8 @@ test('every page of the sample passes axe-core at 360 and 1,280 pixels', { skip:
      async () => {
   const site = sites.find(({ name }) => name === 'sample');
   for (const width of [360, 1280]) {
-    const page = await browser.newPage({ viewport: { width, height: 900 } });
+    const page = await browser.newPage();
+    await page.setViewportSize({ width, height: 900 });
     for (const file of readdirSync(site.folder).filter((name) => name.endsWith('.html'))) {
       await page.goto(pathToFileURL(join(site.folder, file)).href);
       await page.addScriptTag({ content: axeSource });
