@@ -72,7 +72,12 @@ class WebIndexWriter : public PageWriter, public EntrySink {
         settings_(std::move(settings)),
         name_order_(name_order) {}
 
-  void Add(BookEntry entry) override { entries_.push_back(std::move(entry)); }
+  // Each entry is kept as the filer and the pages take it, never whole: the largest index must
+  // fit in a small memory.
+  void Add(BookEntry entry) override {
+    filing_.push_back(FilingEntryOf(entry));
+    persons_.push_back(WebPersonOf(entry));
+  }
 
   void Begin(std::string&) override {}
   void Line(std::string_view, std::string&) override {}
@@ -82,20 +87,10 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   std::optional<int> PagesMade() const override { return pages_made_; }
 
   Status Finish(std::string&) override {
-    std::vector<FilingEntry> filing;
-    std::vector<WebPerson> persons;
-    filing.reserve(entries_.size());
-    persons.reserve(entries_.size());
-    for (const BookEntry& entry : entries_) {
-      filing.push_back(FilingEntryOf(entry));
-      persons.push_back(WebPersonOf(entry));
-    }
-    entries_.clear();
-    entries_.shrink_to_fit();
-    FiledIndex filed = filer_->File(filing, name_order_);
-    filing.clear();
+    FiledIndex filed = filer_->File(filing_, name_order_);
+    std::vector<FilingEntry>().swap(filing_);
     int pages = 0;
-    Status written = WriteWebIndex(filed, persons, settings_,
+    Status written = WriteWebIndex(filed, persons_, settings_,
                                    [&](std::string_view name, std::string_view bytes) {
                                      pages += name.ends_with(".html");
                                      return folder_->Write(name, bytes);
@@ -111,7 +106,8 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   std::unique_ptr<IndexFiler> filer_;
   WebIndexSettings settings_;
   bool name_order_;
-  std::vector<BookEntry> entries_;
+  std::vector<FilingEntry> filing_;
+  std::vector<WebPerson> persons_;
   std::optional<int> pages_made_;
 };
 
