@@ -46,6 +46,9 @@ class BatchPrintDialog : public PrintDialog {
   void ShowRefusal(const LineMessage& refusal) override;
   // A warning, not a failure: the run goes on.
   void ShowLinesCut(int needed_columns, int forms_width) override;
+  std::optional<PdfStyle> AskPdfStyle() override {
+    return arguments_.style == PrintStyle::kBook ? PdfStyle::kBook : PdfStyle::kPages;
+  }
   std::optional<PageChoice> AskWhichPages() override { return arguments_.pages; }
   std::optional<bool> AskStartAtBeginning() override { return !arguments_.from.has_value(); }
   std::optional<int16_t> AskFirstPage(int16_t) override;

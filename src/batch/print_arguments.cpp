@@ -36,6 +36,14 @@ constexpr std::string_view kDescription =
     "                   none (default: the program's own, on how to read the index)\n"
     "  --font FAMILY    the book's font family (default: EB Garamond, from fonts-ebgaramond,\n"
     "                   else the best serif the machine has)\n"
+    "  --filing MODE    how the book files names: word (word by word, \"Le Jeune\" before\n"
+    "                   \"Leacock\"; the default) or letter (letter by letter); punctuation\n"
+    "                   such as an apostrophe is passed over either way\n"
+    "  --mac            file Mc and M' as if spelled Mac (the headnote says so)\n"
+    "  --particles WHERE  before: \"van Dijk\" under V (the default); after: under D as\n"
+    "                   \"DIJK, Anna van\", with \"VAN DIJK, see DIJK\" under V\n"
+    "  --order ORDER    filed: the book files by these rules when the INDEX file is sorted by\n"
+    "                   name (the default); index: the INDEX file's order\n"
     "  --first-page SIDE  right: the book opens on a right-hand page, after a blank page when\n"
     "                   its first page number is even (default); any: on either side\n"
     "  --language TAG   the language of the book's own words: en, de (default: LANGUAGE,\n"
@@ -45,8 +53,8 @@ constexpr std::string_view kDescription =
     "                   as \"Living\" with their surname and references only, initials keeps\n"
     "                   the initials of their given names, show shows everyone in full\n"
     "The book's settings are read from TORVBOOK.OPT in the current folder first, one\n"
-    "key = value a line (title, columns, paper, headnote, font, first-page, language); the\n"
-    "options above override them.\n"
+    "key = value a line (title, columns, paper, headnote, font, first-page, language,\n"
+    "filing, mac, particles, order; mac = yes for --mac); the options above override them.\n"
     "  -h, --help       show this help\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
@@ -138,12 +146,16 @@ constexpr ValueOption kValueOptions[] = {
 };
 struct FlagOption {
   std::string_view name;
-  bool PrintArguments::*flag;
+  void (*set)(PrintArguments* arguments);
 };
 constexpr FlagOption kFlagOptions[] = {
-    {"--fit", &PrintArguments::fit},
-    {"--help", &PrintArguments::help},
-    {"-h", &PrintArguments::help},
+    {"--fit", [](PrintArguments* arguments) { arguments->fit = true; }},
+    {"--help", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"-h", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"--mac",
+     [](PrintArguments* arguments) {
+       arguments->book.push_back({"mac", "yes"});
+     }},
 };
 
 template <typename Option, size_t N>
@@ -166,7 +178,7 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
   for (size_t i = 0; i < words.size(); ++i) {
     std::string_view word = words[i];
     if (const FlagOption* flag = FindOption(kFlagOptions, word)) {
-      arguments.*flag->flag = true;
+      flag->set(&arguments);
       continue;
     }
     size_t equals = word.find('=');

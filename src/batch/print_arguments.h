@@ -11,9 +11,11 @@
 //                                index as a folder of web pages
 //   --living hide|initials|show  the web index's persons who may be living
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY,
-//   --first-page right|any, --language TAG
+//   --first-page right|any, --language TAG, --filing word|letter, --mac,
+//   --particles after|before, --order filed|index
 //                                the book's settings, over those of TORVBOOK.OPT: each option is
-//                                the key of that name (settings/book_options.h)
+//                                the key of that name (settings/book_options.h; --mac is
+//                                "mac = yes")
 //   -h, --help                   the usage
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
@@ -54,7 +56,8 @@ inline constexpr std::string_view kPrintSynopsis =
     "                      [--style pages|book|html] [--paper NAME] [--columns 1|2|3]\n"
     "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n"
     "                      [--first-page right|any] [--language TAG]\n"
-    "                      [--living hide|initials|show]\n";
+    "                      [--filing word|letter] [--mac] [--particles after|before]\n"
+    "                      [--order filed|index] [--living hide|initials|show]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.

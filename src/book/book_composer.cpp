@@ -3,9 +3,11 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "book/book_markup.h"
+#include "filing/index_words.h"
 
 namespace torv {
 namespace {
@@ -70,11 +72,14 @@ class Composer {
     g_object_unref(context_);
   }
 
-  int Run(const std::vector<BookBlock>& blocks) {
-    if (folio_ % 2 == 0) LeaveBlankPage();
+  int Run(const std::vector<BookBlock>& blocks, FirstPage first_page) {
+    if (first_page == FirstPage::kRight && folio_ % 2 == 0) LeaveBlankPage();
     OpenPage();
     PlaceOpening();
-    for (const BookBlock& block : blocks) Place(block);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+      if (!balance_checked_) BalanceLastPage(blocks, b);
+      Place(blocks[b]);
+    }
     ClosePage();
     return pages_;
   }
@@ -98,6 +103,95 @@ class Composer {
     return LinesOf(layout);
   }
 
+  // What placing blocks changes, so that a trial placement can be undone.
+  struct PlacingState {
+    int column;
+    double y;
+    bool column_empty;
+    std::string first_surname, last_surname, group, letter;
+    int letter_outline;
+  };
+  PlacingState Saved() const {
+    return {column_,       y_,     column_empty_, first_surname_,
+            last_surname_, group_, letter_,       letter_outline_};
+  }
+  void Restore(const PlacingState& state) {
+    column_ = state.column;
+    y_ = state.y;
+    column_empty_ = state.column_empty;
+    first_surname_ = state.first_surname;
+    last_surname_ = state.last_surname;
+    group_ = state.group;
+    letter_ = state.letter;
+    letter_outline_ = state.letter_outline;
+  }
+
+  // How the blocks from `from` on lie in what is left of this page's columns when the columns
+  // end at `bottom`: whether they fit, and how far apart the columns' feet are (an empty column's
+  // foot is its top). They are placed on trial, drawing nothing.
+  struct Trial {
+    bool fits;
+    double spread;
+    std::vector<double> feet;  // each column's
+    std::vector<int> gaps;     // each column's blocks after its first
+  };
+  Trial TryOnThisPage(const std::vector<BookBlock>& blocks, size_t from, double bottom) {
+    PlacingState state = Saved();
+    double page_bottom = bottom_;
+    trial_ = true;
+    overflowed_ = false;
+    trial_feet_.clear();
+    trial_gaps_.assign(static_cast<size_t>(page_.columns), 0);
+    bottom_ = bottom;
+    for (size_t b = from; b < blocks.size() && !overflowed_; ++b) Place(blocks[b]);
+    trial_feet_.push_back(y_);
+    trial_feet_.resize(static_cast<size_t>(page_.columns), column_top_);
+    auto [lowest, highest] = std::minmax_element(trial_feet_.begin(), trial_feet_.end());
+    Trial trial{!overflowed_, *highest - *lowest, trial_feet_, trial_gaps_};
+    trial_ = false;
+    bottom_ = page_bottom;
+    Restore(state);
+    return trial;
+  }
+
+  // Once a page, in its first column: when the blocks left fit on it, it is the last page, and
+  // its columns end at one height, as a typeset index's last page does: the lowest foot at
+  // which they hold everything left, or a little lower down where the headings and paragraphs
+  // that keep together leave the columns' feet closer.
+  void BalanceLastPage(const std::vector<BookBlock>& blocks, size_t from) {
+    balance_checked_ = true;
+    if (page_.columns < 2 || column_ != 0) return;
+    // Each block takes a line at least: more than the columns' lines cannot fit.
+    double lines = page_.columns * (bottom_ - column_top_) / body_line_;
+    if (static_cast<double>(blocks.size() - from) > lines) return;
+    if (!TryOnThisPage(blocks, from, bottom_).fits) return;
+    double low = y_;
+    double high = bottom_;
+    while (high - low > 0.05 * body_line_) {
+      double middle = (low + high) / 2;
+      (TryOnThisPage(blocks, from, middle).fits ? high : low) = middle;
+    }
+    double best = high;
+    Trial best_trial = TryOnThisPage(blocks, from, high);
+    for (double foot = high + 0.25 * body_line_;
+         foot <= bottom_ && foot <= high + 4 * body_line_ && best_trial.spread > 0.5 * body_line_;
+         foot += 0.25 * body_line_) {
+      Trial trial = TryOnThisPage(blocks, from, foot);
+      if (trial.fits && trial.spread < best_trial.spread) {
+        best = foot;
+        best_trial = std::move(trial);
+      }
+    }
+    bottom_ = best;
+    // What keeps together can leave a column shorter by a few lines: its blocks move apart, so
+    // that it ends with the longest.
+    double longest = *std::max_element(best_trial.feet.begin(), best_trial.feet.end());
+    stretch_.assign(static_cast<size_t>(page_.columns), 0);
+    for (size_t c = 0; c < stretch_.size(); ++c) {
+      if (best_trial.gaps[c] > 0) stretch_[c] = (longest - best_trial.feet[c]) / best_trial.gaps[c];
+    }
+  }
+
   void LeaveBlankPage() {
     SetPageLabel();
     cairo_show_page(cr_);
@@ -111,6 +205,10 @@ class Composer {
 
   void OpenPage() {
     SetPageLabel();
+    bottom_ = page_.BodyBottom();
+    balance_checked_ = false;
+    stretch_.clear();
+    stretched_ = 0;
     column_ = 0;
     y_ = column_top_ = page_.BodyTop();
     column_empty_ = true;
@@ -127,21 +225,30 @@ class Composer {
   }
 
   void NextColumn() {
-    if (++column_ >= page_.columns) {
+    if (trial_) trial_feet_.push_back(y_);
+    if (++column_ >= page_.columns && trial_) {
+      overflowed_ = true;
+      column_ = 0;
+      y_ = column_top_;
+    } else if (column_ >= page_.columns) {
       ClosePage();
       OpenPage();
     } else {
+      stretched_ = 0;
       y_ = column_top_;
     }
     column_empty_ = true;
   }
 
-  double Room() const { return page_.BodyBottom() - y_; }
+  // The stretch a column's blocks were moved apart by takes no room.
+  double Room() const { return bottom_ + stretched_ - y_; }
   double ColumnX() const { return page_.ColumnLeft(folio_, column_); }
 
   void Draw(const LineBox& line, double x) {
-    cairo_move_to(cr_, x + line.x, y_ + line.ascent);
-    pango_cairo_show_layout_line(cr_, line.line);
+    if (!trial_) {
+      cairo_move_to(cr_, x + line.x, y_ + line.ascent);
+      pango_cairo_show_layout_line(cr_, line.line);
+    }
     y_ += line.height;
   }
 
@@ -183,19 +290,29 @@ class Composer {
   }
 
   void Place(const BookBlock& block) {
+    if (!column_empty_) {
+      if (trial_) ++trial_gaps_[static_cast<size_t>(column_)];
+      if (!stretch_.empty()) {
+        y_ += stretch_[static_cast<size_t>(column_)];
+        stretched_ += stretch_[static_cast<size_t>(column_)];
+      }
+    }
     switch (block.kind) {
       case BlockKind::kLetter:
         return PlaceLetter(block.text);
       case BlockKind::kGroup:
         return PlaceGroup(block.text);
       case BlockKind::kEntry:
-        return PlaceParagraph(EntryMarkup(entries_[block.entry]), indent_, block.surname, true);
+        return PlaceParagraph(EntryMarkup(entries_[block.line.entry], block.line), indent_,
+                              block.surname, true);
       case BlockKind::kSee:
-        return PlaceParagraph(SeeMarkup(entries_[block.entry], false), indent_, block.surname,
-                              true);
+        return PlaceParagraph(SeeMarkup(block.line), indent_, block.surname, true);
       case BlockKind::kLoneSee:
         group_.clear();
-        return PlaceParagraph(SeeMarkup(entries_[block.entry], true), 0, block.surname, false);
+        return PlaceParagraph(SeeMarkup(block.line, block.text), 0, block.surname, false);
+      case BlockKind::kPointer:
+        group_.clear();
+        return PlaceParagraph(PointerMarkup(block.text, block.line.see), 0, block.surname, false);
     }
   }
 
@@ -219,10 +336,16 @@ class Composer {
     y_ += 0.3 * body_line_;
     pango_layout_set_alignment(heading_, PANGO_ALIGN_LEFT);
     letter_outline_ = AddOutline(CAIRO_PDF_OUTLINE_ROOT, letter, top);
+    letter_ = letter;
     group_.clear();
   }
 
   void PlaceGroup(const std::string& surname) {
+    // The surname-less group's heading is its letter heading.
+    if (surname == letter_ && letter_ == Word(IndexWord::kUnknownName)) {
+      group_ = surname;
+      return;
+    }
     std::vector<LineBox> lines = Lay(heading_, GroupMarkup(surname, false), page_.ColumnWidth());
     PlaceHeading(lines, 0.35 * body_line_, body_line_);
     Note(surname);
@@ -254,6 +377,7 @@ class Composer {
   }
 
   int AddOutline(int parent, const std::string& name, double top) {
+    if (trial_) return 0;
     char link[64];
     std::snprintf(link, sizeof link, "page=%d pos=[%d %d]", pages_ + 1,
                   static_cast<int>(ColumnX()), static_cast<int>(top));
@@ -342,19 +466,29 @@ class Composer {
   int column_ = 0;
   double y_ = 0;
   double column_top_ = 0;
+  double bottom_ = 0;  // where the columns end: the type area's foot, higher on the last page
   bool column_empty_ = true;
+  bool balance_checked_ = false;    // whether this page was looked at as the last one
+  bool trial_ = false;              // blocks are placed on trial: nothing is drawn
+  bool overflowed_ = false;         // a trial ran out of this page's columns
+  std::vector<double> trial_feet_;  // where a trial's columns ended, from the first on
+  std::vector<int> trial_gaps_;     // a trial's blocks after the first of each column
+  std::vector<double> stretch_;     // the last page's: the space added between each column's blocks
+  double stretched_ = 0;            // the space added in this column so far
   std::string first_surname_;
   std::string last_surname_;
-  std::string group_;  // the surname whose group is open
+  std::string group_;   // the surname whose group is open
+  std::string letter_;  // the last letter heading
   int letter_outline_ = 0;
 };
 
 }  // namespace
 
 int ComposeBook(cairo_t* cr, const BookGeometry& page, const BookText& text, int first_folio,
-                const std::vector<BookBlock>& blocks, const std::vector<BookEntry>& entries) {
+                FirstPage first_page, const std::vector<BookBlock>& blocks,
+                const std::vector<BookEntry>& entries) {
   Composer composer(cr, page, text, first_folio, entries);
-  return composer.Run(blocks);
+  return composer.Run(blocks, first_page);
 }
 
 }  // namespace torv

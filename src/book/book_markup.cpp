@@ -6,12 +6,13 @@
 
 #include <vector>
 
-#include "book/book_plan.h"
+#include "entries/entry_text.h"
+#include "filing/index_words.h"
+#include "platform/cp437.h"
 
 namespace torv {
 namespace {
 
-constexpr std::string_view kEnDash = "\u2013";
 constexpr std::string_view kEmSpace = "\u2003";
 
 std::string Escaped(const std::string& utf8) {
@@ -21,11 +22,12 @@ std::string Escaped(const std::string& utf8) {
   return text;
 }
 
-// Escaped text that a line break must not take apart; its blanks stay blanks, so that the
-// text copies as it reads.
+// Escaped text that a line break must not take apart (a date range breaks at its dash
+// otherwise) and no ligature joins ("??" and "?!" are ligatures of some faces); its blanks stay
+// blanks, so that the text copies as it reads.
 std::string Unbroken(const std::string& utf8) {
-  if (utf8.find(' ') == std::string::npos) return Escaped(utf8);
-  return "<span allow_breaks=\"false\">" + Escaped(utf8) + "</span>";
+  return "<span allow_breaks=\"false\" font_features=\"liga=0, clig=0, dlig=0, hlig=0\">" +
+         Escaped(utf8) + "</span>";
 }
 
 // A surname as a heading: in capitals, a size smaller so that they do not shout. The letters
@@ -37,14 +39,12 @@ std::string Capitals(const std::string& utf8) {
   return "<span size=\"88%\">" + Escaped(upper) + "</span>";
 }
 
-// A date with the blanks of the parts it lacks ("5 Feb     !") made one.
-std::string DateText(const std::optional<std::string>& date) {
-  if (!date) return "";
-  std::string text;
-  for (char c : TrimmedText(*date)) {
-    if (c != ' ' || text.empty() || text.back() != ' ') text += c;
-  }
-  return text;
+std::string See() { return " <i>" + Escaped(std::string(Word(IndexWord::kSee))) + "</i> "; }
+
+std::string GivenNames(const FiledLine& line) {
+  std::string name = Escaped(line.given_names);
+  if (!line.own_surname.empty()) name += " (" + Escaped(line.own_surname) + ")";
+  return name;
 }
 
 void AddField(std::vector<std::string>& fields, const std::optional<std::string>& field,
@@ -56,10 +56,7 @@ void AddField(std::vector<std::string>& fields, const std::optional<std::string>
 
 }  // namespace
 
-std::string TrimmedText(const std::string& cp437) {
-  std::string shown = ShownName(cp437);
-  return shown == kUnknownName ? std::string() : shown;
-}
+std::string TrimmedText(const std::string& cp437) { return EntryText(cp437); }
 
 std::string CleanUtf8(const std::string& text) {
   gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
@@ -70,18 +67,6 @@ std::string CleanUtf8(const std::string& text) {
   return clean.substr(first, clean.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::string LifeDates(const BookEntry& entry) {
-  std::string birth = DateText(entry.birth);
-  std::string death = DateText(entry.death);
-  if (birth.empty() && death.empty()) return "";
-  if (!entry.death) return birth;
-  if (!entry.birth) return std::string(kEnDash) + death;
-  // Full dates hold blanks; a dash between them stands apart.
-  bool spaced = birth.find(' ') != std::string::npos || death.find(' ') != std::string::npos;
-  std::string dash = spaced ? " " + std::string(kEnDash) + " " : std::string(kEnDash);
-  return birth + dash + death;
-}
-
 // Headings are set by size and capitals alone: the face's families often lack a bold for the
 // size, and a bold made up from the regular outlines looks smudged in print.
 std::string LetterMarkup(const std::string& letter) {
@@ -90,15 +75,13 @@ std::string LetterMarkup(const std::string& letter) {
 
 std::string GroupMarkup(const std::string& surname, bool continued) {
   std::string markup = Capitals(surname);
-  if (continued) markup += " <i>(cont.)</i>";
+  if (continued) markup += " <i>" + Escaped(std::string(Word(IndexWord::kContinued))) + "</i>";
   return markup;
 }
 
-std::string EntryMarkup(const BookEntry& entry) {
-  std::string name = Escaped(ShownName(entry.given_names));
-  if (entry.birth_surname) name += " (" + Escaped(ShownName(*entry.birth_surname)) + ")";
-  std::vector<std::string> fields = {name};
-  std::string dates = LifeDates(entry);
+std::string EntryMarkup(const BookEntry& entry, const FiledLine& line) {
+  std::vector<std::string> fields = {GivenNames(line)};
+  std::string dates = LifeDatesInWords(entry.birth, entry.death);
   if (!dates.empty()) fields.push_back(Unbroken(dates));
   AddField(fields, entry.sex);
   AddField(fields, entry.rid, "ID ");
@@ -114,11 +97,13 @@ std::string EntryMarkup(const BookEntry& entry) {
   return markup;
 }
 
-std::string SeeMarkup(const BookEntry& entry, bool lone) {
-  std::string markup;
-  if (lone && entry.birth_surname) markup = Capitals(ShownName(*entry.birth_surname)) + ", ";
-  return markup + Escaped(ShownName(entry.given_names)) + ", <i>see</i> " +
-         Capitals(ShownName(entry.surname));
+std::string SeeMarkup(const FiledLine& line, const std::string& surname) {
+  std::string markup = surname.empty() ? "" : Capitals(surname) + ", ";
+  return markup + GivenNames(line) + "," + See() + Capitals(line.see);
+}
+
+std::string PointerMarkup(const std::string& surname, const std::string& see) {
+  return Capitals(surname) + "," + See() + Capitals(see);
 }
 
 }  // namespace torv

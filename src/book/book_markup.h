@@ -2,29 +2,31 @@
 // "(cont.)" where it runs on), a person's entry and a "see" line. Every text of the database is
 // escaped, so a name can never be read as markup.
 //
-// An entry reads "Alice Mary (Ashworth), 1799?–1868, F, ID 123, gMother", an em space, then the
-// references separated by ", ", those as a spouse in italics; a field the run does not show is
-// left out with its comma. A line never breaks inside a reference, a date or the ID.
+// An entry reads "Alice Mary (Ashworth), c. 1799–1868, F, ID 123, gMother", an em space, then
+// the references separated by ", ", those as a spouse in italics; a field the run does not show
+// is left out with its comma. A line never breaks inside a reference, the life dates or the ID,
+// and no ligature joins their figures and marks.
 #pragma once
 
 #include <string>
 
 #include "book/book_writer.h"
+#include "filing/filed_index.h"
 
 namespace torv {
 
 std::string LetterMarkup(const std::string& letter);
 std::string GroupMarkup(const std::string& surname, bool continued);
-std::string EntryMarkup(const BookEntry& entry);
-// "Alice, see Bramley" beneath the group of her birth surname; with `lone`, where no such group
-// stands, "Ashworth, Alice, see Bramley".
-std::string SeeMarkup(const BookEntry& entry, bool lone);
+// The entry of the person's line: its given names as filed, her own surname in parentheses.
+std::string EntryMarkup(const BookEntry& entry, const FiledLine& line);
+// "Alice (Ashworth), see BRAMLEY" beneath a group; with a `surname`, for a surname that has no
+// other line, "ASHWORTH, Alice, see BRAMLEY".
+std::string SeeMarkup(const FiledLine& line, const std::string& surname = "");
+// "VAN DIJK, see DIJK".
+std::string PointerMarkup(const std::string& surname, const std::string& see);
 
-// The life dates: "1799–1868", "1799?–", "–1868", "5 Dec 1850 – 1 Jan 1901"; empty when neither
-// date is shown or both are blank. UTF-8, not escaped.
-std::string LifeDates(const BookEntry& entry);
-
-// A text of the database (PC character set) as UTF-8 with the blanks at its ends taken off.
+// A text of the database (PC character set) as UTF-8 with the blanks at its ends taken off
+// (byte 0 shows as a blank).
 std::string TrimmedText(const std::string& cp437);
 // A text that should be UTF-8 (a title or headnote the user gave) with any byte that is not
 // replaced by U+FFFD and the blanks at its ends taken off.

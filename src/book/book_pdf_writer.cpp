@@ -9,7 +9,7 @@
 #include "book/book_plan.h"
 #include "book/book_writer.h"
 #include "book/headnote.h"
-#include "book/name_collation.h"
+#include "filing/filed_index.h"
 
 namespace torv {
 namespace {
@@ -17,14 +17,15 @@ namespace {
 class BookPdfWriter : public BookWriter {
  public:
   BookPdfWriter(const BookSetup& setup, const BookGeometry& page, std::string family,
-                std::unique_ptr<NameCollator> collator)
-      : setup_(setup), page_(page), family_(std::move(family)), collator_(std::move(collator)) {}
+                std::unique_ptr<IndexFiler> filer)
+      : setup_(setup), page_(page), family_(std::move(family)), filer_(std::move(filer)) {}
 
   void Add(BookEntry entry) override { entries_.push_back(std::move(entry)); }
   int PageCount() const override { return pages_; }
 
   Status Finish(std::string& out) override {
-    std::vector<BookBlock> blocks = PlanBook(entries_, setup_.name_order, *collator_);
+    std::vector<BookBlock> blocks =
+        PlanBook(filer_->File(FilingEntriesOf(entries_), setup_.name_order));
     std::string bytes;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
         &BookPdfWriter::Append, &bytes, page_.paper_width, page_.paper_height);
@@ -32,7 +33,8 @@ class BookPdfWriter : public BookWriter {
     cairo_t* cr = cairo_create(surface);
     BookText text{family_, CleanUtf8(setup_.title),
                   setup_.headnote ? CleanUtf8(*setup_.headnote) : DefaultHeadnote(setup_)};
-    pages_ = ComposeBook(cr, page_, text, setup_.first_folio, blocks, entries_);
+    pages_ = ComposeBook(cr, page_, text, setup_.first_folio, setup_.settings.first_page, blocks,
+                         entries_);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
@@ -64,7 +66,7 @@ class BookPdfWriter : public BookWriter {
   BookSetup setup_;
   BookGeometry page_;
   std::string family_;
-  std::unique_ptr<NameCollator> collator_;
+  std::unique_ptr<IndexFiler> filer_;
   std::vector<BookEntry> entries_;
   int pages_ = 0;
 };
@@ -80,9 +82,9 @@ Status MakeBookWriter(const BookSetup& setup, std::unique_ptr<BookWriter>* out) 
   }
   std::string family;
   if (Status found = ResolveBookFamily(setup.settings.font, &family); !found.ok()) return found;
-  std::unique_ptr<NameCollator> collator;
-  if (Status made = NameCollator::Make(setup.collation_locale, &collator); !made.ok()) return made;
-  *out = std::make_unique<BookPdfWriter>(setup, page, std::move(family), std::move(collator));
+  std::unique_ptr<IndexFiler> filer;
+  if (Status made = IndexFiler::Make(setup.settings.filing, &filer); !made.ok()) return made;
+  *out = std::make_unique<BookPdfWriter>(setup, page, std::move(family), std::move(filer));
   return Status::Ok();
 }
 

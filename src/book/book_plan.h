@@ -1,42 +1,39 @@
-// The book's sequence of blocks, before any layout: the entries in the index's order, gathered
-// into surname groups, with a letter heading where the first letter of the surname changes and,
-// for each woman shown under her married surname, a "see" line under her birth surname, placed
-// where that surname sorts among the groups. An index that is not in name order gets only the
-// groups.
+// The book's sequence of blocks, before any layout: the filed index (letter sections, surname
+// groups, their persons and "see" lines, in the filing order or the INDEX's) as the blocks the
+// composer sets one after another.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "book/book_writer.h"
-#include "book/name_collation.h"
+#include "filing/filed_index.h"
 
 namespace torv {
 
-// The text that stands for a blank surname or given name.
-inline constexpr std::string_view kUnknownName = "[\u2014?\u2014]";
-
 enum class BlockKind {
-  kLetter,  // a letter heading: text
-  kGroup,   // a surname group's heading: text is the surname
-  kEntry,   // a person beneath the group: entry
-  kSee,     // "Given, see Married" beneath the group of the birth surname: entry
-  kLoneSee  // "Surname, Given, see Married" where no group of that surname stands
+  kLetter,   // a letter heading, with its bookmark: text
+  kGroup,    // a surname group's heading: text is the surname
+  kEntry,    // a person beneath the group: line
+  kSee,      // "Given (Own), see Married" beneath a group: line
+  kLoneSee,  // "Surname, Given, see Married" for a surname with that one line only: line
+  kPointer   // "VAN DIJK, see DIJK": text is the surname, line.see the surname it points to
 };
 
 struct BookBlock {
   BlockKind kind;
   std::string text;     // UTF-8: the letter, or the surname of a group
-  size_t entry = 0;     // the entry of kEntry, kSee and kLoneSee
+  FiledLine line;       // of kEntry, kSee, kLoneSee and kPointer
   std::string surname;  // UTF-8: the surname the block files under, for running heads
 };
 
-// An entry's name fields as UTF-8 with the blanks at their ends taken off, "[—?—]" for a
-// blank one.
+// An entry's name field as UTF-8 with the blanks at its ends taken off, "[—?—]" for a blank
+// one.
 std::string ShownName(const std::string& cp437);
 
-// The blocks of the entries. `name_order`: the INDEX is sorted by name.
-std::vector<BookBlock> PlanBook(const std::vector<BookEntry>& entries, bool name_order,
-                                const NameCollator& collator);
+// The entries as the filing takes them: UTF-8 names, the surnames she bore, the homonyms' order.
+std::vector<FilingEntry> FilingEntriesOf(const std::vector<BookEntry>& entries);
+
+std::vector<BookBlock> PlanBook(const FiledIndex& index);
 
 }  // namespace torv

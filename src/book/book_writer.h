@@ -33,8 +33,7 @@ struct BookSetup {
   std::string report_name;  // UTF-8: "Ancestor Report", for the subject and the headnote
   BookReferenceForm reference_form = BookReferenceForm::kPageAndPerson;
   int first_folio = 1;           // the folio of the first page, as the report's numbering goes on
-  bool name_order = true;        // the INDEX is sorted by name: letter headings and "see" lines
-  std::string collation_locale;  // the order of surnames: "de_DE", ...; empty for the root order
+  bool name_order = true;        // the INDEX is sorted by name: filed, letter headings, "see" lines
   std::string creator;           // the program and its version, e.g. "torvridx 1.0.0"
   std::string language = "en";   // the language the book's words are in, as a tag: "de", "en"
 };

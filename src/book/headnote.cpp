@@ -3,6 +3,7 @@
 #include <array>
 
 #include "book/book_markup.h"
+#include "filing/index_words.h"
 
 namespace torv {
 namespace {
@@ -34,6 +35,17 @@ std::string_view ReadingOf(BookReferenceForm form) {
   return kReadings.front().text;
 }
 
+// What a reader needs to know to find a name filed by rules other than the usual ones.
+std::string FilingNotes(const BookSetup& setup) {
+  if (!setup.name_order || setup.settings.filing.order != EntryOrder::kFiled) return "";
+  std::string notes;
+  auto add = [&](IndexWord word) { notes += std::string(Word(word)) + " "; };
+  if (setup.settings.filing.mode == FilingMode::kLetterByLetter) add(IndexWord::kLetterNote);
+  if (setup.settings.filing.mac) add(IndexWord::kMacNote);
+  if (setup.settings.filing.particles == ParticlePlace::kAfter) add(IndexWord::kParticlesNote);
+  return notes;
+}
+
 }  // namespace
 
 std::string DefaultHeadnote(const BookSetup& setup) {
@@ -47,11 +59,13 @@ std::string DefaultHeadnote(const BookSetup& setup) {
   covers +=
       ", under the surname the report uses, with the pages where each appears. A married woman "
       "may stand under her husband\u2019s surname, her own in parentheses";
-  covers += setup.name_order ? ", with a line under her own surname that points to it. "
-                             : ". ";
-  return covers + std::string(ReadingOf(setup.reference_form)) +
-         " A ? or ! after a date is the database\u2019s mark on it (@ carries both). "
-         "Relationship labels count from the subject of the report: g stands for one grand "
+  covers += setup.name_order
+                ? ", with a line under her own surname and under each other married surname "
+                  "that points to it. "
+                : ". ";
+  return covers + FilingNotes(setup) + std::string(ReadingOf(setup.reference_form)) + " " +
+         std::string(Word(IndexWord::kMarksNote)) +
+         " Relationship labels count from the subject of the report: g stands for one grand "
          "step and gg for great-grand, a number between two g\u2019s for more great steps "
          "(g3gMother is a great-great-great-grandmother); 1C1R is a first cousin once "
          "removed.";

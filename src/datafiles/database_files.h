@@ -44,10 +44,13 @@ std::string_view FieldText(const std::array<char, N>& field) {
   return std::string_view(field.data(), N);
 }
 
-// MISC record m + 1 for marriage m (50 bytes).
+// MISC record m + 1 for marriage m (50 bytes). Each spouse's marriages form a chain: the
+// person's NAME record holds the first, each marriage the spouse's next one (0: none).
 struct MiscMarriageRecord {
   int16_t first_spouse = 0;
+  int16_t first_spouse_next = 0;
   int16_t second_spouse = 0;
+  int16_t second_spouse_next = 0;
 };
 
 // One 10-byte REFERENCE record. Layout A fills the four integers, layout B (report type 4) the

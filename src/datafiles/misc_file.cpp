@@ -24,7 +24,9 @@ constexpr RecordField<MiscHeader> kHeaderFields[] = {
 
 constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
     Field<&MiscMarriageRecord::first_spouse>(4),
+    Field<&MiscMarriageRecord::first_spouse_next>(6),
     Field<&MiscMarriageRecord::second_spouse>(22),
+    Field<&MiscMarriageRecord::second_spouse_next>(24),
 };
 static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
 static_assert(FieldsFit(kMarriageFields, kMiscRecordLength));

@@ -3,15 +3,17 @@
 // order through an EntrySink. The text report's lines go their own way, through the page writer;
 // an entry comes after its lines.
 //
-// This header is plain C++: a consumer implements the sink without any of the libraries the book
-// is typeset with. Texts are in the PC character set of the database, as the text index holds
-// them.
+// This header is plain C++ (the dates are the filing module's values): a consumer implements the
+// sink without any of the libraries the book is typeset with. Texts are in the PC character set of
+// the database, as the text index holds them.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "filing/entry_date.h"
 
 namespace torv {
 
@@ -27,10 +29,13 @@ struct BookEntry {
   // For a woman shown under her married surname: her own surname (she also gets a "see" line
   // under it). nullopt otherwise.
   std::optional<std::string> birth_surname;
+  // Her married surnames in the order of her marriages, `surname` among them; each other one
+  // gets a "see" line. Empty for everyone not shown under a married surname.
+  std::vector<std::string> married_surnames;
   std::optional<std::string> rid;
   std::optional<std::string> sex;
-  std::optional<std::string> birth;  // the date as the text index shows it, with its mark
-  std::optional<std::string> death;
+  std::optional<EntryDate> birth;  // the date as its column shows it (only the year with OY)
+  std::optional<EntryDate> death;
   std::optional<std::string> label;  // the relationship label
   std::vector<BookReference> references;
   // The order of homonyms, whether or not their columns are shown.

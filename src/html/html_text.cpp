@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "platform/cp437.h"
-
 namespace torv {
 namespace {
 
@@ -25,19 +23,6 @@ const icu::Transliterator* PlainLatin() {
 bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
-
-std::string WebText(std::string_view cp437) {
-  size_t first = 0;
-  size_t last = cp437.size();
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (first < last && blank(cp437[first])) ++first;
-  while (last > first && blank(cp437[last - 1])) --last;
-  std::string utf8;
-  for (char c : cp437.substr(first, last - first)) {
-    AppendUtf8(utf8, Cp437ToUnicode(static_cast<uint8_t>(c)));
-  }
-  return utf8;
-}
 
 void AppendEscaped(std::string& out, std::string_view utf8) {
   for (char c : utf8) {

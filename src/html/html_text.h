@@ -1,15 +1,11 @@
-// Texts as the web pages hold them: the database's bytes in their real letters, every text from
-// the data escaped, and the words that name a page or an element in a link.
+// Texts as the web pages hold them: every text from the data escaped, and the words that name a
+// page or an element in a link.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace torv {
-
-// A field of the database (PC character set) as UTF-8, the blanks at its ends taken off. Every
-// byte shows as its glyph, so no control character reaches a page.
-std::string WebText(std::string_view cp437);
 
 // UTF-8 text escaped for an element's content or an attribute's value in double quotes.
 void AppendEscaped(std::string& out, std::string_view utf8);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "entries/entry_text.h"
+#include "filing/entry_date.h"
 #include "filing/index_words.h"
 #include "html/html_text.h"
 #include "html/web_site_plan.h"
@@ -248,13 +250,12 @@ class WebPages {
     if (shown.living) out += " class=\"living\"";
     out += ">";
     Name(out, shown, line);
-    if (person.shown_rid) Field(out, "rid", "ID " + *person.shown_rid);
-    if (person.sex) Field(out, "sex", *person.sex);
-    if (!shown.living) {
-      Field(out, "dates", person.dates);
-      if (person.label) Field(out, "label", *person.label);
+    if (shown.living) {
+      out.append(person.tail, 0, person.private_begin);
+      out.append(person.tail, person.private_end);
+    } else {
+      out += person.tail;
     }
-    References(out, person.references);
     out += "</li>\n";
   }
 
@@ -270,33 +271,52 @@ class WebPages {
     }
   }
 
-  // A field after a comma; an empty one is left out.
-  static void Field(std::string& out, const char* what, const std::string& text) {
-    if (text.empty()) return;
-    out += std::string(", <span class=\"") + what + "\">";
-    AppendEscaped(out, text);
-    out += "</span>";
-  }
-
-  static void References(std::string& out, const std::vector<WebReference>& references) {
-    if (references.empty()) return;
-    out += ", <span class=\"refs\">";
-    for (size_t r = 0; r < references.size(); ++r) {
-      if (r > 0) out += ", ";
-      if (references[r].spouse) out += "<i>";
-      AppendEscaped(out, references[r].text);
-      if (references[r].spouse) out += "</i>";
-    }
-    out += "</span>";
-  }
-
   const FiledIndex& filed_;
   const std::vector<WebPerson>& persons_;
   const WebIndexSettings& settings_;
   WebSitePlan plan_;
 };
 
+// A field after a comma; an empty one is left out.
+void AppendField(std::string& out, const char* what, const std::string& text) {
+  if (text.empty()) return;
+  out += std::string(", <span class=\"") + what + "\">";
+  AppendEscaped(out, text);
+  out += "</span>";
+}
+
 }  // namespace
+
+WebPerson WebPersonOf(const BookEntry& entry) {
+  WebPerson person;
+  person.rid = entry.filing_rid;
+  int year = entry.filing_birth_year;
+  int month = entry.filing_birth_month_day / 100;
+  int day = entry.filing_birth_month_day % 100;
+  person.life = {.birth_year = year > 0 && year < 9999 ? year : 0,
+                 .birth_month = month >= 1 && month <= 12 ? month : 0,
+                 .birth_day = day >= 1 && day <= 31 ? day : 0,
+                 .died = entry.died};
+  std::string& tail = person.tail;
+  if (entry.rid) AppendField(tail, "rid", "ID " + EntryText(*entry.rid));
+  if (entry.sex) AppendField(tail, "sex", EntryText(*entry.sex));
+  person.private_begin = static_cast<uint32_t>(tail.size());
+  AppendField(tail, "dates", LifeDatesInWords(entry.birth, entry.death));
+  if (entry.label) AppendField(tail, "label", EntryText(*entry.label));
+  person.private_end = static_cast<uint32_t>(tail.size());
+  if (!entry.references.empty()) {
+    tail += ", <span class=\"refs\">";
+    for (size_t r = 0; r < entry.references.size(); ++r) {
+      if (r > 0) tail += ", ";
+      if (entry.references[r].spouse) tail += "<i>";
+      AppendEscaped(tail, EntryText(entry.references[r].text));
+      if (entry.references[r].spouse) tail += "</i>";
+    }
+    tail += "</span>";
+  }
+  tail.shrink_to_fit();
+  return person;
+}
 
 Status WriteWebIndex(const FiledIndex& filed, const std::vector<WebPerson>& persons,
                      const WebIndexSettings& settings, const WebFileSink& write) {

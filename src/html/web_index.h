@@ -8,12 +8,14 @@
 // how the lines look on the web and how the pages link.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "entries/entry_sink.h"
 #include "filing/filed_index.h"
 #include "html/living_persons.h"
 #include "platform/calendar_day.h"
@@ -29,22 +31,21 @@ inline constexpr std::string_view kWebMarkerText =
     "This folder of web pages was made by torvridx; torvridx replaces it whole.\n";
 inline constexpr std::string_view kStyleSheetName = "index.css";
 
-struct WebReference {
-  std::string text;     // UTF-8, as the text index shows it: "3-05", "(sp)3-12"
-  bool spouse = false;  // set in italics
-};
-
-// What a person's line shows besides the name, field by field, for the entry of the same place
-// in the list given to the filer. A field the run does not show is nullopt.
+// A person's line after the name, made when the entry arrives, so that the largest index takes
+// little memory: the markup of the fields the run shows and of the references. The span
+// [private_begin, private_end) holds the dates and the relationship label, which the line of a
+// person shown as living leaves out.
 struct WebPerson {
   int rid = 0;  // the person's stable id on the pages
-  std::optional<std::string> shown_rid;
-  std::optional<std::string> sex;
-  std::string dates;  // UTF-8, in words as the book sets them; empty when none is shown
-  std::optional<std::string> label;
-  LifeDates life;  // for the living rule, whatever the columns show
-  std::vector<WebReference> references;
+  LifeDates life;
+  std::string tail;
+  uint32_t private_begin = 0;
+  uint32_t private_end = 0;
 };
+
+// The entry's line: ", ID 12, F, 1860–1919, GM, 3-05, (sp)3-12" with the spouse's references
+// in italics; every text escaped.
+WebPerson WebPersonOf(const BookEntry& entry);
 
 struct WebIndexSettings {
   std::string title;  // UTF-8

@@ -8,16 +8,45 @@
 namespace torv {
 namespace {
 
-// The date as its column shows it: the whole date, or with OY only its year, then its mark.
-std::string DateField(int16_t year, int16_t month_day, uint8_t marks, DateMarkBits bits,
-                      bool year_only) {
-  std::string date = FormatDate(year, month_day);
-  if (year_only) date = date.substr(kDateWidth - 4);
-  return date + DateMark(marks, bits);
+DateMarking MarkingOf(uint8_t marks, DateMarkBits bits) {
+  bool low = (marks & bits.low) != 0;
+  bool high = (marks & bits.high) != 0;
+  if (low && high) return DateMarking::kBoth;
+  if (low) return DateMarking::kApproximate;
+  return high ? DateMarking::kBounded : DateMarking::kNone;
+}
+
+// The date as its column shows it: the whole date, or with OY only its year.
+EntryDate DateField(int16_t year, int16_t month_day, uint8_t marks, DateMarkBits bits,
+                    bool year_only) {
+  return {.year = year,
+          .month_day = year_only ? int16_t{0} : month_day,
+          .marking = MarkingOf(marks, bits)};
 }
 
 bool Shows(const ColumnLayout& columns, IndexColumn column) {
   return std::find(columns.order.begin(), columns.order.end(), column) != columns.order.end();
+}
+
+// The husbands' surnames of her marriages after the first, along her chain. A link that does
+// not lead to a later marriage ends it, so a damaged chain cannot loop.
+Status FurtherMarriedSurnames(DatabaseFiles& files, int person_number, int first_marriage,
+                              std::vector<std::string>* surnames) {
+  int marriage = first_marriage;
+  MiscMarriageRecord record;
+  if (Status read = ReadMarriageRecord(files, marriage, &record); !read.ok()) return read;
+  while (true) {
+    bool first = record.first_spouse == person_number;
+    int next = first ? record.first_spouse_next : record.second_spouse_next;
+    if (next <= marriage) return Status::Ok();
+    marriage = next;
+    if (Status read = ReadMarriageRecord(files, marriage, &record); !read.ok()) return read;
+    int husband = record.first_spouse == person_number ? record.second_spouse : record.first_spouse;
+    if (husband <= 0) continue;
+    NameRecord husband_record;
+    if (Status read = ReadNameRecord(files, husband, &husband_record); !read.ok()) return read;
+    surnames->emplace_back(FieldText(husband_record.surname));
+  }
 }
 
 }  // namespace
@@ -28,7 +57,10 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
   BookEntry entry;
   entry.surname = std::string(FieldText(married ? *married : person.surname));
   entry.given_names = std::string(FieldText(person.given_names));
-  if (married) entry.birth_surname = std::string(FieldText(person.surname));
+  if (married) {
+    entry.birth_surname = std::string(FieldText(person.surname));
+    entry.married_surnames.push_back(entry.surname);
+  }
   if (Shows(columns, IndexColumn::kRID)) entry.rid = std::to_string(person.RID);
   if (Shows(columns, IndexColumn::kSex)) entry.sex = std::string(1, static_cast<char>(person.sex));
   if (Shows(columns, IndexColumn::kBirthDate)) {
@@ -48,6 +80,12 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
   entry.filing_rid = person.RID;
   entry.died = (person.death_year > 0 && person.death_year < 9999) || person.death_month_day > 0;
   return entry;
+}
+
+Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const NameRecord& person,
+                                 BookEntry& entry) {
+  if (!entry.birth_surname) return Status::Ok();
+  return FurtherMarriedSurnames(files, person_number, person.marriage, &entry.married_surnames);
 }
 
 void AddBookReference(BookEntry& entry, const std::string& text) {

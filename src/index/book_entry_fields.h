@@ -1,6 +1,7 @@
 // One person's entry as the book takes it: field by field, the texts the entry line shows for
 // the columns the run shows (the name's parts, the RID, the sex code, the dates with their marks,
-// the relationship label) and every reference text in the order the line lists them.
+// the relationship label), every surname a wife shown under a married one bore, and every
+// reference text in the order the line lists them.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,11 @@ namespace torv {
 BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameField>& married,
                           const ColumnLayout& columns, const DecodedOptions& options,
                           const Relationship& relationship);
+
+// For a wife shown under her married surname: the husbands' surnames of her further marriages,
+// read along her MISC marriage chain, after the first. Fails when a reader refused a record.
+Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const NameRecord& person,
+                                 BookEntry& entry);
 
 // Adds a reference text as the text index shows it; "(sp)" at its start marks a spouse.
 void AddBookReference(BookEntry& entry, const std::string& text);

@@ -185,6 +185,8 @@ Status ComposeEntry(IndexRun& run, int person) {
   std::optional<BookEntry> fields;
   if (run.job.TakesEntries()) {
     fields = BookEntryFields(record, married, run.columns, run.options, run.relationship);
+    read = AddFurtherMarriedSurnames(run.files, person, record, *fields);
+    if (!read.ok()) return read;
     AddBookReference(*fields, run.reference_text);
   }
   if (chain < 0) {

@@ -82,7 +82,9 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   if (fitted.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
   run.fit = fitted.fit;
   job.SetPageFit(run.fit);
-  RangeChoice range = AskPrintRange(run.options, checks.dialog, job.page_range());
+  // The book holds the whole index.
+  RangeChoice range = book ? RangeChoice{.range = job.page_range()}
+                           : AskPrintRange(run.options, checks.dialog, job.page_range());
   if (range.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
   job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;

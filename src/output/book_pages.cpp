@@ -41,7 +41,7 @@ Status MakeBookPages(const WriterSetup& setup, RunWriters* out) {
   book.reference_form = FormOf(setup.report_type);
   book.first_folio = setup.first_folio;
   book.name_order = setup.name_order;
-  book.collation_locale = CollationLocale();
+  book.settings.filing.locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
   return MakePdfWriter(kBookFormat, std::move(book), out);
 }

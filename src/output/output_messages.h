@@ -52,6 +52,9 @@ inline constexpr std::string_view kLineLimitEnd = "can be printed...";
 inline constexpr MessageText kFormsLength{15, "Forms Length is"};  // flength "but" min
 inline constexpr std::string_view kFormsLengthEnd = "is required...";
 
+// A report file that is a PDF: its pages as printed, or the index set as a book.
+inline constexpr MessageText kPdfStyle{14, "PDF File:   1) Report Pages   2) Book Index"};
+
 // The page range.
 inline constexpr MessageText kPrintRange{
     9, "Print:   1) Full Report  2) Only ODD Pages  3) Only EVEN Pages"};

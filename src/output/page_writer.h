@@ -18,6 +18,8 @@ class PageWriter {
 
   // The start of the output, right after the channel opened.
   virtual void Begin(std::string& out) = 0;
+  // A written page begins, with the number the report prints on it (before its first line).
+  virtual void PageBegins(int page_number) { (void)page_number; }
   // One line of a written page: the margin's blanks and the text, in the PC character set.
   virtual void Line(std::string_view page_line, std::string& out) = 0;
   // The eject text at the end of a written page that has room left for it.

@@ -17,6 +17,8 @@
 namespace torv {
 
 enum class PageChoice { kAll, kOddOnly, kEvenOnly };
+// What a PDF report file holds: the report's pages, or the index set as a book.
+enum class PdfStyle { kPages, kBook };
 
 enum class PauseAnswer {
   kGoOn,
@@ -50,6 +52,9 @@ class PrintDialog {
   // The report file name, edited from the stored one; nullopt when the user cancels. The text is
   // the edit field's width, blanks included.
   virtual std::optional<std::string> AskReportFileName(std::string_view stored) = 0;
+  // For a report file whose name ends in ".pdf": its pages or the book; nullopt when the user
+  // cancels.
+  virtual std::optional<PdfStyle> AskPdfStyle() = 0;
   // A destination that cannot be opened or prepared, and why.
   virtual void ShowOpenFailure(std::string_view output_name, const Status& failure) = 0;
 

@@ -114,7 +114,10 @@ void PrintJob::Send() {
 // A page counts as written from its first line on, so that the screen's last page, which gets
 // no foot, counts too.
 void PrintJob::Line(std::string_view page_line) {
-  if (!page_begun_) ++pages_written_;
+  if (!page_begun_) {
+    ++pages_written_;
+    output_.writer->PageBegins(pages_->page_number());
+  }
   page_begun_ = true;
   output_.writer->Line(page_line, output_.channel.pending());
   output_.lines_sent = true;

@@ -5,6 +5,7 @@
 #include "platform/devices.h"
 #include "platform/visible_text.h"
 #include "session/text_fields.h"
+#include "settings/book_options.h"
 
 namespace torv {
 namespace {
@@ -19,6 +20,27 @@ std::optional<std::string> AskReportFileName(PrintJob& job) {
   if (!typed) return std::nullopt;
   LeftJustifyInto(stored, *typed);
   return stored;
+}
+
+// A report file whose name ends in ".pdf" holds the report's pages or, when the user asks for it,
+// the book with TORVBOOK.OPT's settings (a file that cannot be read is told, and the
+// destination asked again).
+Outcome ChoosePdfStyle(PrintJob& job, const DestinationKind& kind, const std::string& name,
+                       Destination* destination) {
+  job.context().book.reset();
+  *destination = ResolveDestination(job.context(), kind, name);
+  if (!kind.asks_for_name || destination->format != PageFormat::kPdf) return Outcome::kDone;
+  std::optional<PdfStyle> style = job.dialog().AskPdfStyle();
+  if (!style) return Outcome::kAbandoned;
+  if (*style == PdfStyle::kPages) return Outcome::kDone;
+  BookSettings settings;
+  if (Status read = ReadBookOptionFile(job.context().files, &settings); !read.ok()) {
+    job.dialog().ShowRefusal({1, read.message()});
+    return Outcome::kFailed;
+  }
+  job.context().book = std::move(settings);
+  *destination = ResolveDestination(job.context(), kind, name);
+  return Outcome::kDone;
 }
 
 // Opens the destination and prepares it: the printer's set-up texts, or the start of the
@@ -58,7 +80,13 @@ Outcome SelectOutput(PrintJob& job) {
     std::optional<std::string> name = kind->screen ? std::string(kScreenDevice) : stored;
     if (kind->asks_for_name) name = AskReportFileName(job);
     if (!name) return Outcome::kAbandoned;
-    Destination destination = ResolveDestination(job.context(), *kind, *name);
+    Destination destination;
+    Outcome style = ChoosePdfStyle(job, *kind, *name, &destination);
+    if (style == Outcome::kAbandoned) return style;
+    if (style == Outcome::kFailed) {
+      ask = true;
+      continue;
+    }
     Status opened = OpenAndPrepare(job, destination);
     if (opened.ok()) return Outcome::kDone;
     TellOpenFailure(job, destination, opened);

@@ -1,8 +1,8 @@
 #include "output/web_pages.h"
 
+#include "entries/entry_text.h"
 #include "filing/filed_index.h"
 #include "filing/index_words.h"
-#include "html/html_text.h"
 #include "html/web_index.h"
 #include "output/headnote_file.h"
 #include "platform/calendar_day.h"
@@ -12,54 +12,6 @@
 
 namespace torv {
 namespace {
-
-// The life dates as the entry's columns show them.
-std::string DatesOf(const BookEntry& entry) {
-  std::string birth = entry.birth ? WebText(*entry.birth) : "";
-  std::string death = entry.death ? WebText(*entry.death) : "";
-  if (birth.empty() && death.empty()) return "";
-  if (death.empty()) return std::string(Word(IndexWord::kBorn)) + " " + birth;
-  if (birth.empty()) return std::string(Word(IndexWord::kDied)) + " " + death;
-  return birth + "\u2013" + death;
-}
-
-FilingEntry FilingEntryOf(const BookEntry& entry) {
-  FilingEntry filing;
-  filing.surname = WebText(entry.surname);
-  filing.given_names = WebText(entry.given_names);
-  if (entry.birth_surname) {
-    filing.birth_surname = WebText(*entry.birth_surname);
-    filing.married_surnames.push_back(filing.surname);
-  }
-  filing.birth_year = entry.filing_birth_year;
-  filing.birth_month_day = entry.filing_birth_month_day;
-  filing.rid = entry.filing_rid;
-  return filing;
-}
-
-LifeDates LifeOf(const BookEntry& entry) {
-  int year = entry.filing_birth_year;
-  int month = entry.filing_birth_month_day / 100;
-  int day = entry.filing_birth_month_day % 100;
-  return {.birth_year = year > 0 && year < 9999 ? year : 0,
-          .birth_month = month >= 1 && month <= 12 ? month : 0,
-          .birth_day = day >= 1 && day <= 31 ? day : 0,
-          .died = entry.died};
-}
-
-WebPerson WebPersonOf(const BookEntry& entry) {
-  WebPerson person;
-  person.rid = entry.filing_rid;
-  if (entry.rid) person.shown_rid = WebText(*entry.rid);
-  if (entry.sex) person.sex = WebText(*entry.sex);
-  person.dates = DatesOf(entry);
-  if (entry.label) person.label = WebText(*entry.label);
-  person.life = LifeOf(entry);
-  for (const BookReference& reference : entry.references) {
-    person.references.push_back({WebText(reference.text), reference.spouse});
-  }
-  return person;
-}
 
 // Takes the entries; writes the folder when the report is complete. Lines and pages are the
 // text report's, which the web index does not hold.
@@ -111,8 +63,8 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   std::optional<int> pages_made_;
 };
 
-FilingChoice FilingChoiceOf(const BookSettings&) {
-  FilingChoice choice;
+FilingChoice FilingChoiceOf(const BookSettings& settings) {
+  FilingChoice choice = settings.filing;
   choice.locale = CollationLocale();
   return choice;
 }
@@ -141,7 +93,7 @@ Status MakeWebPages(const WriterSetup& setup, RunWriters* out) {
   FilingChoice filing = FilingChoiceOf(choice.settings);
   std::unique_ptr<IndexFiler> filer;
   if (Status made = IndexFiler::Make(filing, &filer); !made.ok()) return made;
-  settings.title = choice.settings.title ? *choice.settings.title : WebText(setup.title);
+  settings.title = choice.settings.title ? *choice.settings.title : EntryText(setup.title);
   settings.filing_notes = FilingNotes(filing);
   settings.report_name = std::string(ReportTypeName(setup.report_type));
   settings.living = choice.living;

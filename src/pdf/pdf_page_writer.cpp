@@ -18,6 +18,10 @@ class PdfPageWriter : public PageWriter {
   ~PdfPageWriter() override;
 
   void Begin(std::string& out) override { TakeBytes(out); }
+  // The page's label is the number printed on it, so that a viewer's page 37 is page 37.
+  void PageBegins(int page_number) override {
+    cairo_pdf_surface_set_page_label(surface_, std::to_string(page_number).c_str());
+  }
   void Line(std::string_view page_line, std::string& out) override;
   void Eject(std::string_view, std::string&) override {}
   void PageEnd(std::string& out) override;

@@ -6,8 +6,9 @@
 //
 // The writer draws each line from its first to its last non-blank character, as one text run
 // with every character at its column; the PC character set is shown as its Unicode letters.
-// Eject texts are not drawn. A page that holds no line still becomes a page; a report without
-// pages becomes a document of one blank page, as PDF documents have at least one.
+// Eject texts are not drawn. Each page is labelled with the number the report prints on it. A page
+// that holds no line still becomes a page; a report without pages becomes a document of one blank
+// page, as PDF documents have at least one.
 #pragma once
 
 #include <memory>

@@ -13,6 +13,12 @@ constexpr int kFirstPageRight = 54;
 
 }  // namespace
 
+std::optional<PdfStyle> AskPdfStyle(Session& session) {
+  Key key = AskOneKey(session, message::kPdfStyle.column, message::kPdfStyle.text);
+  if (IsEsc(key)) return std::nullopt;
+  return AnswerLetter(key) == '2' ? PdfStyle::kBook : PdfStyle::kPages;
+}
+
 std::optional<PageChoice> AskWhichPages(Session& session) {
   Key key = AskOneKey(session, message::kPrintRange.column, message::kPrintRange.text);
   if (IsEsc(key)) return std::nullopt;

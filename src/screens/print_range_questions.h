@@ -1,4 +1,5 @@
-// The page range's questions on the message line: odd or even pages, the start, the first page.
+// The questions on the message line before printing: a PDF file's pages or book, and the page
+// range's: odd or even pages, the start, the first page.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,9 @@
 
 namespace torv {
 
+// "PDF File:   1) Report Pages   2) Book Index"; nullopt for Esc. Any key but "2" means the
+// pages.
+std::optional<PdfStyle> AskPdfStyle(Session& session);
 // "Print:   1) Full Report  2) Only ODD Pages  3) Only EVEN Pages"; nullopt for Esc. Any key
 // but "2" and "3" means the full report.
 std::optional<PageChoice> AskWhichPages(Session& session);

@@ -78,6 +78,8 @@ void ScreenPrintDialog::ShowRefusal(const LineMessage& refusal) {
   torv::ShowRefusal(session_, refusal);
 }
 
+std::optional<PdfStyle> ScreenPrintDialog::AskPdfStyle() { return torv::AskPdfStyle(session_); }
+
 std::optional<PageChoice> ScreenPrintDialog::AskWhichPages() {
   return torv::AskWhichPages(session_);
 }

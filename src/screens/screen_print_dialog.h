@@ -28,6 +28,7 @@ class ScreenPrintDialog : public PrintDialog {
   void ShowOpenFailure(std::string_view output_name, const Status& failure) override;
   bool AskToContinue(const LineMessage& question) override;
   void ShowRefusal(const LineMessage& refusal) override;
+  std::optional<PdfStyle> AskPdfStyle() override;
   std::optional<PageChoice> AskWhichPages() override;
   std::optional<bool> AskStartAtBeginning() override;
   std::optional<int16_t> AskFirstPage(int16_t current) override;

@@ -37,6 +37,14 @@ bool IsLanguageTag(std::string_view text) {
   return true;
 }
 
+constexpr Word<bool> kYesNoWords[] = {{"yes", true}, {"no", false}};
+
+template <typename Value>
+bool SetNamed(std::optional<Value> named, Value* value) {
+  if (named) *value = *named;
+  return named.has_value();
+}
+
 bool SetTitle(std::string_view value, BookSettings* settings) {
   settings->title = std::string(value);
   return true;
@@ -65,12 +73,25 @@ bool SetLanguage(std::string_view value, BookSettings* settings) {
   return IsLanguageTag(value);
 }
 
+bool SetFiling(std::string_view value, BookSettings* settings) {
+  return SetNamed(FilingModeNamed(value), &settings->filing.mode);
+}
+bool SetMac(std::string_view value, BookSettings* settings) {
+  return SetWord(kYesNoWords, value, &settings->filing.mac);
+}
+bool SetParticles(std::string_view value, BookSettings* settings) {
+  return SetNamed(ParticlePlaceNamed(value), &settings->filing.particles);
+}
+bool SetOrder(std::string_view value, BookSettings* settings) {
+  return SetNamed(EntryOrderNamed(value), &settings->filing.order);
+}
+
 struct BookKey {
   std::string_view key;
   bool (*set)(std::string_view value, BookSettings* settings);
   std::string_view takes;
 };
-constexpr std::array<BookKey, 7> kBookKeys = {{
+constexpr std::array<BookKey, 11> kBookKeys = {{
     {.key = "title", .set = SetTitle, .takes = "a text"},
     {.key = "columns", .set = SetColumns, .takes = "1, 2 or 3"},
     {.key = "paper", .set = SetPaper, .takes = "a paper name such as a4, letter or a5"},
@@ -78,6 +99,10 @@ constexpr std::array<BookKey, 7> kBookKeys = {{
     {.key = "font", .set = SetFont, .takes = "a font family"},
     {.key = "first-page", .set = SetFirstPage, .takes = "right or any"},
     {.key = "language", .set = SetLanguage, .takes = "a language such as en or de"},
+    {.key = "filing", .set = SetFiling, .takes = "word or letter"},
+    {.key = "mac", .set = SetMac, .takes = "yes or no"},
+    {.key = "particles", .set = SetParticles, .takes = "after or before"},
+    {.key = "order", .set = SetOrder, .takes = "filed or index"},
 }};
 
 std::string_view Trimmed(std::string_view text) {

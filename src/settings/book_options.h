@@ -10,6 +10,11 @@
 //   first-page = right|any the index opens on a right-hand page (default), or on either
 //   language = TAG         the language of the book's own words: en, de (default: LANGUAGE or
 //                          LC_MESSAGES)
+//   filing = word|letter   names filed word by word (default) or letter by letter
+//   mac = yes|no           Mc and M' filed as if spelled Mac (default: no; --mac is yes)
+//   particles = before|after  "van Dijk" under V (default), or under D as "DIJK, Anna van"
+//   order = filed|index    the filing rules when the INDEX is in name order (default), or the
+//                          INDEX file's order
 //
 // Blank lines and lines that begin with "#" are left out; blanks around key and value are too.
 #pragma once

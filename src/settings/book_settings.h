@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "filing/filing_choice.h"
 #include "platform/paper.h"
 
 namespace torv {
@@ -27,6 +28,9 @@ struct BookSettings {
   // The language of the book's own words ("de", "en_GB"); empty: the one LANGUAGE or
   // LC_MESSAGES names.
   std::string language;
+  // How the names file; its locale is not the user's to set here: the book takes the
+  // collation locale where it is made.
+  FilingChoice filing;
 };
 
 }  // namespace torv

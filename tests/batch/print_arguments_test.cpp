@@ -40,10 +40,28 @@ TEST(PrintArguments, EachOptionAnswersItsQuestion) {
 
 TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
   std::string error;
-  std::optional<PrintArguments> parsed = ParsePrintArguments(
-      {"--style", "book", "--paper=Letter", "--columns", "3", "--title", "", "--headnote", "none",
-       "--font", "DejaVu Serif", "--first-page", "any", "--language=de", "--columns=1"},
-      &error);
+  std::optional<PrintArguments> parsed = ParsePrintArguments({"--style",
+                                                              "book",
+                                                              "--paper=Letter",
+                                                              "--columns",
+                                                              "3",
+                                                              "--title",
+                                                              "",
+                                                              "--headnote",
+                                                              "none",
+                                                              "--font",
+                                                              "DejaVu Serif",
+                                                              "--first-page",
+                                                              "any",
+                                                              "--language=de",
+                                                              "--columns=1",
+                                                              "--filing",
+                                                              "letter",
+                                                              "--mac",
+                                                              "--particles=after",
+                                                              "--order",
+                                                              "index"},
+                                                             &error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_EQ(parsed->style, PrintStyle::kBook);
   // Each is the book setting of its name, in the order given, for TORVBOOK.OPT's to give way.
@@ -56,7 +74,11 @@ TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
                                                                      {"font", "DejaVu Serif"},
                                                                      {"first-page", "any"},
                                                                      {"language", "de"},
-                                                                     {"columns", "1"}}));
+                                                                     {"columns", "1"},
+                                                                     {"filing", "letter"},
+                                                                     {"mac", "yes"},
+                                                                     {"particles", "after"},
+                                                                     {"order", "index"}}));
   std::optional<PrintArguments> pages = ParsePrintArguments({"--style=pages"}, &error);
   ASSERT_TRUE(pages) << error;
   EXPECT_EQ(pages->style, PrintStyle::kPages);
@@ -107,6 +129,12 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--columns", "2"}, "--columns is a setting of the book: it needs --style book"},
       {{"--style", "book", "--style", "pages", "--font", "X"},
        "--font is a setting of the book: it needs --style book"},
+      {{"--style", "book", "--filing", "alpha"},
+       "bad value for --filing: \"alpha\" (word or letter)"},
+      {{"--style", "book", "--particles=last"},
+       "bad value for --particles: \"last\" (after or before)"},
+      {{"--style", "book", "--order", "rid"}, "bad value for --order: \"rid\" (filed or index)"},
+      {{"--mac"}, "--mac is a setting of the book: it needs --style book"},
       {{"--style", "book", "--from", "38"},
        "--style book sets the whole index: --from and --pages do not apply"},
       {{"--pages", "odd", "--style", "book"},

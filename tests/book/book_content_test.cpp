@@ -1,11 +1,13 @@
 // The book holds what the text index holds: for the sample, the two public GEDCOM trees and 200
 // random databases, both are printed by the program with the same options and answers, and the
-// book's text, read column by column, holds every entry of the text index in its order, under
-// its surname, with its name, dates, sex, RID and label and every reference in order. Between
-// two entries the book may hold headings and "see" lines, never a number of its own.
+// book's text, read column by column and paragraph by paragraph, holds every entry of the text
+// index exactly once, in the book's own filing order, under its surname, with its name, dates,
+// sex, RID and label and every reference in order; every other paragraph is a "see" line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,9 +126,11 @@ std::vector<TextEntry> TextEntries(const std::string& cp437) {
   return entries;
 }
 
-struct BookWord {
-  std::string word;     // folded
-  std::string heading;  // the surname heading it stands under
+// A paragraph of the book beneath its surname heading: a person's entry or a "see" line.
+struct BookParagraph {
+  std::string heading;             // folded; empty for the surname-less group
+  std::vector<std::string> words;  // folded, the date words and marks as Comparable makes them
+  std::string text;                // for messages
 };
 
 bool IsHeading(const std::string& text) {
@@ -138,34 +142,75 @@ bool IsHeading(const std::string& text) {
   return letters && !HasDigit(name) && Folded(name) == name;
 }
 
-// The book's words in reading order, each with the surname heading above it.
-std::vector<BookWord> BookWords(const std::vector<BookPage>& pages,
-                                const std::vector<std::string>& folios) {
+// A folded word as both sides compare it: without the marks on dates (the text index's "?"
+// after a date is the book's "c." before it, and a mark on a blank date is not set in the book;
+// the date tests read the marks), without the text index's "???" for a month not known, the
+// book's "b." and "d.", its "ID" and its "[—?—]" for given names not known (the text index
+// leaves them blank).
+void AddComparable(std::vector<std::string>& words, const std::string& word, bool text_side) {
+  if (word == "???" || word == "[\u2014?\u2014]" ||
+      (!text_side && (word == "B." || word == "D." || word == "ID" || word == "C."))) {
+    return;
+  }
+  std::string rest = word;
+  while (!rest.empty() && (rest.back() == '!' || rest.back() == '@' || rest.back() == '?')) {
+    rest.pop_back();
+  }
+  if (!rest.empty()) words.push_back(rest);
+}
+
+std::vector<std::string> Comparable(const std::vector<std::string>& folded, bool text_side) {
+  std::vector<std::string> words;
+  for (const std::string& word : folded) AddComparable(words, word, text_side);
+  return words;
+}
+
+// The book's paragraphs in reading order. A paragraph starts where a printed line starts near
+// the column's left edge: entries and see lines are indented by one font size, their further
+// lines hang by two more.
+std::vector<BookParagraph> BookParagraphs(const std::vector<BookPage>& pages,
+                                          const std::vector<std::string>& folios) {
   BookGeometry geometry;
   EXPECT_TRUE(BookGeometryFor(595.276, 841.89, 2, &geometry).ok());
-  std::vector<BookWord> words;
-  std::string heading;
+  std::vector<BookParagraph> paragraphs;
+  std::optional<std::string> heading;  // none before the first: the headnote's last lines
   for (size_t p = 0; p < pages.size(); ++p) {
     int folio = std::atoi(folios[p].c_str());
-    for (const auto& column : BodyColumns(pages[p], geometry, folio)) {
-      for (const TextLine& line : column) {
+    std::vector<std::vector<TextLine>> columns = BodyColumns(pages[p], geometry, folio);
+    for (size_t c = 0; c < columns.size(); ++c) {
+      double left = geometry.ColumnLeft(folio, static_cast<int>(c));
+      const TextLine* previous = nullptr;
+      for (const TextLine& line : columns[c]) {
+        double middle = (line.box.y0 + line.box.y1) / 2;
+        bool piece = previous != nullptr && middle < previous->box.y1 && middle > previous->box.y0;
+        previous = &line;
         std::string text = line.Text();
-        if (IsHeading(text)) {
+        if (!piece && IsHeading(text)) {
           std::string name = text.substr(0, text.find(" (cont.)"));
           heading = name == "[\u2014?\u2014]" ? "" : Folded(name);
           continue;
         }
-        // Dates join with an en dash; their parts are words of their own.
+        if (!heading) continue;
+        if (!piece && line.box.x0 - left < 1.5 * geometry.font_size) {
+          paragraphs.push_back({*heading, {}, ""});
+        }
+        if (paragraphs.empty()) continue;
+        paragraphs.back().text += text + " ";
+        // Dates join with an en dash, the references follow an em space.
         for (const std::string& dash : {std::string("\u2013"), std::string("\u2003")}) {
           for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, dash.size(), " ");
         }
         for (const std::string& word : Words(text)) {
-          if (word != "ID") words.push_back({Folded(word), heading});
+          AddComparable(paragraphs.back().words, Folded(word), false);
         }
       }
     }
   }
-  return words;
+  return paragraphs;
+}
+
+bool IsSeeLine(const BookParagraph& paragraph) {
+  return std::find(paragraph.words.begin(), paragraph.words.end(), "SEE") != paragraph.words.end();
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -174,53 +219,45 @@ std::string Joined(const std::vector<std::string>& words) {
   return text;
 }
 
-// The book's words around one, for a message.
-std::string Around(const std::vector<BookWord>& book, size_t at) {
-  std::string text;
-  for (size_t i = at < 12 ? 0 : at - 12; i < std::min(book.size(), at + 6); ++i) {
-    text += (i == at ? "[" : "") + book[i].word + (i == at ? "] " : " ");
-  }
-  return text;
-}
-
-// Walks the book's words entry by entry; fails at the first entry whose words are not there.
+// Every entry of the text index is one paragraph of the book, under its surname, with the same
+// words, the further references last and in order; every paragraph that is not a see line is
+// one of them.
 void ExpectBookHoldsEveryEntry(const std::vector<TextEntry>& entries,
-                               const std::vector<BookWord>& book) {
+                               const std::vector<BookParagraph>& book) {
   ASSERT_FALSE(entries.empty());
-  size_t at = 0;
-  for (const TextEntry& entry : entries) {
-    std::vector<bool> found(entry.fields.size(), false);
-    size_t reference = 0;
-    std::string heading;
-    auto all_found = [&] {
-      return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
-    };
-    // The line's words in any order, then the further references in theirs.
-    while ((reference < entry.references.size() || !all_found()) && at < book.size()) {
-      const BookWord& word = book[at++];
-      bool field = false;
-      if (all_found()) {
-        field = word.word == entry.references[reference];
-        if (field) ++reference;
-      }
-      for (size_t f = 0; f < found.size() && !field; ++f) {
-        if (!found[f] && word.word == entry.fields[f]) found[f] = field = true;
-      }
-      if (field) heading = word.heading;
-      ASSERT_TRUE(field || !HasDigit(word.word))
-          << "the book holds " << word.word << " where it should hold the entry " << entry.line
-          << "\n(the book: " << Around(book, at - 1) << ")\n(expected: " << Joined(entry.fields)
-          << " | " << Joined(entry.references) << ")";
+  // The paragraphs by their surname and sorted words.
+  std::multimap<std::string, const BookParagraph*> persons;
+  for (const BookParagraph& paragraph : book) {
+    if (IsSeeLine(paragraph)) {
+      EXPECT_FALSE(std::any_of(paragraph.words.begin(), paragraph.words.end(), HasDigit))
+          << "a see line with a number: " << paragraph.text;
+      continue;
     }
-    ASSERT_EQ(reference, entry.references.size()) << "references missing: " << entry.line;
-    for (size_t f = 0; f < found.size(); ++f) {
-      ASSERT_TRUE(found[f]) << entry.fields[f] << " missing from " << entry.line
-                            << "\n(the book: " << Around(book, at - 1) << ")";
-    }
-    ASSERT_EQ(heading, entry.surname) << entry.line;
+    std::vector<std::string> words = paragraph.words;
+    std::sort(words.begin(), words.end());
+    persons.insert({paragraph.heading + "|" + Joined(words), &paragraph});
   }
-  for (; at < book.size(); ++at) {
-    EXPECT_FALSE(HasDigit(book[at].word)) << "the book holds more: " << book[at].word;
+  size_t matched = 0;
+  for (const TextEntry& entry : entries) {
+    std::vector<std::string> fields = Comparable(entry.fields, true);
+    std::vector<std::string> words = fields;
+    words.insert(words.end(), entry.references.begin(), entry.references.end());
+    std::sort(words.begin(), words.end());
+    auto found = persons.find(entry.surname + "|" + Joined(words));
+    ASSERT_NE(found, persons.end())
+        << "the book has no paragraph for the entry " << entry.line << "\n(expected under "
+        << entry.surname << ": " << Joined(fields) << " | " << Joined(entry.references) << ")";
+    const std::vector<std::string>& book_words = found->second->words;
+    ASSERT_GE(book_words.size(), entry.references.size());
+    EXPECT_TRUE(std::equal(entry.references.begin(), entry.references.end(),
+                           book_words.end() - static_cast<std::ptrdiff_t>(entry.references.size())))
+        << "references out of order: " << found->second->text;
+    persons.erase(found);
+    ++matched;
+  }
+  EXPECT_EQ(matched, entries.size());
+  for (const auto& [key, paragraph] : persons) {
+    ADD_FAILURE() << "the book holds more: " << paragraph->text;
   }
 }
 
@@ -253,7 +290,7 @@ class BookContentTest : public ::testing::Test {
     std::vector<std::string> folios =
         PageLabelsOf(ParseJson(labels.out), static_cast<int>(pages.size()));
     ExpectBookHoldsEveryEntry(TextEntries(box.ReadFile("INDEX.TXT")),
-                              BookWords(pages, folios));
+                              BookParagraphs(pages, folios));
   }
 
   static std::vector<std::string> Append(std::vector<std::string> words,

@@ -47,8 +47,11 @@ std::vector<BookEntry> SampleEntries(int persons_per_surname = 17) {
       entry.given_names = kGiven[next(10)];
       if (next(4) == 0) entry.birth_surname = kSurnames[next(static_cast<unsigned>(surnames))];
       entry.sex = entry.birth_surname ? "F" : (next(2) != 0 ? "M" : "F");
-      entry.birth = std::to_string(1700 + next(150)) + (next(5) == 0 ? "?" : "");
-      entry.death = std::to_string(1860 + next(100));
+      entry.birth =
+          EntryDate{.year = static_cast<int16_t>(1700 + next(150)),
+                    .month_day = 0,
+                    .marking = next(5) == 0 ? DateMarking::kApproximate : DateMarking::kNone};
+      entry.death = EntryDate{.year = static_cast<int16_t>(1860 + next(100))};
       entry.rid = std::to_string(1 + next(9000));
       entry.label = next(2) != 0 ? "g3gMother" : "2C1R";
       int references = 1 + static_cast<int>(next(12));
@@ -192,6 +195,42 @@ TEST_F(BookPdfTest, GlyphsStayInTheTypeAreaAndColumnsNeverOverlap) {
   }
 }
 
+// The last page's columns end at the same height, within a line, whatever is left for it; and
+// balancing adds no page and loses no line.
+TEST_F(BookPdfTest, TheLastPagesColumnsEndAtOneHeight) {
+  for (int columns = 2; columns <= 3; ++columns) {
+    for (int persons : {9, 17, 23}) {
+      BookSetup setup = BookSetupOf(columns);
+      BookGeometry geometry;
+      ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, columns, &geometry).ok());
+      int pages = 0;
+      std::vector<BookPage> read = Pages(Make(setup, SampleEntries(persons), &pages));
+      ASSERT_EQ(static_cast<int>(read.size()), pages);
+      ASSERT_GT(pages, 1);
+      std::string where = std::to_string(columns) + " columns, " + std::to_string(persons);
+      int folio = setup.first_folio + pages - 1;
+      std::vector<std::vector<TextLine>> body = BodyColumns(read.back(), geometry, folio);
+      std::vector<double> feet;
+      double line = 0;
+      for (const std::vector<TextLine>& column : body) {
+        ASSERT_GE(column.size(), 2u) << where;
+        feet.push_back(column.back().box.y1);
+        line = std::max(line, column.back().box.y1 - column[column.size() - 2].box.y1);
+      }
+      auto [lowest, highest] = std::minmax_element(feet.begin(), feet.end());
+      EXPECT_LE(*highest - *lowest, line + kTolerance) << where;
+      // A page before it is full to its foot in some column.
+      std::vector<std::vector<TextLine>> before =
+          BodyColumns(read[read.size() - 2], geometry, folio - 1);
+      double foot = 0;
+      for (const auto& column : before) {
+        if (!column.empty()) foot = std::max(foot, column.back().box.y1);
+      }
+      EXPECT_GT(foot, geometry.BodyBottom() - 3 * line) << where;
+    }
+  }
+}
+
 // The folio and the running head of each page, read from its head line.
 struct HeadLine {
   std::string folio;
@@ -285,6 +324,21 @@ TEST_F(BookPdfTest, AnEvenFirstFolioLeavesABlankPageSoTheIndexOpensOnTheRight) {
   std::vector<std::string> labels =
       PageLabelsOf(ParseJson(Tool("qpdf", {"--json=2", "--json-key=pagelabels", pdf})), pages);
   for (int p = 0; p < pages; ++p) EXPECT_EQ(labels[static_cast<size_t>(p)], std::to_string(36 + p));
+
+  // --first-page any: a PDF read on screen opens on its first folio, a left-hand page.
+  BookSetup any = BookSetupOf(2, 36);
+  any.settings.first_page = FirstPage::kAny;
+  int any_pages = 0;
+  pdf = Make(any, SampleEntries(), &any_pages);
+  EXPECT_EQ(any_pages, pages - 1);
+  read = Pages(pdf);
+  ASSERT_FALSE(read.empty());
+  ASSERT_FALSE(read[0].lines.empty());
+  EXPECT_EQ(read[0].lines.front().Text(), "36");
+  labels =
+      PageLabelsOf(ParseJson(Tool("qpdf", {"--json=2", "--json-key=pagelabels", pdf})), any_pages);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "36");
 }
 
 TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFolios) {
@@ -297,7 +351,9 @@ TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFo
   for (size_t p = 0; p < read.size(); ++p) {
     for (const auto& column : BodyColumns(read[p], geometry, 101 + static_cast<int>(p))) {
       for (const TextLine& line : column) {
-        if (IsLetterHeading(line.Text())) letters.push_back(line.Text());
+        if (IsLetterHeading(line.Text()) || line.Text() == "[\u2014?\u2014]") {
+          letters.push_back(line.Text());
+        }
       }
     }
   }
@@ -306,10 +362,12 @@ TEST_F(BookPdfTest, OneBookmarkPerLetterHeadingWithItsSurnamesAndLabelsEqualToFo
   std::vector<std::string> titles;
   for (const OutlineEntry& entry : outline) titles.push_back(entry.title);
   EXPECT_EQ(titles, letters);
-  ASSERT_FALSE(outline.empty());
-  EXPECT_EQ(outline.front().title, "A");
+  // The surname-less group comes first, under its own heading and bookmark.
+  ASSERT_GE(outline.size(), 2u);
+  EXPECT_EQ(outline[0].title, "[\u2014?\u2014]");
+  EXPECT_EQ(outline[1].title, "A");
   std::vector<std::string> kids;
-  for (const OutlineEntry& kid : outline.front().kids) kids.push_back(kid.title);
+  for (const OutlineEntry& kid : outline[1].kids) kids.push_back(kid.title);
   EXPECT_EQ(kids, (std::vector<std::string>{"Abbott", "\u00c5ngstr\u00f6m", "Ashworth"}));
   for (size_t i = 1; i < outline.size(); ++i) EXPECT_GE(outline[i].page, outline[i - 1].page);
   std::vector<std::string> labels = PageLabelsOf(qpdf, pages);

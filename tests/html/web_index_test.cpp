@@ -45,9 +45,9 @@ Pages Write(const FiledIndex& filed, const std::vector<WebPerson>& persons,
 }
 
 WebPerson Numbered(size_t rid) {
-  WebPerson person;
-  person.rid = static_cast<int>(rid);
-  return person;
+  BookEntry entry;
+  entry.filing_rid = static_cast<int>(rid);
+  return WebPersonOf(entry);
 }
 
 bool Holds(const std::string& page, const std::string& text) {
@@ -73,22 +73,26 @@ struct SmallIndex {
                      .see = "",
                      .lines = {PersonLine(0, "Alice", "Ashworth"), PersonLine(1, "Tom <b>")}}}},
     };
-    persons = {
-        {.rid = 12,
-         .shown_rid = "12",
-         .sex = "F",
-         .dates = "1860\u20131919",
-         .label = "GM",
-         .life = {.birth_year = 1860, .died = true},
-         .references = {{"3-05", false}, {"(sp)3-12", true}}},
-        {.rid = 13,
-         .shown_rid = "13",
-         .sex = "M",
-         .dates = "b. 1990",
-         .label = "S",
-         .life = {.birth_year = 1990},
-         .references = {{"4-01", false}}},
-    };
+    BookEntry alice;
+    alice.rid = "12";
+    alice.sex = "F";
+    alice.birth = EntryDate{.year = 1860};
+    alice.death = EntryDate{.year = 1919};
+    alice.label = "GM";
+    alice.references = {{"3-05", false}, {"(sp)3-12", true}};
+    alice.filing_birth_year = 1860;
+    alice.filing_rid = 12;
+    alice.died = true;
+    BookEntry tom;
+    tom.rid = "13";
+    tom.sex = "M";
+    tom.birth = EntryDate{.year = 1990};
+    tom.death = EntryDate{};
+    tom.label = "S";
+    tom.references = {{"4-01", false}};
+    tom.filing_birth_year = 1990;
+    tom.filing_rid = 13;
+    persons = {WebPersonOf(alice), WebPersonOf(tom)};
   }
 };
 

@@ -1,6 +1,6 @@
 // The fields the book gets of an entry: the columns the run shows with the texts the line shows,
-// a wife's own surname beside the married one, spouse references, and which INDEX is in name
-// order.
+// a wife's own surname beside the married one, the dates as the book sets them, spouse
+// references, and which INDEX is in name order.
 #include "index/book_entry_fields.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,13 @@ TEST(BookEntryFields, TheShownColumnsWithTheLinesTexts) {
   EXPECT_EQ(entry.surname, std::string("Baker") + std::string(15, ' '));
   EXPECT_EQ(entry.birth_surname, std::string("Miller") + std::string(14, ' '));
   EXPECT_EQ(entry.given_names.substr(0, 11), "Anna Maria ");
-  EXPECT_EQ(entry.birth, "12 Mar 1850?");
-  EXPECT_EQ(entry.death, "   ??? 1901@");  // a month of 0 with a year
+  ASSERT_TRUE(entry.birth && entry.death);
+  EXPECT_EQ(DateInWords(*entry.birth), "c. 12 Mar 1850");
+  EXPECT_EQ(DateInWords(*entry.death), "1901@");  // a month of 0 with a year
+  EXPECT_EQ(entry.married_surnames, std::vector<std::string>{entry.surname});
+  // The homonyms' order reads the whole birth date and the RID, shown or not.
+  EXPECT_EQ(entry.filing_birth_month_day, 312);
+  EXPECT_EQ(entry.filing_rid, 123);
   EXPECT_EQ(entry.sex, "F");
   EXPECT_EQ(entry.rid, "123");
   EXPECT_EQ(entry.label, "Mother      ");
@@ -54,7 +59,10 @@ TEST(BookEntryFields, TheShownColumnsWithTheLinesTexts) {
   entry = BookEntryFields(Anna(), std::nullopt, columns, options, Relationship{-1, -1});
   EXPECT_EQ(entry.surname.substr(0, 7), "Miller ");
   EXPECT_FALSE(entry.birth_surname || entry.birth || entry.sex || entry.rid || entry.label);
-  EXPECT_EQ(entry.death, "1901@");
+  EXPECT_TRUE(entry.married_surnames.empty());
+  ASSERT_TRUE(entry.death);
+  EXPECT_EQ(DateInWords(*entry.death), "1901@");
+  EXPECT_EQ(entry.filing_birth_month_day, 312);
 }
 
 TEST(BookEntryFields, ReferencesAsASpouseAreMarked) {

@@ -103,6 +103,46 @@ TEST_F(SelectOutputTest, ReportFileNameIsEditedAndKeepsItsStoredLength) {
   EXPECT_EQ(session.current_attr, session.RoleAttribute(role::kPlain));
 }
 
+// A report file named *.pdf is asked whether it holds the pages or the book; the book takes the
+// settings of TORVBOOK.OPT, whose bad line is told before the destination is asked again; Esc at
+// the question gives up. A text file is asked nothing more.
+TEST_F(SelectOutputTest, APdfFileAsksForItsPagesOrTheBook) {
+  auto choose = [this](std::string_view name, std::vector<Key> after) {
+    console.Press({keys::Char('3'), keys::Scan(keys::kCtrlEnd)});
+    console.Type(std::string(name) + "\r");
+    console.Press(after);
+    console.messages_at_wait.clear();
+    return SelectOutput(job());
+  };
+  auto asked = [this](std::string_view text) {
+    for (const std::string& message : console.messages_at_wait) {
+      if (message.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_EQ(choose("pages.pdf", {keys::Char('1')}), Outcome::kDone);
+  EXPECT_EQ(job().destination().format, PageFormat::kPdf);
+  EXPECT_TRUE(asked("PDF File:   1) Report Pages   2) Book Index"));
+  EXPECT_FALSE(context.book);
+
+  files.files()["TORVBOOK.OPT"] = "columns = 3\n";
+  EXPECT_EQ(choose("book.pdf", {keys::Char('2')}), Outcome::kDone);
+  EXPECT_EQ(job().destination().format, PageFormat::kBook);
+  ASSERT_TRUE(context.book);
+  EXPECT_EQ(context.book->columns, 3);
+
+  files.files()["TORVBOOK.OPT"] = "columns = 9\n";
+  EXPECT_EQ(choose("book.pdf", {keys::Char('2'), keys::Char(' '), keys::Char(keys::kEsc)}),
+            Outcome::kAbandoned);
+  EXPECT_TRUE(asked("TORVBOOK.OPT, line 1: bad value for columns: \"9\" (1, 2 or 3)"));
+  EXPECT_TRUE(asked("SELECT:"));
+
+  EXPECT_EQ(choose("book.pdf", {keys::Char(keys::kEsc)}), Outcome::kAbandoned);
+  EXPECT_EQ(choose("index.txt", {}), Outcome::kDone);
+  EXPECT_FALSE(asked("PDF File:"));
+  EXPECT_EQ(job().destination().format, PageFormat::kText);
+}
+
 // Every line of a file ends with a carriage return and a line feed, whichever of the two line
 // ends the printer parameters hold.
 TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {

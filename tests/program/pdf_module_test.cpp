@@ -94,7 +94,7 @@ TEST_F(PdfModule, TextPrintAndImmediateEscLoadNoTypesettingLibrary) {
 
 TEST_F(PdfModule, PdfPrintLoadsTheModuleWithItsLibraries) {
   std::set<std::string> loaded =
-      LibrariesLoadedBy("F5 2 3 CtrlEnd \"INDEX.PDF\" Enter 1 Y Enter F9");
+      LibrariesLoadedBy("F5 2 3 CtrlEnd \"INDEX.PDF\" Enter 1 1 Y Enter F9");
   EXPECT_TRUE(loaded.count("torvridx-pdf.so"));
   EXPECT_TRUE(loaded.count("libcairo.so.2"));
   EXPECT_TRUE(loaded.count("libfontconfig.so.1"));
@@ -122,7 +122,7 @@ class MissingPdfModule : public PdfModule {
 // The message, then the destination question again, which Esc leaves.
 TEST_F(MissingPdfModule, PdfDestinationIsRefusedWithTheReasonAndTheRunGoesOn) {
   std::string script = box.Path("../keys.txt");
-  box.WriteFile("../keys.txt", "F5 2 3 CtrlEnd \"INDEX.PDF\" Enter screen Space screen Esc");
+  box.WriteFile("../keys.txt", "F5 2 3 CtrlEnd \"INDEX.PDF\" Enter 1 screen Space screen Esc");
   RunResult run = box.RunProgram(Program("torvridx-headless"), {script});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   SplitScreens(run.out, false, &run);

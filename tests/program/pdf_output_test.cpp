@@ -56,7 +56,9 @@ class PdfOutput : public SandboxTest {
 
   // F5 to the report file `name` (labels from the REFERENCE file, the full report from its start).
   void PrintToFile(const std::string& name) {
-    RunResult run = box.Run("F5 2 3 CtrlEnd \"" + name + "\" Enter 1 Y Enter F9");
+    // A PDF file is asked whether it holds the pages or the book: "1", the pages.
+    std::string pages = name.ends_with(".PDF") ? "1 " : "";
+    RunResult run = box.Run("F5 2 3 CtrlEnd \"" + name + "\" Enter " + pages + "1 Y Enter F9");
     EXPECT_EQ(run.exit_status, 0) << run.err;
   }
 
@@ -202,7 +204,7 @@ TEST_F(PdfOutput, ARunGivenUpLeavesNoDocument) {
   std::string pauses;
   for (int line = 1; line <= 7; ++line) pauses += "~Space Enter ";  // the first page's heading
   RunResult run =
-      box.Run("F5 2 3 CtrlEnd \"INDEX.PDF\" Enter 1 Y " + pauses + "~Space Esc Enter F9");
+      box.Run("F5 2 3 CtrlEnd \"INDEX.PDF\" Enter 1 1 Y " + pauses + "~Space Esc Enter F9");
   EXPECT_EQ(run.exit_status, 0) << run.err;
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(box.dir())) {

@@ -18,6 +18,10 @@ TEST(BookOptions, TheFileSetsEachKeyOverTheDefaults) {
                              "font = DejaVu Serif\n"
                              "first-page = any\n"
                              "language = de\n"
+                             "filing = letter\n"
+                             "mac = yes\n"
+                             "particles = after\n"
+                             "order = index\n"
                              "columns = 1",
                              &settings)
                   .ok());
@@ -29,6 +33,10 @@ TEST(BookOptions, TheFileSetsEachKeyOverTheDefaults) {
   EXPECT_EQ(settings.font, "DejaVu Serif");
   EXPECT_EQ(settings.first_page, FirstPage::kAny);
   EXPECT_EQ(settings.language, "de");
+  EXPECT_EQ(settings.filing.mode, FilingMode::kLetterByLetter);
+  EXPECT_TRUE(settings.filing.mac);
+  EXPECT_EQ(settings.filing.particles, ParticlePlace::kAfter);
+  EXPECT_EQ(settings.filing.order, EntryOrder::kIndex);
 
   BookSettings defaults;
   EXPECT_TRUE(SetBookOptions("", &defaults).ok());
@@ -53,6 +61,7 @@ TEST(BookOptions, ABadLineIsToldByItsNumberAndChangesNothing) {
        "line 1: bad value for language: \"../../x\" (a language such "
        "as en or de)"},
       {"headnote =", "line 1: bad value for headnote: \"\" (a file name or none)"},
+      {"mac = on", "line 1: bad value for mac: \"on\" (yes or no)"},
   };
   for (const auto& c : cases) {
     BookSettings settings;

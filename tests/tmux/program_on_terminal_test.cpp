@@ -176,6 +176,28 @@ TEST_F(ProgramOnTerminalTest, F5PrintsTheIndexIntoAFile) {
   EXPECT_NE(report.find("Yates, Henry"), std::string::npos) << report;
 }
 
+// F5 to a report file named *.PDF asks whether it holds the pages or the book; "2" sets the
+// book, with the settings of TORVBOOK.OPT beside the option file.
+TEST_F(ProgramOnTerminalTest, F5ToAPdfFileMakesTheBookWithTorvbookOpt) {
+  SuiteState state = DefaultSuiteState();
+  state.FileNames[0] = "LPT1:" + std::string(9, ' ');
+  state.FileNames[slot::kReportFile] = "BOOK.PDF" + std::string(6, ' ');
+  state.ProgramOptions[4] = FittingOptions();
+  WriteState(state);
+  std::ofstream(fs::path(dir_) / "TORVBOOK.OPT") << "paper = a5\ncolumns = 1\n";
+  TmuxSession& tmux = Start(TORVTEST_TORVRIDX);
+  ASSERT_TRUE(tmux.WaitForText("Processing INDEX for Ancestor Report"));
+  for (const char* key : {"F5", "2", "3", "Enter"}) tmux.SendKeys({key});
+  ASSERT_TRUE(tmux.WaitForText("PDF File:   1) Report Pages   2) Book Index"));
+  tmux.SendKeys({"2"});
+  ASSERT_TRUE(tmux.WaitForText("END of REPORT..."));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("F1  Change FILE Names"));
+  std::string book = ReadAll(fs::path(dir_) / "BOOK.PDF");
+  EXPECT_EQ(book.substr(0, 5), "%PDF-");
+  EXPECT_NE(book.find("/MediaBox [ 0 0 419.527559 595.275591 ]"), std::string::npos);
+}
+
 // A file-size limit makes the report's write fail like a full disk: the program asks what to do
 // instead of being ended by the limit's signal.
 TEST_F(ProgramOnTerminalTest, FileSizeLimitGivesTheWriteErrorPrompt) {
