@@ -12,6 +12,59 @@
 namespace torv {
 namespace {
 
+// The kinds of a person's fields, in the order the line shows them, with their element's class.
+enum FieldKind : char {
+  kRidField = 'i',
+  kSexField = 'x',
+  kDatesField = 'd',
+  kLabelField = 'l',
+  kReferenceField = 'r',
+  kSpouseReferenceField = 's',
+};
+constexpr char kFieldEnd = '\x1f';
+
+void AddField(std::string& fields, FieldKind kind, const std::string& text) {
+  if (text.empty()) return;
+  fields += static_cast<char>(kind);
+  fields += text;
+  fields += kFieldEnd;
+}
+
+const char* ClassOf(char kind) {
+  switch (kind) {
+    case kRidField:
+      return "rid";
+    case kSexField:
+      return "sex";
+    case kDatesField:
+      return "dates";
+    default:
+      return "label";
+  }
+}
+
+// Each field after a comma; the references in one element, the spouse's in italics.
+void Fields(std::string& out, std::string_view fields, bool living) {
+  bool in_references = false;
+  for (size_t at = 0; at < fields.size();) {
+    size_t end = fields.find(kFieldEnd, at);
+    char kind = fields[at];
+    std::string_view text = fields.substr(at + 1, end - at - 1);
+    at = end + 1;
+    if (living && (kind == kDatesField || kind == kLabelField)) continue;
+    bool reference = kind == kReferenceField || kind == kSpouseReferenceField;
+    out += ", ";
+    if (reference && !in_references) out += "<span class=\"refs\">";
+    if (!reference) out += std::string("<span class=\"") + ClassOf(kind) + "\">";
+    if (kind == kSpouseReferenceField) out += "<i>";
+    AppendEscaped(out, text);
+    if (kind == kSpouseReferenceField) out += "</i>";
+    if (!reference) out += "</span>";
+    in_references = reference;
+  }
+  if (in_references) out += "</span>";
+}
+
 // The page of the element, and the element: "b.html#p12".
 std::string Link(const WebSitePlan& plan, const WebPlace& place) {
   return plan.pages[place.page].file + "#" + place.id;
@@ -250,12 +303,7 @@ class WebPages {
     if (shown.living) out += " class=\"living\"";
     out += ">";
     Name(out, shown, line);
-    if (shown.living) {
-      out.append(person.tail, 0, person.private_begin);
-      out.append(person.tail, person.private_end);
-    } else {
-      out += person.tail;
-    }
+    Fields(out, person.fields, shown.living);
     out += "</li>\n";
   }
 
@@ -277,14 +325,6 @@ class WebPages {
   WebSitePlan plan_;
 };
 
-// A field after a comma; an empty one is left out.
-void AppendField(std::string& out, const char* what, const std::string& text) {
-  if (text.empty()) return;
-  out += std::string(", <span class=\"") + what + "\">";
-  AppendEscaped(out, text);
-  out += "</span>";
-}
-
 }  // namespace
 
 WebPerson WebPersonOf(const BookEntry& entry) {
@@ -297,24 +337,16 @@ WebPerson WebPersonOf(const BookEntry& entry) {
                  .birth_month = month >= 1 && month <= 12 ? month : 0,
                  .birth_day = day >= 1 && day <= 31 ? day : 0,
                  .died = entry.died};
-  std::string& tail = person.tail;
-  if (entry.rid) AppendField(tail, "rid", "ID " + EntryText(*entry.rid));
-  if (entry.sex) AppendField(tail, "sex", EntryText(*entry.sex));
-  person.private_begin = static_cast<uint32_t>(tail.size());
-  AppendField(tail, "dates", LifeDatesInWords(entry.birth, entry.death));
-  if (entry.label) AppendField(tail, "label", EntryText(*entry.label));
-  person.private_end = static_cast<uint32_t>(tail.size());
-  if (!entry.references.empty()) {
-    tail += ", <span class=\"refs\">";
-    for (size_t r = 0; r < entry.references.size(); ++r) {
-      if (r > 0) tail += ", ";
-      if (entry.references[r].spouse) tail += "<i>";
-      AppendEscaped(tail, EntryText(entry.references[r].text));
-      if (entry.references[r].spouse) tail += "</i>";
-    }
-    tail += "</span>";
+  std::string& fields = person.fields;
+  if (entry.rid) AddField(fields, kRidField, "ID " + EntryText(*entry.rid));
+  if (entry.sex) AddField(fields, kSexField, EntryText(*entry.sex));
+  AddField(fields, kDatesField, LifeDatesInWords(entry.birth, entry.death));
+  if (entry.label) AddField(fields, kLabelField, EntryText(*entry.label));
+  for (const BookReference& reference : entry.references) {
+    AddField(fields, reference.spouse ? kSpouseReferenceField : kReferenceField,
+             EntryText(reference.text));
   }
-  tail.shrink_to_fit();
+  fields.shrink_to_fit();
   return person;
 }
 

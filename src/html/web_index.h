@@ -8,7 +8,6 @@
 // how the lines look on the web and how the pages link.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,20 +30,19 @@ inline constexpr std::string_view kWebMarkerText =
     "This folder of web pages was made by torvridx; torvridx replaces it whole.\n";
 inline constexpr std::string_view kStyleSheetName = "index.css";
 
-// A person's line after the name, made when the entry arrives, so that the largest index takes
-// little memory: the markup of the fields the run shows and of the references. The span
-// [private_begin, private_end) holds the dates and the relationship label, which the line of a
-// person shown as living leaves out.
+// A person's line after the name, kept from when the entry arrives until the pages are written,
+// in little memory: the texts of the fields the run shows and of the references (UTF-8), each
+// after the letter of its kind and before a unit separator (0x1F, which no text holds: the
+// database's bytes show as their glyphs).
 struct WebPerson {
   int rid = 0;  // the person's stable id on the pages
   LifeDates life;
-  std::string tail;
-  uint32_t private_begin = 0;
-  uint32_t private_end = 0;
+  std::string fields;
 };
 
-// The entry's line: ", ID 12, F, 1860–1919, GM, 3-05, (sp)3-12" with the spouse's references
-// in italics; every text escaped.
+// The entry's fields, as the line shows them: ", ID 12, F, 1860–1919, GM, 3-05, (sp)3-12", the
+// dates and the relationship label left out for a person shown as living, the spouse's
+// references in italics.
 WebPerson WebPersonOf(const BookEntry& entry);
 
 struct WebIndexSettings {
