@@ -214,6 +214,22 @@ test('every page of the sample passes axe-core at 360 and 1,280 pixels', { skip:
   }
 });
 
+// The web index is plain text: the PDF writers' module and what it draws with stay unloaded.
+test('the web index loads none of the PDF writers\' libraries', () => {
+  const folder = join(work, 'sample');
+  const trace = join(work, 'loader');
+  const result = spawnSync(join(bin, 'torvridx'), ['print', '--labels', 'reference', '--style',
+                                                    'html', '--to', 'traced'],
+                           { cwd: folder, encoding: 'utf8',
+                             env: { ...environment, LD_DEBUG: 'files', LD_DEBUG_OUTPUT: trace } });
+  assert.equal(result.status, 0, result.stderr);
+  const loaded = readdirSync(work).filter((name) => name.startsWith('loader.'))
+    .map((name) => readFileSync(join(work, name), 'utf8')).join('');
+  assert.match(loaded, /file=\S*libstdc\+\+/, 'the loader\'s trace names what it loaded');
+  const pdfLibraries = /file=(\S*(torvridx-pdf|libcairo|libpango|libharfbuzz|libfreetype|libfontconfig)\S*)/g;
+  assert.deepEqual([...loaded.matchAll(pdfLibraries)].map((match) => match[1]), []);
+});
+
 test('every page of the sample and the trees is valid HTML, and the style sheet valid CSS', () => {
   for (const site of sites.filter(({ persons }) => persons === null)) {
     for (const file of readdirSync(site.folder).filter((name) => name.endsWith('.html'))) {
