@@ -26,8 +26,8 @@ constexpr std::string_view kDescription =
     "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
     "                   persons beneath, letter headings, bookmarks, the report's page numbers;\n"
     "                   html: the same index as a folder of web pages (--to FOLDER), which\n"
-    "                   replaces only a folder it made itself; it takes --title, --headnote and\n"
-    "                   --language, and --living\n"
+    "                   replaces only a folder it made itself; it takes --title, --headnote,\n"
+    "                   the filing options and --living\n"
     "  --paper NAME     the book's paper: a4, letter, a5, ... (default: the system's paper,\n"
     "                   PAPERSIZE, then /etc/papersize, else A4)\n"
     "  --columns N      1, 2 or 3 columns on the book's pages (default: 2)\n"
@@ -81,8 +81,9 @@ constexpr Word<PrintStyle> kStyleWords[] = {
     {"book", PrintStyle::kBook},
     {"html", PrintStyle::kWeb},
 };
-// The book's settings that only its printed pages have: the web index refuses them.
-constexpr std::string_view kPrintedPageKeys[] = {"paper", "columns", "font", "first-page"};
+// The book's settings that the web index does not take: its pages' paper, columns, face and
+// first side, and the language of its words (the web pages' words are English).
+constexpr std::string_view kBookOnlyKeys[] = {"paper", "columns", "font", "first-page", "language"};
 
 template <typename Value, size_t N>
 std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text) {
@@ -220,11 +221,10 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
   }
   if (arguments.style == PrintStyle::kWeb) {
     for (const BookOption& setting : arguments.book) {
-      for (std::string_view key : kPrintedPageKeys) {
+      for (std::string_view key : kBookOnlyKeys) {
         if (setting.key != key) continue;
-        *error = "--" + setting.key +
-                 " is a setting of the book's pages: --style html does not "
-                 "take it";
+        *error =
+            "--" + setting.key + " is a setting of the book alone: --style html does not take it";
         return std::nullopt;
       }
     }

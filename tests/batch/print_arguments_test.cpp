@@ -145,7 +145,9 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--style", "book", "--living", "show"},
        "--living is a setting of the web index: it needs --style html"},
       {{"--style", "html", "--columns", "3"},
-       "--columns is a setting of the book's pages: --style html does not take it"},
+       "--columns is a setting of the book alone: --style html does not take it"},
+      {{"--style", "html", "--language", "de"},
+       "--language is a setting of the book alone: --style html does not take it"},
       {{"--style", "html", "--from", "38"},
        "--style html sets the whole index: --from and --pages do not apply"},
   };
