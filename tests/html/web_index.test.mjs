@@ -3,8 +3,8 @@
 // headless, 360 pixels wide, and checked: every person once, under the letter their surname files
 // under; every link leads to a page and an element that exist; no id twice; the same, complete
 // letter navigation on every page; persons who may be living hidden; no horizontal scroll. Every
-// page of the sample also passes axe-core at both widths and tidy, and the style sheet a CSS
-// checker.
+// page of the sample also passes axe-core at both widths; every page passes tidy, and the style
+// sheet a CSS checker.
 //
 // Run by ctest with TORV_BIN_DIR and TORV_SOURCE_DIR; TORV_WEB_RANDOM sets the number of random
 // databases (default 50).
@@ -230,8 +230,8 @@ test('the web index loads none of the PDF writers\' libraries', () => {
   assert.deepEqual([...loaded.matchAll(pdfLibraries)].map((match) => match[1]), []);
 });
 
-test('every page of the sample and the trees is valid HTML, and the style sheet valid CSS', () => {
-  for (const site of sites.filter(({ persons }) => persons === null)) {
+test('every page of every index is valid HTML, and the style sheet valid CSS', () => {
+  for (const site of sites) {
     for (const file of readdirSync(site.folder).filter((name) => name.endsWith('.html'))) {
       const checked = spawnSync('tidy', ['-errors', '-quiet', join(site.folder, file)],
                                 { encoding: 'utf8' });

@@ -179,3 +179,23 @@ TEST(WebIndexTest, AGroupLongerThanAPageGoesOnUnderItsHeadingContinued) {
 
 }  // namespace
 }  // namespace torv
+
+namespace torv {
+namespace {
+
+TEST(WebIndexHeadnoteTest, TheUsersHeadnoteIsItsParagraphsEscapedAndTheLivingNoteFollows) {
+  SmallIndex index;
+  WebIndexSettings settings = Settings(LivingChoice::kInitials);
+  settings.headnote = "The Bramleys\r\nof Yorkshire.\n  \nSee <www> & more.\n";
+  const std::string home = Write(index.filed, index.persons, settings)["index.html"];
+  EXPECT_TRUE(Holds(home,
+                    "<div class=\"headnote\">\n<p>The Bramleys of Yorkshire.</p>\n"
+                    "<p>See &lt;www&gt; &amp; more.</p>\n<p>A person who may be living"));
+  EXPECT_TRUE(Holds(home, "initials of the given names"));
+  settings.headnote = "";
+  EXPECT_TRUE(Holds(Write(index.filed, index.persons, settings)["index.html"],
+                    "<div class=\"headnote\">\n<p>A person who may be living"));
+}
+
+}  // namespace
+}  // namespace torv
