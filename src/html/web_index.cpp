@@ -6,6 +6,7 @@
 #include "filing/entry_date.h"
 #include "filing/index_words.h"
 #include "html/html_text.h"
+#include "html/web_script.h"
 #include "html/web_site_plan.h"
 #include "html/web_style.h"
 
@@ -115,6 +116,7 @@ class WebPages {
 
   Status Write(const WebFileSink& write) {
     Status written = write(kStyleSheetName, WebStyleSheet());
+    if (written.ok()) written = write(kScriptName, WebScript());
     if (written.ok()) written = write("index.html", IndexPage());
     for (size_t p = 0; written.ok() && p < plan_.pages.size(); ++p) {
       written = write(plan_.pages[p].file, LetterPage(p));
@@ -134,7 +136,9 @@ class WebPages {
     out += "</title>\n<meta name=\"generator\" content=\"";
     AppendEscaped(out, settings_.generator);
     out += "\">\n<link rel=\"stylesheet\" href=\"" + std::string(kStyleSheetName) +
-           "\">\n</head>\n<body>\n<a class=\"skip\" href=\"#main\">Skip to the names</a>\n"
+           "\">\n<script src=\"" + std::string(kScriptName) +
+           "\" defer></script>\n"
+           "</head>\n<body>\n<a class=\"skip\" href=\"#main\">Skip to the names</a>\n"
            "<header>\n<a class=\"site\" href=\"index.html\">";
     AppendEscaped(out, settings_.title);
     out += "</a>\n";

@@ -1,8 +1,9 @@
 // The index as a folder of static web pages: index.html with the title, the headnote, the letter
 // navigation and every surname with its number of persons; one page per letter heading (split
 // into ranges such as "Sa–Sm" when a letter holds more than kPersonsPerPage persons) with its
-// surname groups and persons; one style sheet for the screen and for print. No script is needed
-// to read them. Persons who may be living are shown by the living choice (html/living_persons.h).
+// surname groups and persons; one style sheet for the screen and for print; one script that
+// adds a box filtering the page's names as you type (html/web_script.h). No script is needed to
+// read them. Persons who may be living are shown by the living choice (html/living_persons.h).
 //
 // The pages set the filed index (filing/filed_index.h) as the book does; this module only says
 // how the lines look on the web and how the pages link.

@@ -29,6 +29,9 @@ h2 { font-size: 1.2rem; margin: 1.25rem 0 0.25rem; font-variant: small-caps;
      letter-spacing: 0.03em; border-bottom: 1px solid #e0e0e0; }
 h3 { font-size: 1.1rem; margin: 1rem 0 0.25rem; }
 .headnote { max-width: 46rem; }
+.search { display: block; margin: 0.5rem 0 1rem; }
+.search input { font: inherit; width: 100%; max-width: 20rem; padding: 0.25rem 0.4rem;
+                border: 1px solid #767676; border-radius: 0.25rem; }
 ul.persons, ul.surnames { list-style: none; margin: 0; padding: 0; }
 ul.persons li, ul.surnames li { padding-left: 1.5em; text-indent: -1.5em; margin: 0.1rem 0;
                                 break-inside: avoid; }
@@ -47,7 +50,7 @@ footer { margin-top: 2rem; border-top: 1px solid #c8c8c8; padding-top: 0.5rem; c
 @media print {
   html { font-size: 10pt; }
   body { max-width: none; padding: 0; }
-  .skip, header nav, nav.ranges { display: none; }
+  .skip, header nav, nav.ranges, .search { display: none; }
   a { color: inherit; text-decoration: none; }
   h2 { break-after: avoid; }
   ul.persons, ul.surnames { columns: 2; column-gap: 1.5rem; }

@@ -214,6 +214,25 @@ test('every page of the sample passes axe-core at 360 and 1,280 pixels', { skip:
   }
 });
 
+// The box that the page's one script adds filters the names as they are typed: a name that
+// matches, or the whole group whose surname does.
+test('the search box of a page shows the names that match what is typed', { skip: noBrowser },
+     async () => {
+  const site = sites.find(({ name }) => name === 'sample');
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(join(site.folder, 'b.html')).href);
+  const shown = () => page.evaluate(() => [...document.querySelectorAll('main li')]
+    .filter((item) => item.offsetParent !== null).map((item) => item.textContent.split(',')[0]));
+  const all = await shown();
+  await page.fill('input[type="search"]', 'albert');
+  assert.deepEqual(await shown(), ['Albert', 'Albert']);
+  await page.fill('input[type="search"]', 'bramley');
+  assert.deepEqual(await shown(), ['Alice (Ashworth)', 'Ann', 'Robert']);
+  await page.fill('input[type="search"]', '');
+  assert.deepEqual(await shown(), all);
+  await page.close();
+});
+
 // The web index is plain text: the PDF writers' module and what it draws with stay unloaded.
 test('the web index loads none of the PDF writers\' libraries', () => {
   const folder = join(work, 'sample');

@@ -100,7 +100,7 @@ TEST(WebIndexTest, TheIndexPageListsEachSurnameWithItsPersonsAndTheLettersWithNa
   SmallIndex index;
   Pages pages = Write(index.filed, index.persons, Settings());
   ASSERT_TRUE(pages.count("index.html") && pages.count("a.html") && pages.count("b.html") &&
-              pages.count("index.css") && pages.size() == 4u);
+              pages.count("index.css") && pages.count("search.js") && pages.size() == 5u);
   const std::string& home = pages["index.html"];
   EXPECT_TRUE(Holds(home, "<html lang=\"en\">"));
   EXPECT_TRUE(Holds(home, "<title>The Bramleys &amp; kin</title>"));
