@@ -2,6 +2,7 @@
 // or fail with a message; what they parse to reads back the same from its plain spelling; and the
 // print they answer, on a small database in memory (nothing reaches the disk), ends with a
 // message and an exit status of the command, with output wherever it said it printed pages.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -137,12 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
   Require(exit == kExitPrinted || exit == kExitNotPrinted || exit == kExitBadArguments,
           "an exit status of no meaning");
-  // Two refusals come after the arguments are read: labels the options show without --labels,
-  // and a book or a web index to a destination that cannot hold it.
-  bool style_refused = arguments->style != PrintStyle::kPages &&
-                       told.find("torvridx: --style ") != std::string::npos;
+  // Two refusals exist: labels the options show and no --labels, and a book or a web index to
+  // a destination that cannot hold it.
   if (exit == kExitBadArguments) {
-    Require(!arguments->labels || style_refused, "the run asked for given --labels");
+    bool labels_refused = !arguments->labels && told.find("give --labels") != std::string::npos;
+    bool style_refused = arguments->style != PrintStyle::kPages &&
+                         told.find("torvridx: --style ") != std::string::npos;
+    Require(labels_refused || style_refused, "the run refused arguments it has no fault in");
   }
   if (exit == kExitPrinted && told.find(" 0 pages ") == std::string::npos) {
     Require(machine.Output() > 0, "pages said written went nowhere");

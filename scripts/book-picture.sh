@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes docs/book-first-page.png, the reviewed look of the index set as a book: the sample
-# database's index printed with --style book on A4 in two columns, its first printed page
-# rendered by pdftoppm. Run it again after a change to the book's layout and look at the result;
+# Makes docs/book-first-page.png and docs/book-last-page.png, the reviewed look of the index set
+# as a book: the sample database's index printed with --style book on A4 in two columns, its
+# first printed page and its last page (whose columns end at one height) rendered by pdftoppm. Run it again after a change to the book's layout and look at the result;
 # no test compares it, since fonts change between releases.
 #   scripts/book-picture.sh [BIN_DIR]     (default build/bin)
 set -euo pipefail
@@ -20,3 +20,6 @@ done
 mkdir -p docs
 pdftoppm -png -r 80 -f "$page" -l "$page" -singlefile "$work/book.pdf" docs/book-first-page
 echo "docs/book-first-page.png: page $page of the sample's book"
+last=$(pdfinfo "$work/book.pdf" | awk '/^Pages:/ { print $2 }')
+pdftoppm -png -r 80 -f "$last" -l "$last" -singlefile "$work/book.pdf" docs/book-last-page
+echo "docs/book-last-page.png: page $last of the sample's book"

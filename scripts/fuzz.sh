@@ -39,6 +39,7 @@ done
 # The longest input of each target: a longer one only repeats what a shorter one reaches, and
 # costs more per input.
 declare -A max_len=(
+  [book_options_fuzz]=512          # a dozen key = value lines
   [field_editor_fuzz]=512          # the area, 15 runs of cells and some 220 keys
   [gedcom_import_fuzz]=2048        # some 20 records: 4096 reaches the same lines, 15% slower
   [name_index_fuzz]=4096           # NAME and INDEX files of up to 2047 bytes, then MISC

@@ -45,6 +45,8 @@ install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
 # entry that bench/print_index_bench.sh reports (valgrind counts where perf's counters are not
 # available).
 install_missing -- time strace valgrind
+# gettext's msgfmt compiles the book's message catalogues (po/*.po); the lookup is glibc's own.
+install_missing -- gettext
 # The index as web pages, tested in a real browser: Debian's Chromium (driven headless, never a
 # browser of a test tool's own download), the HTML checker tidy, and Node.js with npm for the
 # browser tests' packages (tests/html/package.json, installed from its lock file). A Node.js

@@ -38,6 +38,7 @@ torv::Status AllSeeds(const std::string& source, std::vector<TargetSeeds>* all) 
   torv::Status status = GedcomImportSeeds(source + "/tests/gedcom/data", &gedcom);
   if (!status.ok()) return status;
   *all = {
+      {"book_options_fuzz", BookOptionFileSeeds()},
       {"field_editor_fuzz", FieldEditorSeeds()},
       {"gedcom_import_fuzz", gedcom},
       {"name_index_fuzz", NameIndexSeeds()},

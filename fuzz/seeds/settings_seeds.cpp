@@ -82,6 +82,21 @@ Seeds OptionFileSeeds() {
   };
 }
 
+Seeds BookOptionFileSeeds() {
+  return {
+      {"every-key",
+       "# the family history\ntitle = The Bramleys and their kin\ncolumns = 3\n"
+       "paper = letter\nheadnote = none\nfont = DejaVu Serif\nfirst-page = any\n"
+       "language = de\nfiling = letter\nmac = yes\nparticles = after\n"
+       "order = index\n"},
+      {"blanks-and-carriage-returns", "  columns=1  \r\n\n\t# a note\r\npaper =A5\r\n"},
+      {"bad-value-on-line-2", "columns = 2\ncolumns = 4\n"},
+      {"unknown-key", "colums = 2\n"},
+      {"no-equals-sign", "title\n"},
+      {"empty", ""},
+  };
+}
+
 Seeds PrinterSetupTableSeeds() {
   const std::string standard = DefaultPrinterSetupTable();
   const std::string sample_table = sample::PrinterSetupTableBytes();

@@ -1,5 +1,5 @@
-// Seeds of the settings targets: option files, printer setup tables and state files as the
-// program and the stand-ins write them, and near misses of each.
+// Seeds of the settings targets: option files, book option files, printer setup tables and
+// state files as the program and the stand-ins write them, and near misses of each.
 #pragma once
 
 #include "fuzz/seeds/seed.h"
@@ -7,6 +7,7 @@
 namespace torv::fuzzing {
 
 Seeds OptionFileSeeds();
+Seeds BookOptionFileSeeds();
 Seeds PrinterSetupTableSeeds();
 Seeds SuiteStateSeeds();
 

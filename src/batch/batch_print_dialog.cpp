@@ -42,12 +42,18 @@ std::optional<int16_t> BatchPrintDialog::AskFirstPage(int16_t) {
   return arguments_.from.value_or(0);
 }
 
-bool BatchPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                                            const LineMessage&) {
+bool BatchPrintDialog::AskToRetryWrite(std::string_view output_name, const Status& failure,
+                                       const LineMessage&) {
   Tell(WithReason(std::string(message::kErrorWriting.text) + OutputText(output_name) +
                       std::string(message::kEllipsis),
                   failure));
   return false;
+}
+
+// Said after the write error, which told the failure already.
+void BatchPrintDialog::ShowOldFileKept(std::string_view output_name) {
+  err_ << "torvridx: " << VisibleText(OutputText(output_name)) << ": " << message::kOldFileKept.text
+       << "\n";
 }
 
 bool BatchPrintDialog::KeepWaitingForPrinter(int waited_ms) {

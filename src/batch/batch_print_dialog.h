@@ -55,10 +55,11 @@ class BatchPrintDialog : public PrintDialog {
   bool KeyPressed() override { return false; }
   PauseAnswer Pause(const PausePoint&, const LineMessage&) override { return PauseAnswer::kGoOn; }
   // The reason told is the failure as the stream gave it, which holds a spooler's own text.
-  bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                            const LineMessage&) override;
+  bool AskToRetryWrite(std::string_view output_name, const Status& failure,
+                       const LineMessage&) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage&, int16_t) override {}
+  void ShowOldFileKept(std::string_view output_name) override;
   void EndOfReport(std::string_view) override {}
 
  private:

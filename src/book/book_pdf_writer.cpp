@@ -10,6 +10,7 @@
 #include "book/book_writer.h"
 #include "book/headnote.h"
 #include "filing/filed_index.h"
+#include "platform/message_catalogue.h"
 
 namespace torv {
 namespace {
@@ -24,6 +25,8 @@ class BookPdfWriter : public BookWriter {
   int PageCount() const override { return pages_; }
 
   Status Finish(std::string& out) override {
+    // The book's own words, from here on, are in its language.
+    UseMessageLanguage(setup_.language);
     std::vector<BookBlock> blocks =
         PlanBook(filer_->File(FilingEntriesOf(entries_), setup_.name_order));
     std::string bytes;
@@ -57,7 +60,10 @@ class BookPdfWriter : public BookWriter {
 
   void SetMetadata(cairo_surface_t* surface) const {
     std::string title = CleanUtf8(setup_.title);
-    std::string subject = "Index of the " + CleanUtf8(setup_.report_name);
+    std::string subject(Translated("Index of the {report}"));
+    if (size_t at = subject.find("{report}"); at != std::string::npos) {
+      subject.replace(at, std::string_view("{report}").size(), CleanUtf8(setup_.report_name));
+    }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, setup_.creator.c_str());

@@ -4,6 +4,7 @@
 
 #include "book/book_markup.h"
 #include "filing/index_words.h"
+#include "platform/message_catalogue.h"
 
 namespace torv {
 namespace {
@@ -30,9 +31,33 @@ constexpr std::array<ReferenceReading, 3> kReadings = {{
 
 std::string_view ReadingOf(BookReferenceForm form) {
   for (const ReferenceReading& reading : kReadings) {
-    if (reading.form == form) return reading.text;
+    if (reading.form == form) return Translated(reading.text);
   }
-  return kReadings.front().text;
+  return Translated(kReadings.front().text);
+}
+
+// The sentences of the headnote, in the catalogue's language; {report} and {title} stand for
+// the report's name and the title.
+constexpr std::string_view kCovers =
+    "This index lists every person shown in the {report}{title}, under the surname the report "
+    "uses, with the pages where each appears. A married woman may stand under her "
+    "husband\u2019s surname, her own in parentheses, with a line under her own surname and under "
+    "each other married surname that points to it.";
+constexpr std::string_view kCoversInIndexOrder =
+    "This index lists every person shown in the {report}{title}, under the surname the report "
+    "uses, with the pages where each appears. A married woman may stand under her "
+    "husband\u2019s surname, her own in parentheses.";
+constexpr std::string_view kTitle = " (\u201c{title}\u201d)";
+constexpr std::string_view kLabels =
+    "Relationship labels count from the subject of the report: g stands for one grand step and "
+    "gg for great-grand, a number between two g\u2019s for more great steps (g3gMother is a "
+    "great-great-great-grandmother); 1C1R is a first cousin once removed.";
+
+std::string Filled(std::string_view text, std::string_view field, const std::string& value) {
+  std::string filled(text);
+  size_t at = filled.find(field);
+  if (at != std::string::npos) filled.replace(at, field.size(), value);
+  return filled;
 }
 
 // What a reader needs to know to find a name filed by rules other than the usual ones.
@@ -49,26 +74,18 @@ std::string FilingNotes(const BookSetup& setup) {
 }  // namespace
 
 std::string DefaultHeadnote(const BookSetup& setup) {
-  std::string covers = "This index lists every person shown in the " +
-                       CleanUtf8(setup.report_name);
+  std::string report = CleanUtf8(setup.report_name);
   // A title of the user's own says more; the program's own only repeats the report's name.
   std::string title = CleanUtf8(setup.title);
-  if (!title.empty() && title.find(CleanUtf8(setup.report_name)) == std::string::npos) {
-    covers += " (\u201c" + title + "\u201d)";
+  std::string titled;
+  if (!title.empty() && title.find(report) == std::string::npos) {
+    titled = Filled(Translated(kTitle), "{title}", title);
   }
-  covers +=
-      ", under the surname the report uses, with the pages where each appears. A married woman "
-      "may stand under her husband\u2019s surname, her own in parentheses";
-  covers += setup.name_order
-                ? ", with a line under her own surname and under each other married surname "
-                  "that points to it. "
-                : ". ";
-  return covers + FilingNotes(setup) + std::string(ReadingOf(setup.reference_form)) + " " +
-         std::string(Word(IndexWord::kMarksNote)) +
-         " Relationship labels count from the subject of the report: g stands for one grand "
-         "step and gg for great-grand, a number between two g\u2019s for more great steps "
-         "(g3gMother is a great-great-great-grandmother); 1C1R is a first cousin once "
-         "removed.";
+  std::string covers =
+      Filled(Translated(setup.name_order ? kCovers : kCoversInIndexOrder), "{report}", report);
+  covers = Filled(covers, "{title}", titled);
+  return covers + " " + FilingNotes(setup) + std::string(ReadingOf(setup.reference_form)) + " " +
+         std::string(Word(IndexWord::kMarksNote)) + " " + std::string(Translated(kLabels));
 }
 
 }  // namespace torv

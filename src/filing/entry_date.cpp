@@ -23,10 +23,10 @@ std::string_view MarkAfter(DateMarking marking) {
   return "";
 }
 
-bool HasDayOrMonth(const std::optional<EntryDate>& date) {
+bool HasMonth(const std::optional<EntryDate>& date) {
   if (!date) return false;
   int month = date->month_day / 100;
-  return date->month_day % 100 > 0 || (month >= 1 && month <= 12);
+  return month >= 1 && month <= 12;
 }
 
 }  // namespace
@@ -35,9 +35,11 @@ std::string DateInWords(const EntryDate& date) {
   // The month-day splits as the text index splits it: a negative one has neither part.
   int month = date.month_day / 100;
   int day = date.month_day % 100;
+  bool known_month = month >= 1 && month <= 12;
   std::string text;
-  if (day > 0) text += std::to_string(day);
-  if (month >= 1 && month <= 12) text += (text.empty() ? "" : " ") + std::string(MonthWord(month));
+  // A day of no month says nothing a reader can use.
+  if (known_month && day > 0) text += std::to_string(day) + " ";
+  if (known_month) text += std::string(MonthWord(month));
   if (KnownYear(date.year)) text += (text.empty() ? "" : " ") + std::to_string(date.year);
   if (text.empty()) return text;
   if (date.marking == DateMarking::kApproximate) {
@@ -53,8 +55,8 @@ std::string LifeDatesInWords(const std::optional<EntryDate>& birth,
   if (born.empty() && died.empty()) return "";
   if (died.empty()) return std::string(Word(IndexWord::kBorn)) + " " + born;
   if (born.empty()) return std::string(Word(IndexWord::kDied)) + " " + died;
-  // Dates with a day or month stand apart from the dash between them.
-  bool spaced = HasDayOrMonth(birth) || HasDayOrMonth(death);
+  // Dates with a month stand apart from the dash between them.
+  bool spaced = HasMonth(birth) || HasMonth(death);
   std::string dash = spaced ? " " + std::string(kEnDash) + " " : std::string(kEnDash);
   return born + dash + died;
 }

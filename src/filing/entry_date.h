@@ -1,7 +1,7 @@
 // A life date as a printed index sets it in words: "31 Aug 1889", "Aug 1889" or "1889" (the parts
-// the database does not know are left out), "c. 1850" for an approximate date, "1850!" for one
-// that bounds the event (it came before or after) and "1850@" for both; and a life's two dates
-// as "b. 1860", "d. 1631" or "1860–1919".
+// the database does not know are left out, and a day without its month), "c. 1850" for an
+// approximate date, "1850!" for one that bounds the event (it came before or after) and "1850@" for
+// both; and a life's two dates as "b. 1860", "d. 1631" or "1860–1919".
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,9 @@ struct FiledLine {
 };
 
 struct SurnameGroup {
-  std::string surname;  // as set (not in capitals): "Dijk", "[—?—]" for the surname-less group
+  // As set (not in capitals), spelled as its first entry in the INDEX spells it: "Dijk", "[—?—]"
+  // for the surname-less group.
+  std::string surname;
   // Set when the group is only a pointer to another surname ("VAN DIJK, see DIJK"); it has no
   // lines then.
   std::string see;

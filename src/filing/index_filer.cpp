@@ -157,8 +157,8 @@ class Filer : public IndexFiler {
   }
 
   // The INDEX file's order: groups of neighbouring equal surnames; with `by_name`, letters where
-  // the first letter changes, and see lines in the group of their surname, or in a group of
-  // their own before the first group that files after it.
+  // the first letter changes, and see lines in the first group of their surname, or in a group
+  // of their own before the first group that files after it.
   FiledIndex InIndexOrder(const std::vector<FilingEntry>& entries, bool by_name) const {
     std::vector<GroupBuild> groups;
     std::vector<GroupOrder> orders;
@@ -189,6 +189,9 @@ class Filer : public IndexFiler {
     for (const GroupOrder& order : orders) {
       highest.push_back(highest.empty() ? order : std::max(highest.back(), order));
     }
+    // A see line goes into the first group of its surname, else into a group of its own.
+    std::map<GroupOrder, size_t> group_of;
+    for (size_t g = 0; g < orders.size(); ++g) group_of.try_emplace(orders[g], g);
     std::map<std::pair<size_t, GroupOrder>, GroupBuild> lone;
     std::set<std::tuple<GroupOrder, std::string, std::string, std::string>> seen;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -203,11 +206,11 @@ class Filer : public IndexFiler {
         if (!seen.insert({place.order, given, own, see}).second) continue;
         std::pair<LineOrder, FiledLine> line{OrderOf(entry, given, FiledLineKind::kSee, i),
                                              {FiledLineKind::kSee, i, given, own, see}};
-        size_t at = static_cast<size_t>(
-            std::upper_bound(highest.begin(), highest.end(), place.order) - highest.begin());
-        if (at > 0 && orders[at - 1] == place.order) {
-          InsertAmongPersons(groups[at - 1].lines, std::move(line));
+        if (auto home_group = group_of.find(place.order); home_group != group_of.end()) {
+          InsertAmongPersons(groups[home_group->second].lines, std::move(line));
         } else {
+          size_t at = static_cast<size_t>(
+              std::upper_bound(highest.begin(), highest.end(), place.order) - highest.begin());
           auto [group, added] = lone.try_emplace({at, place.order});
           if (added) group->second = {Shown(other), place.letter, "", {}};
           InsertAmongPersons(group->second.lines, std::move(line));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/message_catalogue.h"
+
 namespace torv {
 namespace {
 
@@ -57,7 +59,8 @@ static_assert(InEnumOrder(), "the words stand in the order of IndexWord");
 
 }  // namespace
 
-std::string_view Word(IndexWord word) { return kWords[static_cast<size_t>(word)].text; }
+// Through the message catalogue: the English text is its msgid (po/*.po).
+std::string_view Word(IndexWord word) { return Translated(kWords[static_cast<size_t>(word)].text); }
 
 std::string_view MonthWord(int month) {
   if (month < 1 || month > 12) return "";

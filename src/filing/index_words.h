@@ -22,7 +22,8 @@ enum class IndexWord {
   kLetterNote,     // the headnote's sentence when names file letter by letter
 };
 
-// The word in English, UTF-8.
+// The word in the language of the message catalogue in use (platform/message_catalogue.h),
+// UTF-8; English until one is chosen.
 std::string_view Word(IndexWord word);
 // The month's abbreviation for 1 to 12.
 std::string_view MonthWord(int month);

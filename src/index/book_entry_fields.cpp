@@ -28,25 +28,30 @@ bool Shows(const ColumnLayout& columns, IndexColumn column) {
   return std::find(columns.order.begin(), columns.order.end(), column) != columns.order.end();
 }
 
-// The husbands' surnames of her marriages after the first, along her chain. A link that does
-// not lead to a later marriage ends it, so a damaged chain cannot loop.
+// A longer chain is damage: no one marries that often, and the bound keeps what a damaged file
+// costs in proportion to its persons.
+constexpr size_t kMostMarriages = 100;
+
+// The husbands' surnames of her marriages after the first, along her chain, which ends at a
+// link of 0 or to a marriage met before.
 Status FurtherMarriedSurnames(DatabaseFiles& files, int person_number, int first_marriage,
                               std::vector<std::string>* surnames) {
-  int marriage = first_marriage;
+  std::vector<int> met = {first_marriage};
   MiscMarriageRecord record;
-  if (Status read = ReadMarriageRecord(files, marriage, &record); !read.ok()) return read;
-  while (true) {
+  if (Status read = ReadMarriageRecord(files, first_marriage, &record); !read.ok()) return read;
+  while (met.size() < kMostMarriages) {
     bool first = record.first_spouse == person_number;
     int next = first ? record.first_spouse_next : record.second_spouse_next;
-    if (next <= marriage) return Status::Ok();
-    marriage = next;
-    if (Status read = ReadMarriageRecord(files, marriage, &record); !read.ok()) return read;
+    if (next <= 0 || std::find(met.begin(), met.end(), next) != met.end()) break;
+    met.push_back(next);
+    if (Status read = ReadMarriageRecord(files, next, &record); !read.ok()) return read;
     int husband = record.first_spouse == person_number ? record.second_spouse : record.first_spouse;
     if (husband <= 0) continue;
     NameRecord husband_record;
     if (Status read = ReadNameRecord(files, husband, &husband_record); !read.ok()) return read;
     surnames->emplace_back(FieldText(husband_record.surname));
   }
+  return Status::Ok();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void PlaceRid(const EntryCell& cell) {
 }
 
 constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{
-    // column, sort codes, shown by, shown by the first key, follows the name width, title,
+    // column, sort codes, shown by, shown by the first key, is the name column, title,
     // year-only title, entry width, year-only entry width, place
     {IndexColumn::kName,
      {1, 2},
@@ -120,7 +120,7 @@ constexpr bool IndexedByColumn() {
 static_assert(IndexedByColumn(), "the column rows stand in the order of IndexColumn");
 
 int HeadingWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
-  if (row.follows_name_width) return name_width + kNameHeadingExtra;
+  if (row.is_name_column) return name_width + kNameHeadingExtra;
   return static_cast<int>((o.OY ? row.year_only_title : row.title).size());
 }
 
@@ -145,7 +145,7 @@ bool ShownColumn(const IndexColumnRow& row, const DecodedOptions& options, bool 
 }
 
 std::string HeadingTitleOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
-  if (!row.follows_name_width) return std::string(o.OY ? row.year_only_title : row.title);
+  if (!row.is_name_column) return std::string(o.OY ? row.year_only_title : row.title);
   std::string title(static_cast<size_t>(std::max(name_width, 0) + kNameHeadingExtra), ' ');
   if (title.size() > kNameTitleOffset) {
     std::string_view name = "Name";
@@ -156,7 +156,7 @@ std::string HeadingTitleOf(const IndexColumnRow& row, const DecodedOptions& o, i
 }
 
 int EntryWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
-  if (row.follows_name_width) return name_width + row.entry_width;
+  if (row.is_name_column) return name_width + row.entry_width;
   return o.OY ? row.year_only_entry_width : row.entry_width;
 }
 

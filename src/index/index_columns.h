@@ -41,7 +41,7 @@ struct IndexColumnRow {
   std::array<int, 2> sort_codes;     // the sort key codes that place it; 0 for none
   bool DecodedOptions::*shown_by;    // the option that shows it; null: always shown
   bool shown_by_first_key;           // also shown when the INDEX file's first sort key places it
-  bool follows_name_width;           // its widths are the name width and the extras below
+  bool is_name_column;               // widths NW and the extras below; no optional column
   std::string_view title;            // the heading's title, the name's built from its width
   std::string_view year_only_title;  // with OY, for the dates
   int entry_width;                   // positions in an entry line, before the gap of an
@@ -58,7 +58,7 @@ const IndexColumnRow* ColumnOfSortCode(int code);
 // Whether the options show the column; `first_key`: the INDEX file's first sort key places it.
 bool ShownColumn(const IndexColumnRow& row, const DecodedOptions& options, bool first_key);
 // An optional column gets a gap after it and a share of the spare width; the name does not.
-inline bool IsOptionalColumn(const IndexColumnRow& row) { return !row.follows_name_width; }
+inline bool IsOptionalColumn(const IndexColumnRow& row) { return !row.is_name_column; }
 
 // "Name" starts at the name column's 10th position of the heading's NW + 1.
 inline constexpr int kNameTitleOffset = 9;

@@ -38,7 +38,7 @@ class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
       : run_(run), line_(run.line), options_(run.options), person_(person) {
-    int width = std::min(run.fit.text_width, kLineTextLength);
+    int width = std::min(run.fit().text_width, kLineTextLength);
     reference_start_ = width - run_.ReferenceWidth;
     columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
                               kLineTextLength);
@@ -49,20 +49,19 @@ class EntryLine {
     for (IndexColumn column : run_.columns.order) Place(column, name);
   }
 
-  void PutLabel() {
+  void PutLabel(const Relationship& relationship) {
     if (!options_.RL) return;
     PutWithin(line_, run_.RelationColumn,
-              run_.labels.Of(run_.relationship, static_cast<char>(person_.sex), options_.RR),
+              run_.labels.Of(relationship, static_cast<char>(person_.sex), options_.RR),
               reference_start_ - 1);
   }
 
   // The first reference ends at the line's last position but one, right-aligned in its column.
   // A text longer than the column may take the blanks before it, keeping one blank after
   // whatever stands there.
-  void PutFirstReference() {
+  void PutFirstReference(const std::string& text) {
     int column_width = run_.ReferenceWidth;
     int last = reference_start_ + column_width - 1;
-    const std::string& text = run_.reference_text;
     int length = static_cast<int>(text.size());
     if (length <= column_width) {  // over the column's blanks
       line_.Put(last + 1 - length, text);
@@ -80,11 +79,11 @@ class EntryLine {
   // column, its gap.
   void Place(IndexColumn column, const NameText& name) {
     const IndexColumnRow& row = RowOf(column);
-    int name_width = run_.fit.name_width;
+    int name_width = run_.fit().name_width;
     int width = EntryWidthOf(row, options_, name_width);
     row.place(
         {line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
-    p_ += width + (IsOptionalColumn(row) ? run_.fit.gap : 0);
+    p_ += width + (IsOptionalColumn(row) ? run_.fit().gap : 0);
   }
 
   IndexRun& run_;
@@ -114,13 +113,12 @@ int FreshLineStart(int text_length, int last, bool other_references_line) {
 // comma after each but the last; a reference that does not fit starts a new line. Each
 // reference also goes to the book's fields when there are any. Fails when a reader refused a
 // record.
-Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
-  int width = std::min(run.fit.text_width, kLineTextLength);
+IndexStep PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fields) {
+  int width = std::min(run.fit().text_width, kLineTextLength);
   PutWithin(run.line, kOtherReferencesPosition, kOtherReferences, width);
   bool other_references_line = true;
   bool line_holds_one = false;
   int q = kContinuationStart;
-  // False once the user has given up.
   auto next_line = [&](int length) {
     other_references_line = line_holds_one = false;
     q = kContinuationStart;
@@ -132,13 +130,16 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fi
       PutWithin(run.line, q, ",", width);
       q += 2;
     }
-    int n = 0;
-    Status read = ReferenceText(run, record, rid, &n, &chain);
-    if (!read.ok()) return read;
+    ReferenceRead read = ReadReference(run, record, rid);
+    if (!read.status.ok()) return {.read = read.status};
+    const std::string& text = read.reference.text;
+    int n = static_cast<int>(text.size());
+    chain = read.reference.chain;
     ++run.references_printed;
-    if (fields != nullptr) AddBookReference(*fields, run.reference_text);
-    if (line_holds_one && q + n + 1 > width && !next_line(std::min(q, width))) {
-      return Status::Ok();
+    if (fields != nullptr) AddBookReference(*fields, text);
+    if (line_holds_one && q + n + 1 > width) {
+      PrintAnswer answer = next_line(std::min(q, width));
+      if (answer == PrintAnswer::kGivenUp) return {.answer = answer};
     }
     // A reference that a comma follows ends two positions before the line's end, the last one
     // position before it.
@@ -147,54 +148,54 @@ Status PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry* fi
     if (!line_holds_one && other_references_line && start + n - 1 > last &&
         kEarliestContinuation + n - 1 <= last) {
       // Too long even after "Other REF:", but not for a line of its own.
-      if (!next_line(std::min(kOtherReferencesEnd, width))) return Status::Ok();
+      PrintAnswer answer = next_line(std::min(kOtherReferencesEnd, width));
+      if (answer == PrintAnswer::kGivenUp) return {.answer = answer};
       start = FreshLineStart(n, last, false);
     }
     int shown = std::clamp(last - start + 1, 0, n);
-    PutWithin(run.line, start, Tail(run.reference_text, shown), last);
+    PutWithin(run.line, start, Tail(text, shown), last);
     q = start + shown;
     line_holds_one = true;
   }
-  run.PrintLine(std::min(q, width));
-  return Status::Ok();
+  return {.answer = run.PrintLine(std::min(q, width))};
 }
 
 }  // namespace
 
-Status ComposeEntry(IndexRun& run, int person) {
+IndexStep ComposeEntry(IndexRun& run, int person) {
   NameRecord record;
   Status read = ReadNameRecord(run.files, person, &record);
-  if (!read.ok()) return read;
+  if (!read.ok()) return {.read = read};
   NameText name;
   std::optional<SurnameField> married;
   read = ComposeName(run, person, record, &name, &married);
-  if (!read.ok()) return read;
+  if (!read.ok()) return {.read = read};
   EntryLine line(run, record);
   line.PlaceColumns(name);
 
-  int n = 0;
-  int16_t chain = 0;
-  read = ReferenceText(run, FirstReference(run.files, person), record.RID, &n, &chain);
-  if (!read.ok()) return read;
+  ReferenceRead first = ReadReference(run, FirstReference(run.files, person), record.RID);
+  if (!first.status.ok()) return {.read = first.status};
+  const Reference& reference = first.reference;
   ++run.persons_printed;
   ++run.references_printed;
-  line.PutLabel();
-  line.PutFirstReference();
-  if (!run.PrintLine(std::min(run.fit.text_width, kLineTextLength))) return Status::Ok();
+  line.PutLabel(reference.relationship);
+  line.PutFirstReference(reference.text);
+  IndexStep step{.answer = run.PrintLine(std::min(run.fit().text_width, kLineTextLength))};
+  if (step.answer == PrintAnswer::kGivenUp) return step;
   // The book's fields are made only for a writer that takes them.
   std::optional<BookEntry> fields;
   if (run.job.TakesEntries()) {
-    fields = BookEntryFields(record, married, run.columns, run.options, run.relationship);
+    fields = BookEntryFields(record, married, run.columns, run.options, reference.relationship);
     read = AddFurtherMarriedSurnames(run.files, person, record, *fields);
-    if (!read.ok()) return read;
-    AddBookReference(*fields, run.reference_text);
+    if (!read.ok()) return {.read = read};
+    AddBookReference(*fields, reference.text);
   }
-  if (chain < 0) {
-    read = PrintOtherReferences(run, record.RID, chain, fields ? &*fields : nullptr);
-    if (!read.ok() || run.given_up) return read;
+  if (reference.chain < 0) {
+    step = PrintOtherReferences(run, record.RID, reference.chain, fields ? &*fields : nullptr);
+    if (!step.GoesOn()) return step;
   }
-  if (fields) run.given_up = run.job.PrintEntry(std::move(*fields)) == PrintAnswer::kGivenUp;
-  return Status::Ok();
+  if (fields) step.answer = run.job.PrintEntry(std::move(*fields));
+  return step;
 }
 
 }  // namespace torv

@@ -13,9 +13,9 @@ namespace torv {
 
 inline constexpr int kContinuationStart = 17;
 
-// Prints the entry of person `person`, whose FirstReferenceTable entry is not 0. Returns at once
-// after the first line when printing has been abandoned. Fails when a reader refused a record;
-// the task then ends.
-Status ComposeEntry(IndexRun& run, int person);
+// Prints the entry of person `person`, whose FirstReferenceTable entry is not 0, and answers
+// whether printing goes on; returns at once after the line at which the user gave up. Fails when
+// a reader refused a record; the task then ends.
+IndexStep ComposeEntry(IndexRun& run, int person);
 
 }  // namespace torv

@@ -41,7 +41,7 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
 void ComposeHeading(IndexRun& run) {
   run.columns = PlaceColumns(run.files.keys, run.options);
   std::string heading =
-      HeadingText(run.columns, run.options, run.fit, run.ReferenceWidth, &run.RelationColumn);
+      HeadingText(run.columns, run.options, run.fit(), run.ReferenceWidth, &run.RelationColumn);
   run.line.Blank();
   run.job.BeginIndexPages(run.type.index_title, heading);
 }

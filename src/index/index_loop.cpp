@@ -13,22 +13,21 @@ bool InReport(const DatabaseFiles& files, int person) {
 
 }  // namespace
 
-Status IndexLoop(IndexRun& run) {
+IndexStep IndexLoop(IndexRun& run) {
   ComposeHeading(run);
-  for (int entry = 1; entry <= run.files.entry_count; ++entry) {
+  PrintAnswer answer = PrintAnswer::kGoOn;
+  for (int entry = 1; entry <= run.files.entry_count && answer == PrintAnswer::kGoOn; ++entry) {
     int person = 0;
-    Status read = ReadIndexEntry(run.files, entry, &person);
-    if (!read.ok()) return read;
-    if (!InReport(run.files, person)) {
-      run.given_up = run.job.PassOver() == PrintAnswer::kGivenUp;
-    } else {
-      read = ComposeEntry(run, person);
-      if (!read.ok()) return read;
-    }
-    if (run.given_up) break;
+    IndexStep step{.read = ReadIndexEntry(run.files, entry, &person)};
+    if (!step.read.ok()) return step;
+    step = InReport(run.files, person) ? ComposeEntry(run, person)
+                                       : IndexStep{.answer = run.job.PassOver()};
+    if (!step.read.ok()) return step;
+    answer = step.answer;
   }
-  if (run.job.EndReport() == PrintAnswer::kGivenUp) run.given_up = true;
-  return Status::Ok();
+  // The report ends after a give-up too, so that what was printed is kept.
+  PrintAnswer ended = run.job.EndReport();
+  return {.answer = answer == PrintAnswer::kGivenUp ? answer : ended};
 }
 
 }  // namespace torv

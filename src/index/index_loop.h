@@ -6,8 +6,9 @@
 
 namespace torv {
 
-// Stops after the entry at which the user gave up. Fails when a reader refused an INDEX entry or a
-// record; the report is then not ended and the task ends.
-Status IndexLoop(IndexRun& run);
+// Stops after the entry at which the user gave up, and answers whether the report came to its end
+// whole. Fails when a reader refused an INDEX entry or a record; the report is then not ended
+// and the task ends.
+IndexStep IndexLoop(IndexRun& run);
 
 }  // namespace torv

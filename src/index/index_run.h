@@ -14,42 +14,46 @@
 
 namespace torv {
 
+// What a step of the index came to: the reader's refusal of a record (the task ends after its
+// message), else the job's answer whether printing goes on.
+struct IndexStep {
+  Status read = Status::Ok();
+  PrintAnswer answer = PrintAnswer::kGoOn;
+  bool GoesOn() const { return read.ok() && answer == PrintAnswer::kGoOn; }
+};
+
 struct IndexRun {
   IndexRun(DatabaseFiles& files_in, const ReportInfo& report_in, const ReportType& type_in,
            PrintJob& job_in)
       : files(files_in), report(report_in), type(type_in), job(job_in), options(job_in.options()) {}
 
-  // Hands the first `length` positions of the composed line to the job and blanks the line;
-  // false once the user has given up.
-  bool PrintLine(int length) {
-    given_up = job.PrintLine(line.First(length)) == PrintAnswer::kGivenUp;
+  // Hands the first `length` positions of the composed line to the job and blanks the line.
+  PrintAnswer PrintLine(int length) {
+    PrintAnswer answer = job.PrintLine(line.First(length));
     line.Blank();
-    return !given_up;
+    return answer;
   }
+  // The page as fitted for the run.
+  const PageFit& fit() const { return job.page_fit(); }
 
   DatabaseFiles& files;
   const ReportInfo& report;
   const ReportType& type;  // the row of report.ReportType
   PrintJob& job;
   const DecodedOptions& options;
-  PageFit fit;            // the page as fitted for the run
-  LineText line;          // the index line being composed
-  bool given_up = false;  // the user gave up while the index was printed
+  LineText line;  // the index line being composed; blank between entries
 
   // Labels from the RelationshipTable rather than from the REFERENCE records.
   bool RelationshipsFromTable = false;
   // type.reference_width: the width of the column the first reference stands right-aligned in.
   int ReferenceWidth = 0;
-  std::string reference_text;  // the last reference text whole
-  Relationship relationship;   // the pair of the last reference
-  RelationshipLabels labels;   // the labels met so far
+  RelationshipLabels labels;  // the labels met so far
   // Built by ComposeHeading for the run.
   ColumnLayout columns;
   int RelationColumn = 0;
   // Counted as entries are printed.
   int persons_printed = 0;
   int references_printed = 0;
-  bool completed = false;
 };
 
 }  // namespace torv

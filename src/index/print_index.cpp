@@ -62,14 +62,19 @@ bool ReadReferences(IndexRun& run, Checks& checks) {
   return checks.Passed(ReadReferenceChains(run.files, run.report));
 }
 
+struct RunEnd {
+  EntryPoint next = EntryPoint::kMainKeyLoop;
+  bool completed = false;  // the index was printed whole
+};
+
 // From the relationship question to the end of the report. The task ends early with the main
 // key loop; once the screen holds printed lines, the main screen is drawn anew.
-EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>& given) {
+RunEnd RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>& given) {
   PrintJob& job = run.job;
-  if (!ChooseRelationshipSource(run, checks)) return EntryPoint::kMainKeyLoop;
+  if (!ChooseRelationshipSource(run, checks)) return {};
   Outcome opened = given ? OpenGivenOutput(job, *given) : SelectOutput(job);
   checks.last_ok = opened == Outcome::kDone;
-  if (!checks.last_ok) return EntryPoint::kMainKeyLoop;
+  if (!checks.last_ok) return {};
   int reference_width = run.type.reference_width;
   run.ReferenceWidth = reference_width;
   bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
@@ -79,23 +84,22 @@ EntryPoint RunPrint(IndexRun& run, Checks& checks, const std::optional<Destinati
   FormsToFit forms{job.context().forms_width, job.context().forms_length,
                    kind.checks_forms_width && !book, !book};
   FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
-  if (fitted.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
-  run.fit = fitted.fit;
-  job.SetPageFit(run.fit);
+  if (fitted.outcome != Outcome::kDone) return {};
+  job.SetPageFit(fitted.fit);
   // The book holds the whole index.
   RangeChoice range = book ? RangeChoice{.range = job.page_range()}
                            : AskPrintRange(run.options, checks.dialog, job.page_range());
-  if (range.outcome != Outcome::kDone) return EntryPoint::kMainKeyLoop;
+  if (range.outcome != Outcome::kDone) return {};
   job.SetPageRange(range.range);
-  if (!ReadReferences(run, checks)) return EntryPoint::kMainKeyLoop;
-  bool screen = job.ToScreen();
+  if (!ReadReferences(run, checks)) return {};
+  bool screen = kind.on_screen;
   checks.dialog.StartPrinting(job.PrintingStatus(), screen);
   // A record refused during the loop ends the task the same way, after its message.
-  Status printed = range.prints ? IndexLoop(run) : Status::Ok();
-  if (!printed.ok()) job.FlushWithRetry();  // every line before the message is out
-  checks.Shown(printed);
-  run.completed = range.prints && printed.ok() && !run.given_up;
-  return screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop;
+  IndexStep printed = range.prints ? IndexLoop(run) : IndexStep{};
+  if (!printed.read.ok()) job.FlushWithRetry();  // every line before the message is out
+  checks.Shown(printed.read);
+  return {.next = screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop,
+          .completed = range.prints && printed.GoesOn()};
 }
 
 }  // namespace
@@ -114,11 +118,12 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   PrintJob job(context, dialog, options.decoded, *type);
   job.SetNameOrder(IndexInNameOrder(files.keys));
   IndexRun run(files, report, *type, job);
-  end.next = RunPrint(run, checks, given);
+  RunEnd ran = RunPrint(run, checks, given);
+  end.next = ran.next;
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
-  end.completed = run.completed;
+  end.completed = ran.completed;
   end.failure = job.write_failure();
   end.summary = {run.persons_printed,     run.references_printed, job.pages_written(),
                  job.first_page_number(), job.LastPageLaidOut(),  job.Receipt()};

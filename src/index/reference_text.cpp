@@ -93,47 +93,39 @@ size_t WriteNumberedText(const ReferenceRecord& record, ReferenceForm form, char
 
 }  // namespace
 
-std::string ReferenceTextOf(const ReferenceRecord& record, ReferenceForm form) {
-  if (form == ReferenceForm::kChartPosition) return ChartReferenceOf(record.ancestor_number).text;
-  char text[kLongestNumberedText];
-  return std::string(text, WriteNumberedText(record, form, text));
-}
-
-Relationship RecordRelationship(const ReferenceRecord& record, ReferenceForm form) {
+Reference ReferenceOf(const ReferenceRecord& record, ReferenceForm form) {
+  Reference reference;
+  reference.chain = record.chain;
   if (form == ReferenceForm::kChartPosition) {
-    int g = ChartReferenceOf(record.ancestor_number).generation;
-    return {-g, -g};
+    ChartReference chart = ChartReferenceOf(record.ancestor_number);
+    reference.text = std::move(chart.text);
+    reference.relationship = {-chart.generation, -chart.generation};
+    return reference;
   }
-  return {record.offset2, record.offset4};
+  char text[kLongestNumberedText];
+  reference.text.assign(text, WriteNumberedText(record, form, text));
+  reference.relationship = {record.offset2, record.offset4};
+  return reference;
 }
 
 Relationship TableRelationship(const std::vector<int16_t>& table, int rid) {
   if (rid < 0 || rid >= static_cast<int>(table.size())) return {};
   Relationship pair;
-  UnpackRelationship(table[rid], &pair.AncestorGeneration,
-                     &pair.PersonGeneration);
+  UnpackRelationship(table[rid], &pair.AncestorGeneration, &pair.PersonGeneration);
   return pair;
 }
 
-Status ReferenceText(IndexRun& run, int32_t record, int rid, int* length, int16_t* chain) {
-  ReferenceRecord read;
-  Status status = ReadReferenceRecord(run.files, run.report, record, &read);
-  if (!status.ok()) return status;
+ReferenceRead ReadReference(const IndexRun& run, int32_t record, int rid) {
+  ReferenceRead read;
+  ReferenceRecord fields;
+  read.status = ReadReferenceRecord(run.files, run.report, record, &fields);
+  if (!read.status.ok()) return read;
   ReferenceForm form = run.type.reference_form;
-  bool from_table = run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup;
-  if (form == ReferenceForm::kChartPosition) {
-    ChartReference chart = ChartReferenceOf(read.ancestor_number);
-    run.reference_text = std::move(chart.text);
-    run.relationship = {-chart.generation, -chart.generation};
-  } else {
-    char text[kLongestNumberedText];
-    run.reference_text.assign(text, WriteNumberedText(read, form, text));
-    run.relationship = RecordRelationship(read, form);
+  read.reference = ReferenceOf(fields, form);
+  if (run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup) {
+    read.reference.relationship = TableRelationship(run.files.RelationshipTable, rid);
   }
-  if (from_table) run.relationship = TableRelationship(run.files.RelationshipTable, rid);
-  *length = static_cast<int>(run.reference_text.size());
-  *chain = read.chain;
-  return Status::Ok();
+  return read;
 }
 
 }  // namespace torv

@@ -4,6 +4,7 @@
 #include "output/pdf_writers.h"
 #include "platform/collation_locale.h"
 #include "platform/cp437.h"
+#include "platform/message_catalogue.h"
 #include "platform/paper.h"
 #include "program_version.h"
 #include "session/report_types.h"
@@ -43,6 +44,7 @@ Status MakeBookPages(const WriterSetup& setup, RunWriters* out) {
   book.name_order = setup.name_order;
   book.settings.filing.locale = CollationLocale();
   book.creator = std::string("torvridx ") + kProgramVersion;
+  book.language = ChooseMessageLanguage(book.settings.language);
   return MakePdfWriter(kBookFormat, std::move(book), out);
 }
 

@@ -19,7 +19,7 @@ bool EndsInPdf(std::string_view path) {
 // The one place the format of a destination's pages is decided.
 PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, const Device* device,
                     std::string_view target) {
-  if (kind.screen) return PageFormat::kText;
+  if (kind.text_only) return PageFormat::kText;
   if (device == nullptr && context.web) return PageFormat::kWeb;
   if (device == nullptr && EndsInPdf(target)) {
     return context.book ? PageFormat::kBook : PageFormat::kPdf;
@@ -39,19 +39,29 @@ PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, co
   return PageFormat::kText;
 }
 
-}  // namespace
-
-Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
-                               std::string_view name) {
+Destination Resolved(const PrintContext& context, const DestinationKind& kind,
+                     std::string_view name, const Device* device) {
   Destination destination;
   destination.kind = &kind;
   destination.name = std::string(name);
   destination.target = TrimmedName(name);
-  destination.device = FindDevice(destination.target);
+  destination.device = device;
   destination.format = FormatOf(context, kind, destination.device, destination.target);
   destination.line_width = kind.line_width(context.forms_width);
   destination.line_end = kind.line_end(context);
   return destination;
+}
+
+}  // namespace
+
+Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
+                               std::string_view name) {
+  return Resolved(context, kind, name, FindDevice(name));
+}
+
+Destination DestinationNamed(const PrintContext& context, std::string_view name) {
+  const Device* device = FindDevice(name);
+  return Resolved(context, KindOfDevice(device), name, device);
 }
 
 }  // namespace torv

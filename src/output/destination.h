@@ -33,5 +33,8 @@ struct Destination {
 // and any file name the web index's folder when the run asked for that.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
+// A run from a script: the kind is the one the name implies (KindOfDevice), "SCRN:" the screen,
+// a printer port's name a printer, any other name a report file.
+Destination DestinationNamed(const PrintContext& context, std::string_view name);
 
 }  // namespace torv

@@ -42,14 +42,66 @@ int FormsLineWidth(int forms_width) { return forms_width; }
 int FileLineWidth(int) { return kFileLineWidth; }
 
 constexpr std::array<DestinationKind, kOutputKindCount> kKinds = {{
-    // kind, answer, label, screen, asks for name, checks forms width, ejects, sends each page,
-    // waits for sheets, open, start text, line end, line width
-    {OutputKind::kScreen, '1', "SCREEN", true, false, true, false, true, false, OpenScreen,
-     ScreenStart, ScreenLineEnd, ScreenLineWidth},
-    {OutputKind::kPrinter, '2', "PRINTER", false, false, true, true, true, true, OpenNamed,
-     PrinterStart, PrinterLineEnd, FormsLineWidth},
-    {OutputKind::kFile, '3', "FILE", false, true, false, true, false, false, OpenNamed,
-     PrinterStart, FileLineEnd, FileLineWidth},
+    {.kind = OutputKind::kScreen,
+     .answer = '1',
+     .label = "SCREEN",
+     .device = DeviceKind::kScreen,
+     .name_from = NameSource::kOwnDevice,
+     .script_text = "standard output",
+     .on_screen = true,
+     .text_only = true,
+     .retries_open = false,
+     .checks_forms_width = true,
+     .ejects = false,
+     .sends_each_line = true,
+     .sends_each_page = true,
+     .tells_each_page = false,
+     .ends_last_page = false,
+     .waits_for_sheets = false,
+     .open = OpenScreen,
+     .start_text = ScreenStart,
+     .line_end = ScreenLineEnd,
+     .line_width = ScreenLineWidth},
+    {.kind = OutputKind::kPrinter,
+     .answer = '2',
+     .label = "PRINTER",
+     .device = DeviceKind::kPrinterPort,
+     .name_from = NameSource::kPrinterDestination,
+     .script_text = "",
+     .on_screen = false,
+     .text_only = false,
+     .retries_open = true,
+     .checks_forms_width = true,
+     .ejects = true,
+     .sends_each_line = false,
+     .sends_each_page = true,
+     .tells_each_page = true,
+     .ends_last_page = true,
+     .waits_for_sheets = true,
+     .open = OpenNamed,
+     .start_text = PrinterStart,
+     .line_end = PrinterLineEnd,
+     .line_width = FormsLineWidth},
+    {.kind = OutputKind::kFile,
+     .answer = '3',
+     .label = "FILE",
+     .device = std::nullopt,
+     .name_from = NameSource::kReportFileQuestion,
+     .script_text = "",
+     .on_screen = false,
+     .text_only = false,
+     .retries_open = true,
+     .checks_forms_width = false,
+     .ejects = true,
+     .sends_each_line = false,
+     .sends_each_page = false,
+     .tells_each_page = true,
+     .ends_last_page = true,
+     .waits_for_sheets = false,
+     .open = OpenNamed,
+     .start_text = PrinterStart,
+     .line_end = FileLineEnd,
+     .line_width = FileLineWidth},
 }};
 
 constexpr bool IndexedByKind() {
@@ -59,6 +111,20 @@ constexpr bool IndexedByKind() {
   return true;
 }
 static_assert(IndexedByKind(), "the destination kinds stand in the order of OutputKind");
+
+// Every name of a run from a script finds one kind: each device kind has one row, and one row
+// takes the names that are no device.
+constexpr bool EachNameHasOneKind() {
+  for (size_t i = 0; i < kKinds.size(); ++i) {
+    for (size_t j = i + 1; j < kKinds.size(); ++j) {
+      if (kKinds[i].device == kKinds[j].device) return false;
+    }
+  }
+  size_t with_device = 0;
+  for (const DestinationKind& kind : kKinds) with_device += kind.device ? 1 : 0;
+  return with_device == kDeviceKindCount && with_device + 1 == kKinds.size();
+}
+static_assert(EachNameHasOneKind(), "one destination kind per device kind, and one for files");
 
 }  // namespace
 
@@ -70,6 +136,22 @@ const DestinationKind* KindOfAnswer(char answer) {
 }
 
 const DestinationKind& KindOf(OutputKind kind) { return kKinds.at(static_cast<size_t>(kind)); }
+
+const DestinationKind& KindOfDevice(const Device* device) {
+  std::optional<DeviceKind> device_kind;
+  if (device != nullptr) device_kind = device->kind;
+  for (const DestinationKind& kind : kKinds) {
+    if (kind.device == device_kind) return kind;
+  }
+  return KindOf(OutputKind::kFile);  // not reached: every device kind has its row (below)
+}
+
+std::string_view OwnDeviceName(const DestinationKind& kind) {
+  for (const Device& device : Devices()) {
+    if (kind.device == device.kind) return device.name;
+  }
+  return {};
+}
 
 const std::array<DestinationKind, kOutputKindCount>& DestinationKinds() { return kKinds; }
 

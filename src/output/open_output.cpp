@@ -2,24 +2,32 @@
 
 #include <array>
 
+#include "platform/process.h"
 #include "session/text_fields.h"
 #include "settings/option_file.h"
 
 namespace torv {
 namespace {
 
-// The files of the suite that a report file must never replace: the database's, the printer
-// setup table and the option file.
+// The files of the suite that a report file must never replace, besides the option file and the
+// settings file: the database's and the printer setup table.
 constexpr std::array kSuiteFileSlots = {slot::kNameFile,      slot::kMiscFile,
                                         slot::kIndexFile,     slot::kReferenceFile,
                                         slot::kRelativeFile,  slot::kPrinterSetupTable};
 
-bool IsASuiteFile(const PrintContext& context, const std::string& target) {
+// What a report file that is one of the suite's files is refused as; empty for any other.
+std::string_view SuiteFileRefusal(const PrintContext& context, const std::string& target) {
+  constexpr std::string_view kDatabaseFile =
+      "a file of the database, which the index would replace";
   for (int file_slot : kSuiteFileSlots) {
     std::string name = TrimmedName(context.suite.FileName(file_slot));
-    if (!name.empty() && context.files.SameEntry(target, name)) return true;
+    if (!name.empty() && context.files.SameEntry(target, name)) return kDatabaseFile;
   }
-  return context.files.SameEntry(target, kOptionFileName);
+  if (context.files.SameEntry(target, kOptionFileName)) return kDatabaseFile;
+  if (context.files.SameEntry(target, StateFilePath())) {
+    return "the suite's settings file, which the index would replace";
+  }
+  return {};
 }
 
 // The web index's writer makes its folder itself (output/web_pages.h): its channel carries no
@@ -45,9 +53,9 @@ Status OpenNamedOutput(const PrintContext& context, const Destination& destinati
                        std::unique_ptr<OutputStream>* out) {
   const Device* device = destination.device;
   if (device == nullptr) {
-    if (IsASuiteFile(context, destination.target)) {
-      return Status::Invalid(destination.target + ": a file of the database, which the index would "
-                             "replace");
+    if (std::string_view refusal = SuiteFileRefusal(context, destination.target);
+        !refusal.empty()) {
+      return Status::Invalid(destination.target + ": " + std::string(refusal));
     }
     if (destination.format == PageFormat::kWeb) {
       *out = std::make_unique<NoBytesOutput>();

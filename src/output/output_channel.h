@@ -21,6 +21,8 @@ class OutputChannel {
   explicit OutputChannel(std::unique_ptr<OutputStream> stream) : stream_(std::move(stream)) {}
 
   bool is_open() const { return stream_ != nullptr; }
+  // Whether the stream replaces a file that Cancel keeps.
+  bool KeepsAnOldFile() const { return stream_ != nullptr && stream_->KeepsAnOldFile(); }
   // Where the writers append; what is there is sent at the next flush.
   std::string& pending() { return pending_; }
   bool full() const { return pending_.size() - sent_ >= kBufferBytes; }

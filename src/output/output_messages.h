@@ -69,6 +69,7 @@ inline constexpr MessageText kWaitingAtPage{25, "Waiting at page"};        // n 
 inline constexpr std::string_view kLine = "line";
 inline constexpr int kWaitingAtPageLastColumn = 71;
 inline constexpr MessageText kErrorWriting{28, "Error writing to "};  // + the name + "..."
+inline constexpr MessageText kOldFileKept{24, "The old file is kept as it was"};  // + "..."
 inline constexpr MessageText kWaitingForPrinter{20, "Waiting for the printer... (Esc gives up)"};
 inline constexpr std::string_view kPageOfStatus = "  page ";  // after the printing status
 inline constexpr std::string_view kEllipsis = "...";

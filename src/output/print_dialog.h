@@ -81,8 +81,10 @@ class PrintDialog {
   // is the status that the message line shows again when printing goes on.
   virtual bool KeyPressed() = 0;
   virtual PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) = 0;
-  virtual bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                                    const LineMessage& printing) = 0;
+  virtual bool AskToRetryWrite(std::string_view output_name, const Status& failure,
+                               const LineMessage& printing) = 0;
+  // The write given up on dropped the report, and the file it would have replaced is kept.
+  virtual void ShowOldFileKept(std::string_view output_name) = 0;
   // The printer has not taken the output for `waited_ms`: true to go on waiting.
   virtual bool KeepWaitingForPrinter(int waited_ms) = 0;
   // The page now being printed, under the printing status.

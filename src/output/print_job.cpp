@@ -39,11 +39,10 @@ PageLayout PrintJob::Layout() const {
   layout.foot_lines = options_.BF;
   layout.bottom_lines = options_.BB;
   layout.page_numbers = options_.PN;
-  const DestinationKind* kind = destination().kind;
-  layout.ejects = kind != nullptr && kind->ejects;
+  layout.ejects = KindSays(&DestinationKind::ejects);
   bool waits = false;
   layout.eject = EjectText(context_.PrinterParam(4), &waits);
-  layout.waits_for_sheets = waits && kind != nullptr && kind->waits_for_sheets;
+  layout.waits_for_sheets = waits && KindSays(&DestinationKind::waits_for_sheets);
   return layout;
 }
 
@@ -108,7 +107,8 @@ PrintAnswer PrintJob::PrintEntry(BookEntry entry) {
 // After a write error given up on (the run may go on after its heading), every line goes out at
 // once, so that a failure is met again where it happens.
 void PrintJob::Send() {
-  if (ToScreen() || write_given_up_ || output_.channel.full()) FlushWithRetry();
+  if (KindSays(&DestinationKind::sends_each_line) || write_given_up_ || output_.channel.full())
+    FlushWithRetry();
 }
 
 // A page counts as written from its first line on, so that the screen's last page, which gets
@@ -132,12 +132,13 @@ void PrintJob::Eject(std::string_view eject) {
 void PrintJob::PageEnd() {
   page_begun_ = false;
   output_.writer->PageEnd(output_.channel.pending());
-  if (destination().kind->sends_each_page) {
+  if (KindSays(&DestinationKind::sends_each_page)) {
     FlushWithRetry();
   } else {
     Send();
   }
-  if (!ToScreen() && !given_up_) dialog_.ShowPagePrinted(PrintingStatus(), Where().page);
+  if (KindSays(&DestinationKind::tells_each_page) && !given_up_)
+    dialog_.ShowPagePrinted(PrintingStatus(), Where().page);
 }
 
 PauseRequest PrintJob::TestKeyboard() {
@@ -181,7 +182,7 @@ bool PrintJob::FlushWithRetry() {
     if (flushed.ok()) return true;
     // Esc while the printer did not take the output was the user's answer already.
     if (flushed.code() == Status::Code::kCancelled ||
-        !dialog_.RetryAfterWriteError(destination().name, flushed, PrintingStatus())) {
+        !dialog_.AskToRetryWrite(destination().name, flushed, PrintingStatus())) {
       GiveUpWriting(flushed);
       return false;
     }
@@ -195,6 +196,14 @@ bool PrintJob::KeepWaiting(int waited_ms) {
 
 void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
 
+// A report cut by a write given up on is no report: the file it would replace stays as it was,
+// and the user is told so; a spooler gets no job.
+void PrintJob::DropAfterWriteFailure() {
+  bool kept = output_.channel.KeepsAnOldFile();
+  DiscardChannel();
+  if (kept) dialog_.ShowOldFileKept(destination().name);
+}
+
 int16_t PrintJob::LastPageLaidOut() const {
   if (!pages_) return static_cast<int16_t>(first_page_number() - 1);
   bool begun = pages_->line_on_page() >= 0;
@@ -205,6 +214,10 @@ int16_t PrintJob::LastPageLaidOut() const {
 // The report's end is sent while the user is there to see a spooler's failure.
 void PrintJob::CloseChannel(bool report_complete) {
   if (!output_.channel.is_open()) return;
+  if (write_given_up_) {
+    DropAfterWriteFailure();
+    return;
+  }
   bool given_up = given_up_ || write_given_up_;
   bool complete = report_complete && !given_up;
   if (!output_.lines_sent || (!complete && !output_.writer->KeepsAnUnfinishedReport())) {
@@ -214,15 +227,14 @@ void PrintJob::CloseChannel(bool report_complete) {
   if (complete) {
     Status finished = output_.writer->Finish(output_.channel.pending());
     if (!finished.ok()) {
-      dialog_.RetryAfterWriteError(destination().name, finished, PrintingStatus());
+      dialog_.AskToRetryWrite(destination().name, finished, PrintingStatus());
       GiveUpWriting(finished);
     } else {
       FlushWithRetry();
     }
     if (std::optional<int> made = output_.writer->PagesMade()) pages_written_ = *made;
-    // A document whose end was not made or not written whole is no document: the old file stays.
-    if (write_given_up_ && !output_.writer->KeepsAnUnfinishedReport()) {
-      DiscardChannel();
+    if (write_given_up_) {
+      DropAfterWriteFailure();
       return;
     }
   } else if (!given_up) {
@@ -231,7 +243,7 @@ void PrintJob::CloseChannel(bool report_complete) {
   Status closed = output_.channel.Close();
   printer_waited_ = false;
   if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog_.RetryAfterWriteError(destination().name, closed, PrintingStatus())) {
+      !dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus())) {
     write_failure_ = closed;
     write_given_up_ = true;
     given_up_ = true;
@@ -239,7 +251,8 @@ void PrintJob::CloseChannel(bool report_complete) {
 }
 
 PrintAnswer PrintJob::EndReport() {
-  if (!ToScreen() && pages_ && pages_->line_on_page() > 0 && !write_given_up_) {
+  if (KindSays(&DestinationKind::ends_last_page, true) && pages_ && pages_->line_on_page() > 0 &&
+      !write_given_up_) {
     pages_->EndPage();
   }
   CloseChannel(true);

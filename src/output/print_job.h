@@ -65,10 +65,10 @@ class PrintJob : private PageSink, private WaitWatcher {
   // channel is dropped and the job has no destination).
   Status StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Ends the channel without sending what a spooler would print.
+  void DropAfterWriteFailure();
   void DiscardChannel();
   // The destination; its kind is null before one is open.
   const Destination& destination() const { return output_.destination; }
-  bool ToScreen() const { return destination().kind != nullptr && destination().kind->screen; }
   bool HasOpenChannel() const { return output_.channel.is_open(); }
 
   void SetPageFit(const PageFit& fit) { fit_ = fit; }
@@ -132,11 +132,16 @@ class PrintJob : private PageSink, private WaitWatcher {
   // WaitWatcher: a printer that does not take the output.
   bool KeepWaiting(int waited_ms) override;
 
+  // What the open destination's row says of it; `before_open` before one is open.
+  bool KindSays(bool DestinationKind::*property, bool before_open = false) const {
+    return destination().kind != nullptr ? destination().kind->*property : before_open;
+  }
   PageLayout Layout() const;
   PrintAnswer Answer() const { return given_up_ ? PrintAnswer::kGivenUp : PrintAnswer::kGoOn; }
   // The pause where printing stands, unless the user has given up.
   PauseRequest Pause();
-  // Sends what the writer made: at once for the screen, else when the buffer is full.
+  // Sends what the writer made: at once when the kind sends each line, else when the buffer is
+  // full.
   void Send();
   void GiveUpWriting(const Status& failure);
   // The one end of the channel: a report that ended keeps what it printed (finished when it is

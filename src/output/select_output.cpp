@@ -29,7 +29,7 @@ Outcome ChoosePdfStyle(PrintJob& job, const DestinationKind& kind, const std::st
                        Destination* destination) {
   job.context().book.reset();
   *destination = ResolveDestination(job.context(), kind, name);
-  if (!kind.asks_for_name || destination->format != PageFormat::kPdf) return Outcome::kDone;
+  if (kind.name_from != NameSource::kReportFileQuestion || destination->format != PageFormat::kPdf) return Outcome::kDone;
   std::optional<PdfStyle> style = job.dialog().AskPdfStyle();
   if (!style) return Outcome::kAbandoned;
   if (*style == PdfStyle::kPages) return Outcome::kDone;
@@ -65,20 +65,35 @@ void TellOpenFailure(PrintJob& job, const Destination& destination, const Status
   }
 }
 
+// The name of the kind's destination, from where its row says; nullopt when the user cancels.
+std::optional<std::string> NameOf(PrintJob& job, const DestinationKind& kind,
+                                  const std::string& stored) {
+  switch (kind.name_from) {
+    case NameSource::kOwnDevice:
+      return std::string(OwnDeviceName(kind));
+    case NameSource::kPrinterDestination:
+      return stored;
+    case NameSource::kReportFileQuestion:
+      return AskReportFileName(job);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Outcome SelectOutput(PrintJob& job) {
   std::string stored(job.context().suite.FileName(slot::kPrinterDestination));
-  bool ask = TrimmedName(stored) != kScreenDevice;
-  const DestinationKind* kind = &KindOf(OutputKind::kScreen);
+  // A stored destination that names a kind's own device (the screen) goes there without a
+  // question.
+  const DestinationKind* kind = &KindOfDevice(FindDevice(stored));
+  bool ask = kind->name_from != NameSource::kOwnDevice;
   for (;;) {
     if (ask) {
       std::optional<OutputKind> chosen = job.dialog().AskDestination();
       if (!chosen) return Outcome::kAbandoned;
       kind = &KindOf(*chosen);
     }
-    std::optional<std::string> name = kind->screen ? std::string(kScreenDevice) : stored;
-    if (kind->asks_for_name) name = AskReportFileName(job);
+    std::optional<std::string> name = NameOf(job, *kind, stored);
     if (!name) return Outcome::kAbandoned;
     Destination destination;
     Outcome style = ChoosePdfStyle(job, *kind, *name, &destination);
@@ -90,7 +105,7 @@ Outcome SelectOutput(PrintJob& job) {
     Status opened = OpenAndPrepare(job, destination);
     if (opened.ok()) return Outcome::kDone;
     TellOpenFailure(job, destination, opened);
-    if (kind->screen) return Outcome::kFailed;
+    if (!kind->retries_open) return Outcome::kFailed;
     ask = true;
   }
 }

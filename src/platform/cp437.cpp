@@ -1,5 +1,8 @@
 #include "platform/cp437.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <array>
 
 namespace torv {
@@ -38,17 +41,12 @@ char32_t Cp437ToUnicode(uint8_t byte) {
   return kHighGlyphs[byte - 0x80];
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+void AppendUtf8(std::string& out, char32_t code_point) {
+  if (code_point > 0x10FFFF || U_IS_SURROGATE(code_point)) code_point = U'\uFFFD';
+  uint8_t bytes[U8_MAX_LENGTH];
+  int32_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, code_point);
+  out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
 }
 
 std::string Cp437TextToUtf8(std::string_view bytes) {
@@ -75,29 +73,24 @@ std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
   return std::nullopt;
 }
 
-size_t Utf8Length(std::string_view text) {
-  if (text.empty()) return 0;
-  uint8_t lead = static_cast<uint8_t>(text[0]);
-  size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-  if (length > text.size()) return 1;
-  for (size_t i = 1; i < length; ++i) {
-    if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
+Utf8Character NextUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  int32_t at = 0;
+  UChar32 code_point = 0;
+  // The length is at most the text's; a longer text is read only as far as one character goes.
+  auto length = static_cast<int32_t>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
+  U8_NEXT(bytes, at, length, code_point);
+  if (code_point < 0) return {.code_point = std::nullopt, .length = static_cast<size_t>(at)};
+  return {.code_point = static_cast<char32_t>(code_point), .length = static_cast<size_t>(at)};
 }
 
+size_t Utf8Length(std::string_view text) { return NextUtf8(text).length; }
+
 bool DecodeOneUtf8(std::string_view text, char32_t* code_point) {
-  size_t length = Utf8Length(text);
-  if (length == 0 || length != text.size()) return false;
-  uint8_t lead = static_cast<uint8_t>(text[0]);
-  if (length == 1) {
-    if (lead >= 0x80) return false;
-    *code_point = lead;
-    return true;
-  }
-  char32_t c = lead & (0x7F >> (length + 1));
-  for (size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<uint8_t>(text[i]) & 0x3F);
-  *code_point = c;
+  Utf8Character character = NextUtf8(text);
+  if (!character.code_point || character.length != text.size()) return false;
+  *code_point = *character.code_point;
   return true;
 }
 

@@ -24,4 +24,6 @@ const Device* FindDevice(std::string_view name) {
   return nullptr;
 }
 
+std::span<const Device> Devices() { return kDevices; }
+
 }  // namespace torv

@@ -55,6 +55,8 @@ class OutputStream {
   // After Close: what the receiving end answered, such as the job name a print server's client
   // prints; empty for streams that answer nothing.
   virtual std::string Receipt() const { return {}; }
+  // Whether the stream replaces a file that Cancel leaves as it was.
+  virtual bool KeepsAnOldFile() const { return false; }
 };
 
 class FileSystem {
@@ -74,15 +76,18 @@ class FileSystem {
   // written whole and closed, brought to the disk before the rename.
   virtual Status ReplaceFile(const std::string& path, std::string_view bytes) = 0;
   // Output to path. A file is replaced as a whole: the bytes go to a fresh hidden file beside it
-  // (".NAME.XXXXXX.part", made exclusively, never through a link), which Close renames over path;
-  // Cancel, dropping the stream or an ending signal removes it and leaves path as it was. A file
-  // the user may not write, or that has no write bit at all, is refused and kept, also for the
-  // superuser; a replaced file keeps its permission bits (and its owner where the user may give
-  // it away), a new one gets the usual mode. A link at path is replaced, never written through,
+  // (".NAME.torvridx-XXXXXX.part", a hash in place of a NAME too long for the folder, made
+  // exclusively, never through a link), which Close renames over path; Cancel, dropping the
+  // stream or an ending signal removes it and leaves path as it was. A file the user may not
+  // write, or that has no write bit at all, is refused and kept, also for the superuser, and so
+  // is a file in a folder that takes no new file; the new file has the replaced file's
+  // permission bits (and its owner where the user may give it away) from its first byte, a new
+  // one the usual mode. A link at path is replaced, never written through,
   // unless it is the user's own or the system's and leads to a device. A device, named pipe or
   // socket is opened and written directly (Cancel then just ends it), and so is one of the
   // program's own descriptors (/dev/stdout, /dev/fd/N). Leftovers of killed runs
-  // beside path (the user's own, older than a minute, not in use) are removed first.
+  // in path's folder, of any name (the user's own, older than a minute, not in use), are removed
+  // first.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
   // A folder of output files at path, written beside it and put in its place whole
   // (platform/folder_output.h). Fails, leaving everything as it was, when path is anything but

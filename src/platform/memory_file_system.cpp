@@ -27,7 +27,7 @@ class MemoryFile : public RandomAccessFile {
 class MemoryReplacement : public OutputStream {
  public:
   MemoryReplacement(MemoryFileSystem& files, std::string path)
-      : files_(files), path_(std::move(path)) {}
+      : files_(files), path_(std::move(path)), replaces_(files.Exists(path_)) {}
   Status Write(std::string_view bytes, size_t* written) override {
     *written = 0;
     if (Failing()) return Status::IoError("write failed");
@@ -41,6 +41,7 @@ class MemoryReplacement : public OutputStream {
     return Status::Ok();
   }
   void Cancel() override { bytes_.clear(); }
+  bool KeepsAnOldFile() const override { return replaces_; }
 
  private:
   bool Failing() const {
@@ -50,6 +51,7 @@ class MemoryReplacement : public OutputStream {
 
   MemoryFileSystem& files_;
   std::string path_;
+  bool replaces_;
   std::string bytes_;
 };
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -101,13 +102,15 @@ Status CheckWritable(const std::string& path, const struct stat& st) {
   return Status::Ok();
 }
 
-// A temporary file is named ".NAME.XXXXXX.part" beside its target NAME: six letters or digits
-// and an end that no file a user keeps is likely to have, so the sweep never takes one for a
-// leftover.
+// A temporary file is named ".NAME.torvridx-XXXXXX.part" beside its target NAME: the program's
+// own mark, six letters or digits and ".part", so that the sweep takes no file of the user's for
+// a leftover. A name too long for the folder with them puts a hash of NAME in its place.
 constexpr size_t kSuffixLength = 6;
 constexpr std::string_view kSuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryMark = ".torvridx-";
 constexpr std::string_view kTemporaryEnd = ".part";
+constexpr size_t kTemporaryExtra = 1 + kTemporaryMark.size() + kSuffixLength + kTemporaryEnd.size();
 // A leftover younger than this may still be in the making; an older one whose file nobody holds
 // locked is a run's that was killed.
 constexpr time_t kLeftoverAgeSeconds = 60;
@@ -128,34 +131,55 @@ std::string UniqueSuffix() {
   return suffix;
 }
 
-// The folder of path ("." when it has none) and the prefix ".NAME." of its temporary files.
+// The folder of path ("." when it has none), its part up to the last slash, and its name.
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
-std::string TemporaryPrefix(const std::string& path) {
-  return "." + path.substr(path.rfind('/') + 1) + ".";  // npos + 1 is 0: no folder
+std::string FolderPart(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string BaseName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);  // npos + 1 is 0: no folder
 }
 
-bool IsLeftoverName(std::string_view name, std::string_view prefix) {
-  if (name.size() != prefix.size() + kSuffixLength + kTemporaryEnd.size() ||
-      !name.starts_with(prefix) || !name.ends_with(kTemporaryEnd)) {
+// FNV-1a: sixteen hex digits that stand for a name too long to repeat.
+std::string NameHash(std::string_view name) {
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (unsigned char c : name) hash = (hash ^ c) * 0x100000001b3u;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string digits;
+  for (int shift = 60; shift >= 0; shift -= 4) digits += kHex[(hash >> shift) & 0xf];
+  return digits;
+}
+
+// "/folder/.NAME.torvridx-" for path, with the hash for NAME when the whole name would be longer
+// than the folder's names may be.
+std::string TemporaryPrefix(const std::string& path) {
+  std::string name = BaseName(path);
+  long longest = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  if (name.size() + kTemporaryExtra > static_cast<size_t>(longest)) name = NameHash(name);
+  return FolderPart(path) + "." + name + std::string(kTemporaryMark);
+}
+
+bool IsLeftoverName(std::string_view name) {
+  if (name.size() <= kTemporaryExtra || name[0] != '.' || !name.ends_with(kTemporaryEnd)) {
     return false;
   }
-  return name.substr(prefix.size(), kSuffixLength).find_first_not_of(kSuffixLetters) ==
-         std::string_view::npos;
+  std::string_view marked = name.substr(name.size() - kTemporaryExtra + 1);
+  return marked.starts_with(kTemporaryMark) &&
+         marked.substr(kTemporaryMark.size(), kSuffixLength).find_first_not_of(kSuffixLetters) ==
+             std::string_view::npos;
 }
 
-// Removes the temporary files of path that a killed run left behind: the user's own, older than a
-// minute, and not locked (a run in flight holds its temporary file locked until it is renamed or
-// removed, however long it waits at a question).
+// Removes the temporary files that killed runs left in path's folder, whatever their target: the
+// user's own, older than a minute, and not locked (a run in flight holds its temporary file
+// locked until it is renamed or removed, however long it waits at a question).
 void SweepLeftovers(const std::string& path) {
   DIR* folder = ::opendir(FolderOf(path).c_str());
   if (folder == nullptr) return;
-  std::string prefix = TemporaryPrefix(path);
   time_t old = ::time(nullptr) - kLeftoverAgeSeconds;
   while (struct dirent* entry = ::readdir(folder)) {
-    if (!IsLeftoverName(entry->d_name, prefix)) continue;
+    if (!IsLeftoverName(entry->d_name)) continue;
     int fd =
         ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -172,24 +196,35 @@ void SweepLeftovers(const std::string& path) {
   ::closedir(folder);
 }
 
-// Creates a new file ".NAME.XXXXXX.part" beside path, exclusively and never through a link, locked
-// and registered for removal by an ending signal. Every run takes a fresh name, so a leftover is
-// never opened again; the sweep before removes those of killed runs. The mode 0666 leaves the new
-// file's permissions to the umask and the folder's default ACL, as for any file the user creates.
-Status CreateTemporary(const std::string& path, std::string* temporary, int* fd,
-                       ending_signals::Cleanup* removal) {
+// A replacement that cannot be made beside a file the user may write: the folder refuses new
+// files. Writing the file in place instead would let a failed or killed run cut it, so the
+// message says why the file is refused.
+Status FolderRefusal(const std::string& path, int error, bool replaces) {
+  if (!replaces || (error != EACCES && error != EPERM)) return ErrnoStatus(path, error);
+  return Status::IoError(path + ": " + std::strerror(error) + " (its folder takes no new file, " +
+                         "and the file is only ever replaced whole)");
+}
+
+// Creates a new file ".NAME.torvridx-XXXXXX.part" beside path, exclusively and never through a
+// link, locked and registered for removal by an ending signal. Every run takes a fresh name, so a
+// leftover is never opened again; the sweep before removes those of killed runs. `mode` is the
+// replaced file's permission bits, or 0666 for a new file (the umask and the folder's default
+// ACL then decide, as for any file the user creates), so that the file is never more open than
+// the one it replaces, from its first byte on.
+Status CreateTemporary(const std::string& path, mode_t mode, bool replaces, std::string* temporary,
+                       int* fd, ending_signals::Cleanup* removal) {
   SweepLeftovers(path);
-  std::string prefix = path.substr(0, path.rfind('/') + 1) + TemporaryPrefix(path);
+  std::string prefix = TemporaryPrefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     *temporary = prefix + UniqueSuffix() + std::string(kTemporaryEnd);
     ending_signals::Held held;
-    *fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    *fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (*fd >= 0) {
       *removal = ending_signals::Cleanup::RemoveFile(*temporary);
       ::flock(*fd, LOCK_EX | LOCK_NB);  // a fresh file: nobody else holds it
       return Status::Ok();
     }
-    if (errno != EEXIST) return ErrnoStatus(path, errno);
+    if (errno != EEXIST) return FolderRefusal(path, errno, replaces);
   }
   return ErrnoStatus(path, EEXIST);
 }
@@ -244,11 +279,14 @@ class PosixReplacement : public OutputStream {
     std::string temporary;
     int fd = -1;
     ending_signals::Cleanup removal;
-    Status s = CreateTemporary(path, &temporary, &fd, &removal);
+    mode_t mode = replaced ? replaced->st_mode & 0777 : 0666;
+    Status s = CreateTemporary(path, mode, replaced.has_value(), &temporary, &fd, &removal);
     if (!s.ok()) return s;
-    out->reset(new PosixReplacement(path, std::move(temporary), fd, replaced, durability,
-                                    std::move(removal)));
-    return Status::Ok();
+    out->reset(new PosixReplacement(path, std::move(temporary), fd, replaced.has_value(),
+                                    durability, std::move(removal)));
+    if (replaced) s = KeepModeAndOwner(path, fd, *replaced);
+    if (!s.ok()) out->reset();  // removes the new file
+    return s;
   }
   ~PosixReplacement() override { Cancel(); }
 
@@ -259,9 +297,9 @@ class PosixReplacement : public OutputStream {
   Status Close() override {
     if (done_) return Status::Ok();
     done_ = true;
-    Status s = old_ ? KeepModeAndOwner(path_, out_.fd(), *old_) : Status::Ok();
+    Status s = Status::Ok();
     bool synced = durability_ == Durability::kSynced;
-    if (s.ok() && synced && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
+    if (synced && ::fsync(out_.fd()) != 0) s = ErrnoStatus(path_, errno);
     {
       ending_signals::Held held;
       if (s.ok() && ::rename(temporary_.c_str(), path_.c_str()) != 0) s = ErrnoStatus(path_, errno);
@@ -283,21 +321,22 @@ class PosixReplacement : public OutputStream {
     }
     out_.Close();
   }
+  bool KeepsAnOldFile() const override { return replaces_; }
 
  private:
-  PosixReplacement(std::string path, std::string temporary, int fd, std::optional<struct stat> old,
+  PosixReplacement(std::string path, std::string temporary, int fd, bool replaces,
                    Durability durability, ending_signals::Cleanup removal)
       : path_(std::move(path)),
         temporary_(std::move(temporary)),
         out_(path_, fd),
-        old_(old),
+        replaces_(replaces),
         durability_(durability),
         removal_(std::move(removal)) {}
 
   std::string path_;
   std::string temporary_;
   PosixOutput out_;
-  std::optional<struct stat> old_;
+  bool replaces_;
   Durability durability_;
   ending_signals::Cleanup removal_;
   bool done_ = false;

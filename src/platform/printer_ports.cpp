@@ -35,16 +35,14 @@ class MachinePorts : public PrinterPorts {
  public:
   std::string Target(const Device& port) override { return TargetOf(port); }
   Status Open(const Device& port, std::unique_ptr<OutputStream>* out) override {
-    if (port.kind != DeviceKind::kPrinterPort) {
+    if (port.variable == nullptr) {  // the screen leads nowhere a port can open
       return Status::Invalid(std::string(port.name) + ": not a printer port");
     }
     std::string target = TargetOf(port);
     PortTargetKind kind = KindOfTarget(target);
-    if (kind != PortTargetKind::kPath) {
-      SpoolerInput input =
-          kind == PortTargetKind::kTextCommand ? SpoolerInput::kText : SpoolerInput::kBytes;
-      return StartSpooler(Words(std::string_view(target).substr(1)), input, out);
-    }
+    std::vector<std::string> words = Words(std::string_view(target).substr(1));
+    if (kind == PortTargetKind::kTextCommand) return StartSpooler(words, SpoolerInput::kText, out);
+    if (kind != PortTargetKind::kPath) return StartDocumentSpooler(words, out);
     return RealFileSystem().CreateOutput(target, out);
   }
 };

@@ -22,6 +22,11 @@ std::string ResolveStateFilePath() {
   return path;
 }
 
+std::string StateFilePath() {
+  const char* named = std::getenv(kStateVariable);
+  return named != nullptr && *named != '\0' ? named : kDefaultStateFile;
+}
+
 std::string ExecutableFolder() {
   char path[PATH_MAX];
   ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);

@@ -15,6 +15,10 @@ inline constexpr const char* kDefaultStateFile = "TORVANE.STA";
 // later finds the same file.
 std::string ResolveStateFilePath();
 
+// The state file the process uses, as ResolveStateFilePath left it named, without changing the
+// environment: a report file must never replace it.
+std::string StateFilePath();
+
 // The folder of the running executable (from /proc/self/exe); empty when it cannot be told.
 std::string ExecutableFolder();
 

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,23 +64,35 @@ std::string Grouped(size_t count) {
   return digits;
 }
 
+// The spooler's captured standard error and output (-1 where none could be made).
+struct SpawnedOutputs {
+  int errors_fd = -1;
+  int receipt_fd = -1;
+};
+
 // The program keeps a reading end of the pipe for itself, so that what the spooler left unread
 // when it ended can still be counted; a spooler that has ended is therefore seen by looking for
 // its end, never by a broken pipe.
+//
+// A spooler given a finished document as its standard input (fd is -1 and unread_fd is that
+// file) counts what it left unread from the file's shared offset instead.
 class SpoolerPipe : public OutputStream {
  public:
   SpoolerPipe(std::string command, SpoolerInput input, pid_t pid, int fd, int unread_fd,
-              int errors_fd, int receipt_fd, ending_signals::Cleanup end_on_signal)
+              const SpawnedOutputs& outputs, ending_signals::Cleanup end_on_signal)
       : command_(std::move(command)),
         input_(input),
         pid_(pid),
         fd_(fd),
         unread_fd_(unread_fd),
-        errors_fd_(errors_fd),
-        receipt_fd_(receipt_fd),
-        end_on_signal_(std::move(end_on_signal)) {}
+        errors_fd_(outputs.errors_fd),
+        receipt_fd_(outputs.receipt_fd),
+        end_on_signal_(std::move(end_on_signal)),
+        finished_input_(fd < 0) {
+    if (finished_input_) given_ = FileSize(unread_fd_);
+  }
   ~SpoolerPipe() override {
-    if (fd_ >= 0 || !reaped_) Cancel();
+    if (!ended_ || !reaped_) Cancel();
     ::close(unread_fd_);
     if (errors_fd_ >= 0) ::close(errors_fd_);
     if (receipt_fd_ >= 0) ::close(receipt_fd_);
@@ -133,8 +146,9 @@ class SpoolerPipe : public OutputStream {
   }
 
   Status Close() override {
-    if (fd_ < 0) return Status::Ok();
-    ::close(fd_);
+    if (ended_) return Status::Ok();
+    ended_ = true;
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!WaitForEnd()) {
       Terminate();
@@ -170,6 +184,10 @@ class SpoolerPipe : public OutputStream {
 
   // The bytes given to the spooler that it never read.
   size_t Unread() const {
+    if (finished_input_) {
+      off_t read_up_to = ::lseek(unread_fd_, 0, SEEK_CUR);
+      return read_up_to < 0 ? 0 : given_ - std::min(given_, static_cast<size_t>(read_up_to));
+    }
     int unread = 0;
     if (::ioctl(unread_fd_, FIONREAD, &unread) != 0 || unread < 0) return 0;
     return static_cast<size_t>(unread);
@@ -203,6 +221,7 @@ class SpoolerPipe : public OutputStream {
   // Ends the spooler (asked first, killed after a grace) before its input is closed, so that it
   // never takes the end of its input for a complete job.
   void Terminate() {
+    ended_ = true;
     if (!reaped_) {
       ending_signals::Held held;
       status_ = ending_signals::EndWithGrace(pid_);
@@ -213,6 +232,11 @@ class SpoolerPipe : public OutputStream {
       ::close(fd_);
       fd_ = -1;
     }
+  }
+
+  static size_t FileSize(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
   }
 
   static std::string Colon(const std::string& text) { return text.empty() ? text : ": " + text; }
@@ -238,39 +262,33 @@ class SpoolerPipe : public OutputStream {
   int receipt_fd_;
   ending_signals::Cleanup end_on_signal_;
   WaitWatcher* watcher_ = nullptr;
+  bool finished_input_;
+  bool ended_ = false;
   bool reaped_ = false;
   int status_ = 0;
   size_t given_ = 0;  // bytes put into the pipe
   std::string text_;  // the UTF-8 of the last write, kept to reuse its storage
 };
 
-}  // namespace
-
-Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
-                    std::unique_ptr<OutputStream>* out) {
-  if (words.empty()) return Status::Invalid("no spooler command");
-  // A spooler that stops reading must show up as a failed write, never end the program.
-  IgnoreWriteFailureSignals();
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return Status::IoError(words[0] + ": " + std::strerror(errno));
-  // The program's end of the pipe never blocks: a full pipe is waited for in small steps, with
-  // the keyboard read in between.
-  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+// Starts the spooler without a shell, its standard input `input_fd`, its standard output and
+// error captured. The caller holds the ending signals back until it has registered the spooler.
+Status Spawn(const std::vector<std::string>& words, int input_fd, pid_t* pid,
+             SpawnedOutputs* outputs) {
   // What the spooler says on its standard error is kept to explain its failure, and what it says
   // on its standard output is its receipt; neither may reach the terminal the program draws on.
-  int errors_fd = ::memfd_create("spooler-errors", MFD_CLOEXEC);
-  int receipt_fd = ::memfd_create("spooler-receipt", MFD_CLOEXEC);
+  outputs->errors_fd = ::memfd_create("spooler-errors", MFD_CLOEXEC);
+  outputs->receipt_fd = ::memfd_create("spooler-receipt", MFD_CLOEXEC);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  if (receipt_fd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, receipt_fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, input_fd, STDIN_FILENO);
+  if (outputs->receipt_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, outputs->receipt_fd, STDOUT_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
-  if (errors_fd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, errors_fd, STDERR_FILENO);
+  if (outputs->errors_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, outputs->errors_fd, STDERR_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
@@ -293,19 +311,109 @@ Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  pid_t pid = 0;
-  ending_signals::Held held;
-  int error = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  int error = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    for (int fd : {fds[0], fds[1], errors_fd, receipt_fd}) {
-      if (fd >= 0) ::close(fd);
-    }
-    return Status::IoError(words[0] + ": " + std::strerror(error));
+  if (error == 0) return Status::Ok();
+  for (int fd : {outputs->errors_fd, outputs->receipt_fd}) {
+    if (fd >= 0) ::close(fd);
   }
-  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], fds[0], errors_fd, receipt_fd,
+  return Status::IoError(words[0] + ": " + std::strerror(error));
+}
+
+// The print server's client is handed the whole document at once: the pages go into an unnamed
+// file, and only a complete one becomes the client's standard input, so that nothing that ends
+// the program halfway (kill -9 included) leaves it a partial job to print. A dropped document
+// starts no client. Once started, the client has the whole job and is left to queue it.
+class DocumentSpooler : public OutputStream {
+ public:
+  DocumentSpooler(std::vector<std::string> words, int fd) : words_(std::move(words)), fd_(fd) {}
+  ~DocumentSpooler() override { Cancel(); }
+
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
+    if (fd_ < 0) return Status::IoError(words_[0] + ": closed");
+    while (*written < bytes.size()) {
+      ssize_t w = ::write(fd_, bytes.data() + *written, bytes.size() - *written);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return Status::IoError(words_[0] + ": " + std::strerror(errno));
+      *written += static_cast<size_t>(w);
+    }
+    return Status::Ok();
+  }
+  void WatchWaits(WaitWatcher* watcher) override {
+    watcher_ = watcher;
+    if (client_) client_->WatchWaits(watcher);
+  }
+  Status Close() override {
+    if (fd_ < 0) return client_ ? Status::Ok() : Status::IoError(words_[0] + ": closed");
+    int document = fd_;
+    fd_ = -1;
+    if (::lseek(document, 0, SEEK_SET) != 0) {
+      Status failed = Status::IoError(words_[0] + ": " + std::strerror(errno));
+      ::close(document);
+      return failed;
+    }
+    pid_t pid = 0;
+    SpawnedOutputs outputs;
+    Status started = Spawn(words_, document, &pid, &outputs);
+    if (!started.ok()) {
+      ::close(document);
+      return started;
+    }
+    client_ = std::make_unique<SpoolerPipe>(words_[0], SpoolerInput::kBytes, pid, -1, document,
+                                            outputs, ending_signals::Cleanup());
+    client_->WatchWaits(watcher_);
+    return client_->Close();
+  }
+  void Cancel() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (client_) client_->Cancel();
+  }
+  std::string Receipt() const override { return client_ ? client_->Receipt() : std::string(); }
+
+ private:
+  std::vector<std::string> words_;
+  int fd_;
+  WaitWatcher* watcher_ = nullptr;
+  std::unique_ptr<SpoolerPipe> client_;
+};
+
+}  // namespace
+
+Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
+                    std::unique_ptr<OutputStream>* out) {
+  if (words.empty()) return Status::Invalid("no spooler command");
+  // A spooler that stops reading must show up as a failed write, never end the program.
+  IgnoreWriteFailureSignals();
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return Status::IoError(words[0] + ": " + std::strerror(errno));
+  // The program's end of the pipe never blocks: a full pipe is waited for in small steps, with
+  // the keyboard read in between.
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  pid_t pid = 0;
+  SpawnedOutputs outputs;
+  ending_signals::Held held;
+  Status started = Spawn(words, fds[0], &pid, &outputs);
+  if (!started.ok()) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return started;
+  }
+  *out = std::make_unique<SpoolerPipe>(words[0], input, pid, fds[1], fds[0], outputs,
                                        ending_signals::Cleanup::EndProcess(pid));
+  return Status::Ok();
+}
+
+Status StartDocumentSpooler(const std::vector<std::string>& words,
+                            std::unique_ptr<OutputStream>* out) {
+  if (words.empty()) return Status::Invalid("no spooler command");
+  IgnoreWriteFailureSignals();
+  int fd = ::memfd_create("print-job", MFD_CLOEXEC);
+  if (fd < 0) return Status::IoError(words[0] + ": " + std::strerror(errno));
+  *out = std::make_unique<DocumentSpooler>(words, fd);
   return Status::Ok();
 }
 

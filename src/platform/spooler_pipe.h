@@ -29,4 +29,12 @@ enum class SpoolerInput { kText, kBytes };
 Status StartSpooler(const std::vector<std::string>& words, SpoolerInput input,
                     std::unique_ptr<OutputStream>* out);
 
+// The print server's client (lp, lpr), which must never see part of a job: the bytes go into an
+// unnamed file in memory, and Close starts the client with the finished file as its standard
+// input and then acts as a spooler's Close (its status, its error text, what it left unread, its
+// receipt). Cancel, dropping the stream or an ending signal before Close starts nothing. Fails
+// when there are no words or no such file can be made.
+Status StartDocumentSpooler(const std::vector<std::string>& words,
+                            std::unique_ptr<OutputStream>* out);
+
 }  // namespace torv

@@ -103,9 +103,16 @@ PauseAnswer ScreenPrintDialog::Pause(const PausePoint& where, const LineMessage&
   return AskWhereWaiting(session_, where, printing);
 }
 
-bool ScreenPrintDialog::RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                                             const LineMessage& printing) {
+bool ScreenPrintDialog::AskToRetryWrite(std::string_view output_name, const Status& failure,
+                                        const LineMessage& printing) {
   return AskAfterWriteError(session_, output_name, failure.cause(), printing);
+}
+
+void ScreenPrintDialog::ShowOldFileKept(std::string_view) {
+  const MessageText& kept = message::kOldFileKept;
+  ShowMessageAndWait(session_, kept.column,
+                     std::string(kept.text) + std::string(message::kEllipsis));
+  BlankMessageLine(session_);
 }
 
 bool ScreenPrintDialog::KeepWaitingForPrinter(int waited_ms) {

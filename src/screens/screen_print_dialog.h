@@ -34,8 +34,9 @@ class ScreenPrintDialog : public PrintDialog {
   std::optional<int16_t> AskFirstPage(int16_t current) override;
   bool KeyPressed() override;
   PauseAnswer Pause(const PausePoint& where, const LineMessage& printing) override;
-  bool RetryAfterWriteError(std::string_view output_name, const Status& failure,
-                            const LineMessage& printing) override;
+  bool AskToRetryWrite(std::string_view output_name, const Status& failure,
+                       const LineMessage& printing) override;
+  void ShowOldFileKept(std::string_view output_name) override;
   bool KeepWaitingForPrinter(int waited_ms) override;
   void ShowPagePrinted(const LineMessage& printing, int16_t page) override;
   void EndOfReport(std::string_view receipt) override;

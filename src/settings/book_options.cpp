@@ -136,6 +136,7 @@ std::optional<std::string_view> WhatBookKeyTakes(std::string_view key) {
 }
 
 Status SetBookOptions(std::string_view text, BookSettings* settings) {
+  BookSettings changed = *settings;
   int number = 0;
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -148,9 +149,10 @@ Status SetBookOptions(std::string_view text, BookSettings* settings) {
                      ? Status::Invalid("not key = value")
                      : SetBookOption({std::string(Trimmed(line.substr(0, equals))),
                                       std::string(Trimmed(line.substr(equals + 1)))},
-                                     settings);
+                                     &changed);
     if (!set.ok()) return Status::Invalid("line " + std::to_string(number) + ": " + set.message());
   }
+  *settings = std::move(changed);
   return Status::Ok();
 }
 

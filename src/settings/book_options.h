@@ -44,7 +44,8 @@ Status SetBookOption(const BookOption& option, BookSettings* settings);
 std::optional<std::string_view> WhatBookKeyTakes(std::string_view key);
 
 // The lines of a TORVBOOK.OPT text, set in *settings over what they hold. Fails at the first line
-// that is not `key = value` or that SetBookOption refuses, with "line N: " and why.
+// that is not `key = value` or that SetBookOption refuses, with "line N: " and why, and then
+// sets nothing.
 Status SetBookOptions(std::string_view text, BookSettings* settings);
 
 // The settings of TORVBOOK.OPT in the current folder over the defaults: the defaults when there

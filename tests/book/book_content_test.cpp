@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,9 @@ std::vector<TextEntry> TextEntries(const std::string& cp437) {
       entry.line = *it;
       // The name: after the RID when the RID column comes first, its surname up to the comma;
       // the first reference is the line's last word or words.
-      std::vector<std::string> fields = Words(*it);
+      // The book leaves out the day of a month not known (" 7 ??? 1850").
+      static const std::regex kDayOfNoMonth("(^| )[0-9]{1,2} \\?\\?\\?");
+      std::vector<std::string> fields = Words(std::regex_replace(*it, kDayOfNoMonth, "$1???"));
       size_t name = 0;
       while (name < fields.size() && HasDigit(fields[name])) ++name;
       size_t comma = name;
@@ -133,15 +136,6 @@ struct BookParagraph {
   std::string text;                // for messages
 };
 
-bool IsHeading(const std::string& text) {
-  std::string name = text.substr(0, text.find(" (cont.)"));
-  if (name == "[\u2014?\u2014]") return true;
-  bool letters = std::any_of(name.begin(), name.end(), [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-  });
-  return letters && !HasDigit(name) && Folded(name) == name;
-}
-
 // A folded word as both sides compare it: without the marks on dates (the text index's "?"
 // after a date is the book's "c." before it, and a mark on a blank date is not set in the book;
 // the date tests read the marks), without the text index's "???" for a month not known, the
@@ -165,46 +159,28 @@ std::vector<std::string> Comparable(const std::vector<std::string>& folded, bool
   return words;
 }
 
-// The book's paragraphs in reading order. A paragraph starts where a printed line starts near
-// the column's left edge: entries and see lines are indented by one font size, their further
-// lines hang by two more.
+// The book's paragraphs in reading order, each under its surname heading.
 std::vector<BookParagraph> BookParagraphs(const std::vector<BookPage>& pages,
                                           const std::vector<std::string>& folios) {
   BookGeometry geometry;
   EXPECT_TRUE(BookGeometryFor(595.276, 841.89, 2, &geometry).ok());
   std::vector<BookParagraph> paragraphs;
-  std::optional<std::string> heading;  // none before the first: the headnote's last lines
-  for (size_t p = 0; p < pages.size(); ++p) {
-    int folio = std::atoi(folios[p].c_str());
-    std::vector<std::vector<TextLine>> columns = BodyColumns(pages[p], geometry, folio);
-    for (size_t c = 0; c < columns.size(); ++c) {
-      double left = geometry.ColumnLeft(folio, static_cast<int>(c));
-      const TextLine* previous = nullptr;
-      for (const TextLine& line : columns[c]) {
-        double middle = (line.box.y0 + line.box.y1) / 2;
-        bool piece = previous != nullptr && middle < previous->box.y1 && middle > previous->box.y0;
-        previous = &line;
-        std::string text = line.Text();
-        if (!piece && IsHeading(text)) {
-          std::string name = text.substr(0, text.find(" (cont.)"));
-          heading = name == "[\u2014?\u2014]" ? "" : Folded(name);
-          continue;
-        }
-        if (!heading) continue;
-        if (!piece && line.box.x0 - left < 1.5 * geometry.font_size) {
-          paragraphs.push_back({*heading, {}, ""});
-        }
-        if (paragraphs.empty()) continue;
-        paragraphs.back().text += text + " ";
-        // Dates join with an en dash, the references follow an em space.
-        for (const std::string& dash : {std::string("\u2013"), std::string("\u2003")}) {
-          for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, dash.size(), " ");
-        }
-        for (const std::string& word : Words(text)) {
-          AddComparable(paragraphs.back().words, Folded(word), false);
-        }
-      }
+  std::string heading;
+  for (const BookBlockText& block : BookBlockTexts(pages, folios, geometry)) {
+    if (block.heading) {
+      std::string name = block.text.substr(0, block.text.find(" (cont.)"));
+      heading = name == "[\u2014?\u2014]" ? "" : Folded(name);
+      continue;
     }
+    BookParagraph paragraph{heading, {}, block.text};
+    std::string text = block.text;
+    // Dates join with an en dash, the references follow an em space.
+    for (const std::string& dash : {std::string("\u2013"), std::string("\u2003")}) {
+      for (size_t at; (at = text.find(dash)) != std::string::npos;)
+        text.replace(at, dash.size(), " ");
+    }
+    for (const std::string& word : Words(text)) AddComparable(paragraph.words, Folded(word), false);
+    paragraphs.push_back(std::move(paragraph));
   }
   return paragraphs;
 }

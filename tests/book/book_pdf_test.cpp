@@ -231,6 +231,23 @@ TEST_F(BookPdfTest, TheLastPagesColumnsEndAtOneHeight) {
   }
 }
 
+// In German the book's own words come from the catalogue: the see lines, "(cont.)", the date
+// words and the headnote; the document says its language.
+TEST_F(BookPdfTest, TheBooksWordsAreInItsLanguage) {
+  BookSetup setup = BookSetupOf(3);
+  setup.language = "de";
+  std::string pdf = Make(setup, SampleEntries(40));
+  std::string text = Tool("pdftotext", {pdf, "-"});
+  for (const char* german : {"siehe", "(Forts.)", "Dieses Register verzeichnet", "Verweis wie"}) {
+    EXPECT_NE(text.find(german), std::string::npos) << german;
+  }
+  for (const char* english : {" see ", "(cont.)", "This index", "A reference such as"}) {
+    EXPECT_EQ(text.find(english), std::string::npos) << english;
+  }
+  EXPECT_NE(Tool("qpdf", {"--qdf", "--object-streams=disable", pdf, "-"}).find("/Lang (de)"),
+            std::string::npos);
+}
+
 // The folio and the running head of each page, read from its head line.
 struct HeadLine {
   std::string folio;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace torv::testing {
@@ -229,6 +230,57 @@ std::vector<std::string> PageLabelsOf(const Json& qpdf, int pages) {
     }
   }
   return labels;
+}
+
+namespace {
+
+// Headings hold capitals only (ASCII and Latin-1), and no figure; "[—?—]" heads the surname-less
+// group.
+bool IsHeadingText(const std::string& text) {
+  std::string name = text.substr(0, text.find(" (cont.)"));
+  if (name == "[\u2014?\u2014]") return true;
+  bool letter = false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (std::isdigit(c) || std::islower(c)) return false;
+    if (c == 0xC3 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0xA0) {
+      return false;
+    }
+    letter = letter || std::isupper(c) || c >= 0x80;
+  }
+  return letter;
+}
+
+}  // namespace
+
+std::vector<BookBlockText> BookBlockTexts(const std::vector<BookPage>& pages,
+                                          const std::vector<std::string>& folios,
+                                          const BookGeometry& geometry) {
+  std::vector<BookBlockText> blocks;
+  for (size_t p = 0; p < pages.size() && p < folios.size(); ++p) {
+    int folio = std::atoi(folios[p].c_str());
+    std::vector<std::vector<TextLine>> columns = BodyColumns(pages[p], geometry, folio);
+    for (size_t c = 0; c < columns.size(); ++c) {
+      double left = geometry.ColumnLeft(folio, static_cast<int>(c));
+      const TextLine* previous = nullptr;
+      for (const TextLine& line : columns[c]) {
+        double middle = (line.box.y0 + line.box.y1) / 2;
+        bool piece = previous != nullptr && middle < previous->box.y1 && middle > previous->box.y0;
+        previous = &line;
+        std::string text = line.Text();
+        if (!piece && IsHeadingText(text)) {
+          blocks.push_back({true, text});
+        } else if (blocks.empty()) {
+          continue;
+        } else if (!piece && line.box.x0 - left < 1.5 * geometry.font_size) {
+          blocks.push_back({false, text});
+        } else {
+          blocks.back().text += " " + text;
+        }
+      }
+    }
+  }
+  return blocks;
 }
 
 }  // namespace torv::testing

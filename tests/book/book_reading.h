@@ -38,6 +38,20 @@ std::vector<BookPage> PagesOfBboxLayout(std::string_view html);
 std::vector<std::vector<TextLine>> BodyColumns(const BookPage& page, const BookGeometry& geometry,
                                                int folio);
 
+// A printed line or paragraph of the columns: a heading (a letter, a group's surname in capitals,
+// "(cont.)" after it) or a paragraph (an entry, a see line) with its lines joined by blanks.
+struct BookBlockText {
+  bool heading = false;
+  std::string text;
+};
+
+// The columns' headings and paragraphs in reading order, from the first heading on (what stands
+// before it is the headnote's end). A paragraph starts where a line starts near its column's left
+// edge: entries and see lines are indented by one font size, their further lines by two more.
+std::vector<BookBlockText> BookBlockTexts(const std::vector<BookPage>& pages,
+                                          const std::vector<std::string>& folios,
+                                          const BookGeometry& geometry);
+
 // A JSON value, enough to walk qpdf's output.
 struct Json {
   enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject } kind = Kind::kNull;

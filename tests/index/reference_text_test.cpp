@@ -22,7 +22,7 @@ TEST_P(NumberedReferences, ShowFirstAndSecondNumber) {
                          .offset4 = c.offset4,
                          .first_number = c.first,
                          .second_number = c.second};
-  EXPECT_EQ(ReferenceTextOf(record, FindReportType(c.type)->reference_form), c.text);
+  EXPECT_EQ(ReferenceOf(record, FindReportType(c.type)->reference_form).text, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,11 +68,17 @@ TEST(ChartReference, HugeNumbersGiveTheirWholeText) {
   EXPECT_EQ(ChartReferenceOf(1267650600228229401496703205376.0).text, "100-1 #1");
 }
 
-TEST(RecordRelationship, ChartsStandForDirectAncestors) {
-  ReferenceRecord chart{.ancestor_number = 100};
-  EXPECT_EQ(RecordRelationship(chart, ReferenceForm::kChartPosition), (Relationship{-6, -6}));
+// The pair and the chain come with the text, from the same record.
+TEST(ReferenceOf, ChartsStandForDirectAncestorsAndTheChainGoesOn) {
+  ReferenceRecord chart{.chain = -7, .ancestor_number = 100};
+  Reference charted = ReferenceOf(chart, ReferenceForm::kChartPosition);
+  EXPECT_EQ(charted.text, "4-10 #4");
+  EXPECT_EQ(charted.relationship, (Relationship{-6, -6}));
+  EXPECT_EQ(charted.chain, -7);
   ReferenceRecord numbered{.offset2 = -2, .offset4 = 1, .first_number = 4};
-  EXPECT_EQ(RecordRelationship(numbered, ReferenceForm::kNumbers), (Relationship{-2, 1}));
+  Reference reference = ReferenceOf(numbered, ReferenceForm::kNumbers);
+  EXPECT_EQ(reference.relationship, (Relationship{-2, 1}));
+  EXPECT_EQ(reference.chain, 0);
 }
 
 TEST(TableRelationship, DecodesThePackedEntryByRid) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/devices.h"
 #include "platform/file_system.h"
 #include "platform/printer_ports.h"
 #include "tests/support/test_suite_state.h"
@@ -83,6 +88,78 @@ TEST(DestinationKinds, TheQuestionIsBuiltFromTheRowsAndEachAnswerFindsItsRow) {
     EXPECT_EQ(&KindOf(kind.kind), &kind);
   }
   EXPECT_EQ(KindOfAnswer('4'), nullptr);
+}
+
+// A run from a script finds the kind from the name alone, and the device once.
+TEST(DestinationKinds, EachDeviceNameGivesItsKindAndEveryOtherNameAFile) {
+  SuiteState suite = TestSuiteState();
+  MemoryFileSystem files;
+  MemoryPrinterPorts ports;
+  PrintContext context(files, ports, suite);
+  struct Case {
+    const char* name;
+    OutputKind kind;
+    bool device;
+  } cases[] = {
+      {"SCRN:", OutputKind::kScreen, true},  {"LPT1:   ", OutputKind::kPrinter, true},
+      {"COM2:", OutputKind::kPrinter, true}, {"INDEX.TXT", OutputKind::kFile, false},
+      {"scrn:", OutputKind::kFile, false},   {"LPT3:", OutputKind::kFile, false},
+  };
+  for (const Case& c : cases) {
+    Destination d = DestinationNamed(context, c.name);
+    EXPECT_EQ(d.kind, &KindOf(c.kind)) << c.name;
+    EXPECT_EQ(d.device != nullptr, c.device) << c.name;
+  }
+}
+
+std::string ReadReadme() {
+  std::ifstream in(std::string(TORV_SOURCE_DIR) + "/README.md");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the README's table of kinds says of a row, cell by cell.
+std::string ReadmeRowOf(const DestinationKind& kind) {
+  std::string name;
+  switch (kind.name_from) {
+    case NameSource::kOwnDevice:
+      name = "`" + std::string(OwnDeviceName(kind)) +
+             "`, without a question when it is the printer destination";
+      break;
+    case NameSource::kPrinterDestination:
+      name = "the printer destination (F2)";
+      break;
+    case NameSource::kReportFileQuestion:
+      name = "asked for, kept as the report file name";
+      break;
+  }
+  std::string script;
+  for (const Device& device : Devices()) {
+    if (kind.device != device.kind) continue;
+    script += (script.empty() ? "`" : " `") + std::string(device.name) + "`";
+  }
+  if (!kind.device) script = "any other name";
+  if (!kind.script_text.empty()) script += ", " + std::string(kind.script_text);
+  return "| " + std::string(1, kind.answer) + " | " + std::string(kind.label) + " | " + name +
+         " | " + script + " |\n";
+}
+
+// The README tells the question as the program asks it, and its table of kinds has exactly the
+// rows of the program, in their order.
+TEST(DestinationKinds, TheReadmeTellsTheQuestionAndTheRowsAsTheyStand) {
+  std::string readme = ReadReadme();
+  ASSERT_FALSE(readme.empty());
+  EXPECT_NE(readme.find("\"" + DestinationQuestionText() + "\""), std::string::npos);
+  const std::string head =
+      "| answer | kind | its name at F5 | `torvridx print --to` |\n|---|---|---|---|\n";
+  size_t at = readme.find(head);
+  ASSERT_NE(at, std::string::npos) << "the README's table of destination kinds";
+  at += head.size();
+  for (const DestinationKind& kind : DestinationKinds()) {
+    std::string row = ReadmeRowOf(kind);
+    EXPECT_EQ(readme.substr(at, row.size()), row);
+    at += row.size();
+  }
+  EXPECT_NE(readme.substr(at, 1), "|") << "a README row of no kind";
 }
 
 }  // namespace

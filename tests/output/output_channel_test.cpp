@@ -60,7 +60,8 @@ TEST_F(OutputChannelTest, PrinterThatCannotOpenIsAskedForAgain) {
   EXPECT_EQ(console.messages_at_wait[1].substr(25, 28), "Unable to open file LPT1:...");
 }
 
-// A printer that stops taking lines: the write-error prompt, and Esc there gives up.
+// A printer that stops taking lines: the write-error prompt, and Esc there gives up; the cut
+// report is dropped, so a spooler gets no job.
 TEST_F(OutputChannelTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
   UseExampleOptions();
   ChoosePrinter({keys::Char('2'), keys::Char(keys::kEsc)});
@@ -73,7 +74,7 @@ TEST_F(OutputChannelTest, PrinterThatFailsAWriteGetsTheWriteErrorPrompt) {
   EXPECT_EQ(last_answer, PrintAnswer::kGivenUp);
   EXPECT_EQ(console.messages_at_wait.back().substr(27, 25), "Error writing to LPT1:...");
   job().CloseOutput();
-  EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kClosed);
+  EXPECT_EQ(ports.port("LPT1:").end, MemoryPrinterPorts::End::kCancelled);
 }
 
 TEST_F(OutputChannelTest, PrinterJobThatFailsAtItsEndGetsTheWriteErrorPrompt) {

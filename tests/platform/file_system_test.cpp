@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -181,7 +182,9 @@ TEST(PosixCreateOutput, ConcurrentReportsToOneFileEachLeaveAWholeFile) {
 
 // After a kill -9 the next output to the same name removes what the killed run left: its own
 // name pattern, the user's own files, older than a minute and not held by a run in flight.
-TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirName) {
+// The sweep takes only names with the program's mark: a user's own ".INDEX.TXT.backup.part" (six
+// characters where the random ones go) stays, and a leftover of another target in the folder goes.
+TEST(PosixCreateOutput, TheSweepRemovesKilledRunsLeftoversOfAnyTargetAndNoFileOfTheUsers) {
   TemporaryFolder folder;
   auto make = [&](const std::string& name, bool old) {
     std::ofstream(folder.File(name)) << "leftover";
@@ -189,21 +192,23 @@ TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirNam
     struct timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, 0), 0);
   };
-  make(".INDEX.TXT.Ab12Cd.part", true);   // a killed run's: removed
-  make(".INDEX.TXT.Fresh1.part", false);  // perhaps a run starting now
-  make(".INDEX.TXT.Held99.part", true);   // a run in flight, waiting at a question
-  make(".INDEX.TXT.Long123.part", true);  // not the pattern
-  make(".INDEX.TXT.backup", true);        // nor a user's own hidden copy
-  make(".OTHER.TXT.Ab12Cd.part", true);   // another target's
-  int held = ::open(folder.File(".INDEX.TXT.Held99.part").c_str(), O_RDONLY);
+  make(".INDEX.TXT.torvridx-Ab12Cd.part", true);         // a killed run's: removed
+  make(".OTHER.TXT.torvridx-Ab12Cd.part", true);         // another target's: removed too
+  make(".0123456789abcdef.torvridx-Zz99zZ.part", true);  // a long name's: removed
+  make(".INDEX.TXT.torvridx-Fresh1.part", false);        // perhaps a run starting now
+  make(".INDEX.TXT.torvridx-Held99.part", true);         // a run in flight, waiting at a question
+  make(".INDEX.TXT.torvridx-Long123.part", true);        // not the pattern
+  make(".INDEX.TXT.backup.part", true);                  // a user's own hidden copy
+  make(".INDEX.TXT.Ab12Cd.part", true);                  // no mark of the program's
+  int held = ::open(folder.File(".INDEX.TXT.torvridx-Held99.part").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  std::vector<std::string> kept = {".INDEX.TXT.Fresh1.part", ".INDEX.TXT.Held99.part",
-                                   ".INDEX.TXT.Long123.part", ".INDEX.TXT.backup",
-                                   ".OTHER.TXT.Ab12Cd.part"};
+  std::vector<std::string> kept = {
+      ".INDEX.TXT.torvridx-Fresh1.part", ".INDEX.TXT.torvridx-Held99.part",
+      ".INDEX.TXT.torvridx-Long123.part", ".INDEX.TXT.backup.part", ".INDEX.TXT.Ab12Cd.part"};
   if (::geteuid() == 0) {
-    make(".INDEX.TXT.Theirs.part", true);
-    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.Theirs.part").c_str(), 65534, 65534), 0);
-    kept.push_back(".INDEX.TXT.Theirs.part");
+    make(".INDEX.TXT.torvridx-Theirs.part", true);
+    ASSERT_EQ(::chown(folder.File(".INDEX.TXT.torvridx-Theirs.part").c_str(), 65534, 65534), 0);
+    kept.push_back(".INDEX.TXT.torvridx-Theirs.part");
   }
 
   std::unique_ptr<OutputStream> out;
@@ -212,6 +217,47 @@ TEST(PosixCreateOutput, LeftoversOfAKilledRunAreRemovedByTheNextOutputToTheirNam
   ::close(held);
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Entries(folder.path()), kept);
+}
+
+// The hidden file is as closed as the file it replaces while it is written, not only once it is
+// renamed: a private index is never readable by others, also while a run waits at a page.
+TEST(PosixCreateOutput, AReplacementOfAPrivateFileIsPrivateFromItsFirstByte) {
+  for (mode_t old_mode : {0600u, 0640u, 0604u}) {
+    SCOPED_TRACE(testing::Message() << std::oct << old_mode);
+    TemporaryFolder folder;
+    std::string path = folder.File("PRIV.PDF");
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), old_mode), 0);
+    mode_t previous = ::umask(0);
+    std::unique_ptr<OutputStream> out;
+    Status s = RealFileSystem().CreateOutput(path, &out);
+    ::umask(previous);
+    ASSERT_TRUE(s.ok()) << s.message();
+    std::vector<std::string> names = Entries(folder.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(Mode(folder.File(names[0])), old_mode) << names[0];
+    out->Cancel();
+  }
+}
+
+// A name the folder takes is a name the program can write, however long: the hidden name holds a
+// hash in its place when the name and the mark would not fit.
+TEST(PosixCreateOutput, ATargetNameTooLongForTheHiddenNameIsStillWrittenAndSaved) {
+  for (size_t length : {242u, 243u, 255u}) {
+    SCOPED_TRACE(length);
+    TemporaryFolder folder;
+    std::string path = folder.File(std::string(length - 4, 'N') + ".TXT");
+    std::unique_ptr<OutputStream> out;
+    Status s = RealFileSystem().CreateOutput(path, &out);
+    ASSERT_TRUE(s.ok()) << s.message();
+    ASSERT_TRUE(out->Write("index").ok());
+    ASSERT_TRUE(out->Close().ok());
+    EXPECT_EQ(Contents(path), "index");
+    s = RealFileSystem().ReplaceFile(path, "settings");
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(Contents(path), "settings");
+    EXPECT_EQ(Entries(folder.path()).size(), 1u);
+  }
 }
 
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -349,16 +395,47 @@ TEST(PosixReplaceFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
 }
 
-TEST(PosixReplaceFile, AReadOnlyFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
+// The message of ReplaceFile(path, "new") as a user who is not the superuser, whom the kernel
+// lets write into any folder: run as nobody in a child when the tests run as the superuser.
+std::string ReplaceAsAUser(const std::string& path) {
+  if (::geteuid() != 0) return RealFileSystem().ReplaceFile(path, "new").message();
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return "pipe failed";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    std::string message = RealFileSystem().ReplaceFile(path, "new").message();
+    ssize_t written = ::write(pipe_fds[1], message.data(), message.size());
+    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  ::close(pipe_fds[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
+    message.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+// Writing the file in place would let a failed or killed run cut it, so it is refused, and the
+// message says that the folder is why.
+TEST(PosixReplaceFile, AWritableFileInAFolderThatTakesNoNewFileIsRefusedSayingWhy) {
   TemporaryFolder folder;
   std::string path = folder.File("TORVANE.STA");
   ASSERT_TRUE(RealFileSystem().ReplaceFile(path, "old").ok());
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
   ::chmod(folder.path().c_str(), 0555);
 
-  Status s = RealFileSystem().ReplaceFile(path, "new");
-  EXPECT_EQ(s.code(), Status::Code::kIoError);
-  EXPECT_EQ(s.message(), path + ": Permission denied");
+  EXPECT_EQ(ReplaceAsAUser(path), path +
+                                      ": Permission denied (its folder takes no new file, and the "
+                                      "file is only ever replaced whole)");
   EXPECT_EQ(Contents(path), "old");
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"TORVANE.STA"});
 }

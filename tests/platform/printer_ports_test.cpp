@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +59,42 @@ class MachinePortsTest : public ::testing::Test {
   Status status;
   SpoolerStubs stubs;
 };
+
+// The print server's client sees a job only when it is whole: a program killed (SIGKILL, which
+// nothing can catch) while it writes the pages has started no client, and one killed while the
+// client reads leaves the client the whole document to read to its end.
+TEST_F(MachinePortsTest, KillDashNineNeverLeavesThePrintServersClientAPartialJob) {
+  std::string stub = stubs.Script("lp", "echo started > \"$D/started\"\nsleep 0.3\n"
+                                        "cat > \"$D/input\"\necho eof > \"$D/eof\"");
+  const std::string document(1 << 20, 'x');
+  for (bool killed_while_writing : {true, false}) {
+    SCOPED_TRACE(killed_while_writing ? "killed while writing" : "killed while the client reads");
+    std::remove(stubs.Path("started").c_str());
+    pid_t program = ::fork();
+    if (program == 0) {
+      std::unique_ptr<OutputStream> out = Open("|" + stub + " -s");
+      if (!status.ok() || !out->Write(document.substr(0, document.size() / 2)).ok()) ::_exit(1);
+      if (killed_while_writing) ::raise(SIGKILL);
+      if (!out->Write(document.substr(document.size() / 2)).ok()) ::_exit(1);
+      out->Close();  // waits for the client, which sleeps before it reads
+      ::_exit(0);
+    }
+    if (!killed_while_writing) {
+      for (int i = 0; i < 300 && stubs.Read("started").empty(); ++i) ::usleep(10'000);
+      ASSERT_EQ(::kill(program, SIGKILL), 0);
+    }
+    int status_of_program = 0;
+    ASSERT_EQ(::waitpid(program, &status_of_program, 0), program);
+    EXPECT_TRUE(WIFSIGNALED(status_of_program) && WTERMSIG(status_of_program) == SIGKILL);
+    if (killed_while_writing) {
+      ::usleep(500'000);
+      EXPECT_EQ(stubs.Read("started"), "");
+    } else {
+      for (int i = 0; i < 300 && stubs.Read("eof").empty(); ++i) ::usleep(10'000);
+      EXPECT_EQ(stubs.Read("input"), document);
+    }
+  }
+}
 
 TEST_F(MachinePortsTest, APathGetsTheBytesAsComposed) {
   std::unique_ptr<OutputStream> out = Open(stubs.Path("printer.out"));
@@ -125,7 +164,7 @@ TEST_F(MachinePortsTest, SpoolerErrorStatusFailsTheClose) {
 
 // A spooler that stops reading: the write fails (the broken pipe does not end the program).
 TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
-  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "exit 0"));
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("spool", "exit 0"));
   ASSERT_TRUE(status.ok());
   std::string line(100, 'x');
   bool failed = false;
@@ -195,7 +234,7 @@ class GivingUp : public WaitWatcher {
 // A spooler that never reads: the write waits in steps, watched, and ends when the watcher gives
 // up; the spooler is ended with it.
 TEST_F(MachinePortsTest, SpoolerThatStopsReadingIsWaitedForUntilTheWatcherGivesUp) {
-  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("lp", "exec sleep 1000"));
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("spool", "exec sleep 1000"));
   ASSERT_TRUE(status.ok());
   GivingUp watcher(300);
   out->WatchWaits(&watcher);

@@ -68,6 +68,63 @@ TEST(ReportFile, ADocumentWhoseEndCannotBeWrittenLeavesTheOldPdf) {
   EXPECT_EQ(box.ListFiles(), before);
 }
 
+// A full disk, a quota or a file size limit that stops a run halfway leaves the old, complete
+// file, never the part that got through, on every path a report file is written by; the message
+// says the old file is kept.
+TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  struct {
+    const char* how;
+    std::string command;  // after the file size limit
+    const char* file;
+    int exit_status;
+  } cases[] = {
+      {"a text file", "torvridx print --labels reference --to INDEX.TXT", "INDEX.TXT", 1},
+      {"a port's file", "torvridx print --labels reference --to LPT1:", "LPT1.OUT", 1},
+      {"a book", "torvridx print --labels reference --style book --to BOOK.PDF", "BOOK.PDF", 1},
+      {"F5 to a file", "torvridx-headless keys.txt", "INDEX.TXT", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Sandbox box;
+    PrepareThreePersonReport(box, /*fits=*/true);
+    box.WriteFile(c.file, "old\n");
+    box.WriteFile("keys.txt", "F5 2 3 Enter 1 Y screen Esc screen Enter screen Enter F9");
+    std::vector<std::string> before = box.ListFiles();
+    RunResult run =
+        box.RunProgram("/bin/sh", {"-c", "ulimit -f 1; exec '" + BinDir() + "'/" + c.command});
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    EXPECT_EQ(box.ReadFile(c.file), "old\n");
+    EXPECT_EQ(box.ListFiles(), before);
+    if (c.exit_status == 1) {
+      EXPECT_NE(run.err.find("The old file is kept as it was"), std::string::npos) << run.err;
+    } else {
+      SplitScreens(run.out, false, &run);
+      ASSERT_GE(run.screens.size(), 3u) << run.out;
+      EXPECT_TRUE(run.screens[0].Find("Error writing to INDEX.TXT"));
+      EXPECT_TRUE(run.screens[1].Find("The old file is kept as it was..."));
+      EXPECT_TRUE(run.screens[2].Find("END of REPORT..."));
+    }
+  }
+}
+
+// A report over the settings file would leave every later run with "not a state file".
+TEST(ReportFile, AReportFileThatIsTheSettingsFileIsRefusedAndTheSettingsKept) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  PrepareThreePersonReport(box, /*fits=*/true);
+  std::string state = box.ReadFile("TORVANE.STA");
+  for (std::string name : {box.StatePath(), std::string("TORVANE.STA")}) {
+    SCOPED_TRACE(name);
+    RunResult run = BatchPrint(box, {"--to", name});
+    EXPECT_EQ(run.exit_status, 1) << run.err;
+    EXPECT_NE(run.err.find("the suite's settings file, which the index would replace"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(box.ReadFile("TORVANE.STA"), state);
+  }
+}
+
 // The database's own file under another spelling of its name is still the database's file.
 TEST(ReportFile, AReportFileThatIsADatabaseFileUnderAnotherNameIsRefused) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";

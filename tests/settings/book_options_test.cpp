@@ -50,7 +50,7 @@ TEST(BookOptions, ABadLineIsToldByItsNumberAndChangesNothing) {
     const char* text;
     const char* fault;
   } cases[] = {
-      {"columns = 2\ncolumns = 4\n", "line 2: bad value for columns: \"4\" (1, 2 or 3)"},
+      {"headnote = NOTE.TXT\ncolumns = 4\n", "line 2: bad value for columns: \"4\" (1, 2 or 3)"},
       {"colums = 2\n", "line 1: unknown key \"colums\""},
       {"\n\ntitle\n", "line 3: not key = value"},
       {"paper = napkin",

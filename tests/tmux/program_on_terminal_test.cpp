@@ -231,14 +231,14 @@ TEST_F(ProgramOnTerminalTest, StalledSpoolerIsGivenUpWithEsc) {
 }
 
 // Ended by a signal while a spooler is fed, the program gives the terminal back and ends the
-// spooler before its input closes, so that the print server never takes the part it got (here
-// the printer's set-up texts) for a whole job.
+// spooler before its input closes, so that it never takes the part it got (here the printer's
+// set-up texts) for a whole job.
 TEST_F(ProgramOnTerminalTest, SigtermWhileASpoolerIsFedEndsItBeforeItSeesTheEndOfItsInput) {
   SuiteState state = DefaultSuiteState();
   state.FileNames[0] = "LPT1:" + std::string(9, ' ');
   WriteState(state);
   fs::path folder = dir_;
-  fs::path stub = folder / "lp";
+  fs::path stub = folder / "spool";
   std::ofstream(stub) << "#!/bin/sh\necho $PPID > '" << (folder / "program").string()
                       << "'\ncat > '" << (folder / "input").string() << "'\necho eof > '"
                       << (folder / "eof").string() << "'\n";
