@@ -1,13 +1,13 @@
-// Folders of output files on the machine. The new folder is made beside the target and held
-// locked while it is written; Commit swaps it with the old folder in one rename (RENAME_EXCHANGE),
-// so a reader finds the old folder or the new one at every moment, then removes the old one.
+// Folders of output files on the machine. The new folder is made beside the target under a
+// temporary name (platform/temporary_names.h) and held locked while it is written; Commit swaps
+// it with the old folder in one rename (RENAME_EXCHANGE), so a reader finds the old folder or the
+// new one at every moment, then removes the old one.
 // Where the file system cannot swap, the old folder is first moved aside. A run killed before
 // Commit leaves its hidden folder, which the next run's sweep removes once it is a minute old.
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,45 +16,18 @@
 #include <cstring>
 
 #include "platform/folder_output.h"
+#include "platform/temporary_names.h"
 
 namespace torv {
 namespace {
-
-constexpr std::string_view kStagingEnd = ".part";
-constexpr size_t kSuffixLength = 6;
-constexpr std::string_view kSuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr time_t kLeftoverAgeSeconds = 60;
 
 Status ErrnoStatus(const std::string& path, int error) {
   return Status::IoError(path + ": " + std::strerror(error));
 }
 
-std::string RandomSuffix() {
-  uint64_t bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) bits = 0;
-  struct timespec now;
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  bits ^= static_cast<uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15u;
-  std::string suffix;
-  for (size_t i = 0; i < kSuffixLength; ++i, bits /= kSuffixLetters.size()) {
-    suffix += kSuffixLetters[bits % kSuffixLetters.size()];
-  }
-  return suffix;
-}
-
-// The folder that holds path ("." for none), and the hidden folders' prefix ".NAME.".
-std::string ParentOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-std::string StagingPrefix(const std::string& path) {
-  return "." + path.substr(path.rfind('/') + 1) + ".";
-}
-// A new hidden name beside path: ".NAME.XXXXXX.part".
+// A new hidden name beside path, of the kind every replacement takes.
 std::string StagingName(const std::string& path) {
-  return path.substr(0, path.rfind('/') + 1) + StagingPrefix(path) + RandomSuffix() +
-         std::string(kStagingEnd);
+  return TemporaryPrefix(path) + UniqueSuffix() + std::string(kTemporaryEnd);
 }
 
 // Removes a folder and all it holds, never following a link out of it.
@@ -79,22 +52,15 @@ void RemoveTreeAt(int parent, const char* name) {
 
 void RemoveTree(const std::string& path) { RemoveTreeAt(AT_FDCWD, path.c_str()); }
 
-bool IsLeftoverName(std::string_view name, std::string_view prefix) {
-  return name.size() == prefix.size() + kSuffixLength + kStagingEnd.size() &&
-         name.starts_with(prefix) && name.ends_with(kStagingEnd) &&
-         name.substr(prefix.size(), kSuffixLength).find_first_not_of(kSuffixLetters) ==
-             std::string_view::npos;
-}
-
-// The hidden folders of path that killed runs left: the user's own, older than a minute and not
-// held locked by a run in flight.
+// The hidden folders that killed runs left in path's folder, whatever their target: the user's
+// own, older than a minute and not held locked by a run in flight. (The files' sweep leaves
+// folders alone.)
 void SweepLeftovers(const std::string& path) {
-  DIR* parent = ::opendir(ParentOf(path).c_str());
+  DIR* parent = ::opendir(FolderOf(path).c_str());
   if (parent == nullptr) return;
-  std::string prefix = StagingPrefix(path);
   time_t old = ::time(nullptr) - kLeftoverAgeSeconds;
   while (struct dirent* entry = ::readdir(parent)) {
-    if (!IsLeftoverName(entry->d_name, prefix)) continue;
+    if (!IsLeftoverName(entry->d_name)) continue;
     int fd =
         ::openat(::dirfd(parent), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;

@@ -110,13 +110,13 @@ TEST_F(FolderOutputTest, AFileNameWithAFolderInItIsRefused) {
 }
 
 TEST_F(FolderOutputTest, AKilledRunsHiddenFolderIsSweptOnceItIsOld) {
-  fs::create_directory(Path(".site.Ab12Cd.part"));
-  std::ofstream(Path(".site.Ab12Cd.part/index.html")) << "half";
+  fs::create_directory(Path(".site.torvridx-Ab12Cd.part"));
+  std::ofstream(Path(".site.torvridx-Ab12Cd.part/index.html")) << "half";
   struct timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, Path(".site.Ab12Cd.part").c_str(), old, 0), 0);
-  fs::create_directory(Path(".site.Young1.part"));
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path(".site.torvridx-Ab12Cd.part").c_str(), old, 0), 0);
+  fs::create_directory(Path(".site.torvridx-Young1.part"));
   ASSERT_TRUE(WriteSite(Path("site"), "one").ok());
-  EXPECT_EQ(RootNames(), (std::set<std::string>{".site.Young1.part", "site"}));
+  EXPECT_EQ(RootNames(), (std::set<std::string>{".site.torvridx-Young1.part", "site"}));
 }
 
 TEST(MemoryFolderOutputTest, StoresTheFolderOnCommitAndRefusesAForeignOne) {
