@@ -2,69 +2,15 @@
 
 #include <cstdio>
 
-#include "entries/entry_text.h"
-#include "filing/entry_date.h"
 #include "filing/index_words.h"
 #include "html/html_text.h"
+#include "html/web_person.h"
 #include "html/web_script.h"
 #include "html/web_site_plan.h"
 #include "html/web_style.h"
 
 namespace torv {
 namespace {
-
-// The kinds of a person's fields, in the order the line shows them, with their element's class.
-enum FieldKind : char {
-  kRidField = 'i',
-  kSexField = 'x',
-  kDatesField = 'd',
-  kLabelField = 'l',
-  kReferenceField = 'r',
-  kSpouseReferenceField = 's',
-};
-constexpr char kFieldEnd = '\x1f';
-
-void AddField(std::string& fields, FieldKind kind, const std::string& text) {
-  if (text.empty()) return;
-  fields += static_cast<char>(kind);
-  fields += text;
-  fields += kFieldEnd;
-}
-
-const char* ClassOf(char kind) {
-  switch (kind) {
-    case kRidField:
-      return "rid";
-    case kSexField:
-      return "sex";
-    case kDatesField:
-      return "dates";
-    default:
-      return "label";
-  }
-}
-
-// Each field after a comma; the references in one element, the spouse's in italics.
-void Fields(std::string& out, std::string_view fields, bool living) {
-  bool in_references = false;
-  for (size_t at = 0; at < fields.size();) {
-    size_t end = fields.find(kFieldEnd, at);
-    char kind = fields[at];
-    std::string_view text = fields.substr(at + 1, end - at - 1);
-    at = end + 1;
-    if (living && (kind == kDatesField || kind == kLabelField)) continue;
-    bool reference = kind == kReferenceField || kind == kSpouseReferenceField;
-    out += ", ";
-    if (reference && !in_references) out += "<span class=\"refs\">";
-    if (!reference) out += std::string("<span class=\"") + ClassOf(kind) + "\">";
-    if (kind == kSpouseReferenceField) out += "<i>";
-    AppendEscaped(out, text);
-    if (kind == kSpouseReferenceField) out += "</i>";
-    if (!reference) out += "</span>";
-    in_references = reference;
-  }
-  if (in_references) out += "</span>";
-}
 
 // The page of the element, and the element: "b.html#p12".
 std::string Link(const WebSitePlan& plan, const WebPlace& place) {
@@ -307,7 +253,7 @@ class WebPages {
     if (shown.living) out += " class=\"living\"";
     out += ">";
     Name(out, shown, line);
-    Fields(out, person.fields, shown.living);
+    AppendPersonFields(out, person, shown.living);
     out += "</li>\n";
   }
 
@@ -330,29 +276,6 @@ class WebPages {
 };
 
 }  // namespace
-
-WebPerson WebPersonOf(const BookEntry& entry) {
-  WebPerson person;
-  person.rid = entry.filing_rid;
-  int year = entry.filing_birth_year;
-  int month = entry.filing_birth_month_day / 100;
-  int day = entry.filing_birth_month_day % 100;
-  person.life = {.birth_year = year > 0 && year < 9999 ? year : 0,
-                 .birth_month = month >= 1 && month <= 12 ? month : 0,
-                 .birth_day = day >= 1 && day <= 31 ? day : 0,
-                 .died = entry.died};
-  std::string& fields = person.fields;
-  if (entry.rid) AddField(fields, kRidField, "ID " + EntryText(*entry.rid));
-  if (entry.sex) AddField(fields, kSexField, EntryText(*entry.sex));
-  AddField(fields, kDatesField, LifeDatesInWords(entry.birth, entry.death));
-  if (entry.label) AddField(fields, kLabelField, EntryText(*entry.label));
-  for (const BookReference& reference : entry.references) {
-    AddField(fields, reference.spouse ? kSpouseReferenceField : kReferenceField,
-             EntryText(reference.text));
-  }
-  fields.shrink_to_fit();
-  return person;
-}
 
 Status WriteWebIndex(const FiledIndex& filed, const std::vector<WebPerson>& persons,
                      const WebIndexSettings& settings, const WebFileSink& write) {

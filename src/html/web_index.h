@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entries/entry_sink.h"
 #include "filing/filed_index.h"
 #include "html/living_persons.h"
+#include "html/web_person.h"
 #include "platform/calendar_day.h"
 #include "platform/status.h"
 
@@ -30,21 +30,6 @@ inline constexpr std::string_view kWebMarkerName = ".torvridx-web-index";
 inline constexpr std::string_view kWebMarkerText =
     "This folder of web pages was made by torvridx; torvridx replaces it whole.\n";
 inline constexpr std::string_view kStyleSheetName = "index.css";
-
-// A person's line after the name, kept from when the entry arrives until the pages are written,
-// in little memory: the texts of the fields the run shows and of the references (UTF-8), each
-// after the letter of its kind and before a unit separator (0x1F, which no text holds: the
-// database's bytes show as their glyphs).
-struct WebPerson {
-  int rid = 0;  // the person's stable id on the pages
-  LifeDates life;
-  std::string fields;
-};
-
-// The entry's fields, as the line shows them: ", ID 12, F, 1860–1919, GM, 3-05, (sp)3-12", the
-// dates and the relationship label left out for a person shown as living, the spouse's
-// references in italics.
-WebPerson WebPersonOf(const BookEntry& entry);
 
 struct WebIndexSettings {
   std::string title;  // UTF-8
