@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/cp437.h"
+
 namespace torv {
 namespace {
 
@@ -25,8 +27,17 @@ bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <
 }  // namespace
 
 void AppendEscaped(std::string& out, std::string_view utf8) {
-  for (char c : utf8) {
-    switch (c) {
+  constexpr std::string_view kReplacement = "\uFFFD";
+  while (!utf8.empty()) {
+    size_t length = Utf8Length(utf8);
+    char32_t code_point = 0;
+    std::string_view character = utf8.substr(0, length);
+    utf8.remove_prefix(length);
+    if (!DecodeOneUtf8(character, &code_point)) {
+      out += kReplacement;
+      continue;
+    }
+    switch (code_point) {
       case '&':
         out += "&amp;";
         break;
@@ -42,8 +53,18 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
       case '\'':
         out += "&#39;";
         break;
+      case '\t':
+      case '\n':
+      case '\r':
+        out += ' ';
+        break;
       default:
-        out += c;
+        // No other control character reaches a page as itself.
+        if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+          out += kReplacement;
+        } else {
+          out += character;
+        }
     }
   }
 }

@@ -7,7 +7,9 @@
 
 namespace torv {
 
-// UTF-8 text escaped for an element's content or an attribute's value in double quotes.
+// UTF-8 text escaped for an element's content or an attribute's value in double quotes. A byte
+// that is no part of well-formed UTF-8 and a control character become U+FFFD; a tab or a line
+// end a blank. (The database's texts hold no such thing; the user's title and headnote may.)
 void AppendEscaped(std::string& out, std::string_view utf8);
 std::string Escaped(std::string_view utf8);
 
