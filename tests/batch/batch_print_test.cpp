@@ -410,6 +410,21 @@ TEST_F(WebIndexPrint, IsAFolderOfPagesThatHidesTheLiving) {
   EXPECT_EQ(Page("index.html").find("This index lists"), std::string::npos);
 }
 
+// TORVBOOK.OPT's title, headnote and filing apply to the web index too, the options over them;
+// the book's pages' settings in it are no matter to the web.
+TEST_F(WebIndexPrint, TakesTheBooksTitleAndFilingFromTorvbookOptAndTheOptions) {
+  files.files()["TORVBOOK.OPT"] = "title = From the file\nmac = yes\ncolumns = 3\n";
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--filing", "letter", "--to", "site"}),
+            kExitPrinted);
+  const std::string home = Page("index.html");
+  EXPECT_NE(home.find("<h1>From the file</h1>"), std::string::npos);
+  EXPECT_NE(home.find("filed as if spelled Mac"), std::string::npos);
+  EXPECT_NE(home.find("filed letter by letter"), std::string::npos);
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--title", "Given", "--to", "site"}),
+            kExitPrinted);
+  EXPECT_NE(Page("index.html").find("<h1>Given</h1>"), std::string::npos);
+}
+
 TEST_F(WebIndexPrint, AnythingButItsOwnFolderIsRefusedAndKept) {
   files.files()["theirs/notes.txt"] = "keep";
   struct {
