@@ -21,8 +21,8 @@ enum class FieldKind : char {
 constexpr char kFieldEnd = '\x1f';
 
 // How each kind of field shows: its element's class (empty for a reference, which stands in the
-// references' one element), whether it is in italics, whether a living person's line leaves it
-// out.
+// references' one element), whether it is in italics (a reference only), whether a living
+// person's line leaves it out.
 struct FieldRow {
   FieldKind kind;
   std::string_view css_class;
@@ -102,9 +102,10 @@ void AppendPersonFields(std::string& out, const WebPerson& person, bool living) 
     out += ", ";
     if (reference && !in_references) out += "<span class=\"refs\">";
     if (!reference) out += "<span class=\"" + std::string(row.css_class) + "\">";
-    if (row.italic) out += "<i>";
+    // Each reference is an element of its own, which a line never breaks ("3-05").
+    if (reference) out += row.italic ? "<i>" : "<span>";
     AppendEscaped(out, text);
-    if (row.italic) out += "</i>";
+    if (reference) out += row.italic ? "</i>" : "</span>";
     if (!reference) out += "</span>";
     in_references = reference;
   }

@@ -9,6 +9,8 @@ namespace torv {
 namespace {
 
 constexpr std::string_view kOtherNames = "Other names";
+// The one section of an index kept in the INDEX file's order, which has no letters.
+constexpr std::string_view kAllNames = "All names";
 
 // Names already given to files or ids: a taken one gets "-2", "-3", ...
 class UniqueNames {
@@ -55,7 +57,8 @@ std::vector<NavigationLetter> LettersOf(const FiledIndex& filed, std::vector<siz
       next_missing = static_cast<char>(std::max(next_missing, static_cast<char>(letter[0] + 1)));
     }
     of_section->push_back(letters.size());
-    letters.push_back({letter.empty() ? std::string(kOtherNames) : letter, {}});
+    std::string_view unlettered = filed.sections.size() == 1 ? kAllNames : kOtherNames;
+    letters.push_back({letter.empty() ? std::string(unlettered) : letter, {}});
   }
   add_missing_before('Z' + 1);
   return letters;

@@ -38,6 +38,7 @@ ul.persons li, ul.surnames li { padding-left: 1.5em; text-indent: -1.5em; margin
 .given { font-weight: bold; }
 .living .given { font-weight: normal; font-style: italic; }
 .refs i, .see i { font-style: italic; }
+.refs > *, .dates { white-space: nowrap; }
 .count { color: #4d4d4d; }
 footer { margin-top: 2rem; border-top: 1px solid #c8c8c8; padding-top: 0.5rem; color: #4d4d4d;
          font-size: 0.9rem; }

@@ -120,7 +120,7 @@ TEST(WebIndexTest, APersonsLineAndASeeLineThatLeadsToIt) {
                     "<li id=\"p12\"><span class=\"given\">Alice</span> (Ashworth), <span "
                     "class=\"rid\">ID 12</span>, <span class=\"sex\">F</span>, <span "
                     "class=\"dates\">1860\u20131919</span>, <span class=\"label\">GM</span>, "
-                    "<span class=\"refs\">3-05, <i>(sp)3-12</i></span></li>"));
+                    "<span class=\"refs\"><span>3-05</span>, <i>(sp)3-12</i></span></li>"));
   EXPECT_TRUE(Holds(pages["b.html"], "<span class=\"given\">Tom &lt;b&gt;</span>"));
   EXPECT_TRUE(Holds(pages["b.html"], "<a href=\"b.html\" aria-current=\"page\">B</a>"));
   EXPECT_TRUE(Holds(pages["a.html"],
@@ -134,7 +134,7 @@ TEST(WebIndexTest, APersonWhoMayBeLivingShowsNoGivenNamesDatesOrLabel) {
   EXPECT_TRUE(Holds(hidden,
                     "<li id=\"p13\" class=\"living\"><span class=\"given\">Living</span>, "
                     "<span class=\"rid\">ID 13</span>, <span class=\"sex\">M</span>, "
-                    "<span class=\"refs\">4-01</span></li>"));
+                    "<span class=\"refs\"><span>4-01</span></span></li>"));
   EXPECT_FALSE(Holds(hidden, "Tom"));
   EXPECT_FALSE(Holds(hidden, "1990"));
   const std::string initials =
