@@ -129,6 +129,9 @@ function checkSite(site, pages) {
   const letters = pages.get('index.html').navigation;
   assert.deepEqual(letters.filter(({ label }) => /^[A-Z]$/.test(label)).map(({ label }) => label),
                    [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'], `${site.name}: A to Z in the navigation`);
+  for (const { label, href } of letters.filter(({ href }) => href !== null)) {
+    assert.equal(pages.get(href)?.letter, label, `${site.name}: the letter ${label} leads to ${href}`);
+  }
   const reached = new Set(['index.html']);
   const personIds = new Map();
   for (const [file, read] of pages) {
