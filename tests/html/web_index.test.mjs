@@ -1,6 +1,7 @@
-// The web index in a real browser. The sample, both public GEDCOM trees and random databases are
-// each written by `torvridx print --style html`; every page is opened in the system's Chromium,
-// headless, 360 pixels wide, and checked: every person once, under the letter their surname files
+// The web index in a real browser. The sample, a large database whose letters are split into
+// ranges of pages, both public GEDCOM trees and random databases are each written by `torvridx
+// print --style html`; every page is opened in the system's Chromium, headless, 360 pixels wide,
+// and checked: every person once, under the letter their surname files
 // under; every link leads to a page and an element that exist; no id twice; the same, complete
 // letter navigation on every page; persons who may be living hidden; no horizontal scroll. Every
 // page of the sample also passes axe-core at both widths; every page passes tidy, and the style
@@ -58,6 +59,10 @@ before(async () => {
   const sample = join(work, 'sample');
   run('torvsample', ['--option-file', sample], work);
   writeSite('sample', sample);
+  // Letters of more than 500 persons, split into ranges of pages.
+  const large = join(work, 'large');
+  run('torvsample', ['--persons', '8000', '--references', '8000', large], work);
+  writeSite('large', large);
   const trees = [['royal92.ged', 'ancestor', '@I1@'], ['gramps-sample.ged', 'descendant', '@I07@']];
   for (const [file, report, subject] of trees) {
     const folder = join(work, file);
