@@ -105,6 +105,7 @@ class WebPages {
       } else {
         out += "<a href=\"" + plan_.pages[letter.pages.front()].file + "\"";
         if (current == l) out += " aria-current=\"page\"";
+        if (!letter.spoken.empty()) out += " aria-label=\"" + Escaped(letter.spoken) + "\"";
         out += ">";
         AppendEscaped(out, letter.label);
         out += "</a>";

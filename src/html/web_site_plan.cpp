@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "filing/index_words.h"
 #include "html/html_text.h"
 #include "platform/cp437.h"
 
@@ -9,6 +10,8 @@ namespace torv {
 namespace {
 
 constexpr std::string_view kOtherNames = "Other names";
+// What the mark of the surname-less group's heading stands for.
+constexpr std::string_view kUnknownSurnames = "Persons whose surname is not known";
 // The one section of an index kept in the INDEX file's order, which has no letters.
 constexpr std::string_view kAllNames = "All names";
 
@@ -47,7 +50,7 @@ std::vector<NavigationLetter> LettersOf(const FiledIndex& filed, std::vector<siz
   auto add_missing_before = [&](char end) {
     for (; next_missing < end; ++next_missing) {
       std::string letter(1, next_missing);
-      if (!present.count(letter)) letters.push_back({letter, {}});
+      if (!present.count(letter)) letters.push_back({letter, "", {}});
     }
   };
   for (const LetterSection& section : filed.sections) {
@@ -58,7 +61,10 @@ std::vector<NavigationLetter> LettersOf(const FiledIndex& filed, std::vector<siz
     }
     of_section->push_back(letters.size());
     std::string_view unlettered = filed.sections.size() == 1 ? kAllNames : kOtherNames;
-    letters.push_back({letter.empty() ? std::string(unlettered) : letter, {}});
+    bool unknown = letter == Word(IndexWord::kUnknownName);
+    letters.push_back({letter.empty() ? std::string(unlettered) : letter,
+                       unknown ? std::string(kUnknownSurnames) : "",
+                       {}});
   }
   add_missing_before('Z' + 1);
   return letters;

@@ -33,6 +33,7 @@ struct PlannedPage {
 
 struct NavigationLetter {
   std::string label;          // UTF-8: "B", "[—?—]", "Other names"
+  std::string spoken;         // what a screen reader says for a label that is no word, or empty
   std::vector<size_t> pages;  // none for a letter without names: plain text, no link
 };
 

@@ -4,8 +4,8 @@
 // and checked: every person once, under the letter their surname files
 // under; every link leads to a page and an element that exist; no id twice; the same, complete
 // letter navigation on every page; persons who may be living hidden; no horizontal scroll. Every
-// page of the sample also passes axe-core at both widths; every page passes tidy, and the style
-// sheet a CSS checker.
+// page of the sample and of one random index also passes axe-core at both widths; every page
+// passes tidy, and the style sheet a CSS checker.
 //
 // Run by ctest with TORV_BIN_DIR and TORV_SOURCE_DIR; TORV_WEB_RANDOM sets the number of random
 // databases (default 50).
@@ -205,20 +205,23 @@ test('every page of every index holds each person once, under the right letter, 
   await page.close();
 });
 
-test('every page of the sample passes axe-core at 360 and 1,280 pixels', { skip: noBrowser },
-     async () => {
-  const site = sites.find(({ name }) => name === 'sample');
-  for (const width of [360, 1280]) {
-    const page = await browser.newPage();
-    await page.setViewportSize({ width, height: 900 });
-    for (const file of readdirSync(site.folder).filter((name) => name.endsWith('.html'))) {
-      await page.goto(pathToFileURL(join(site.folder, file)).href);
-      await page.addScriptTag({ content: axeSource });
-      const { violations } = await page.evaluate(() => window.axe.run(document));
-      assert.deepEqual(violations.map(({ id, nodes }) => `${id}: ${nodes[0]?.html}`), [],
-                       `${file} at ${width} pixels`);
+// The sample, and a random database whose pages hold the surname-less group, surnames that start
+// with no letter and the marks HTML escapes.
+test('every page of the sample and of a random index passes axe-core at 360 and 1,280 pixels',
+     { skip: noBrowser }, async () => {
+  for (const site of sites.filter(({ name }) => name === 'sample' || name === 'random-0')) {
+    for (const width of [360, 1280]) {
+      const page = await browser.newPage();
+      await page.setViewportSize({ width, height: 900 });
+      for (const file of readdirSync(site.folder).filter((name) => name.endsWith('.html'))) {
+        await page.goto(pathToFileURL(join(site.folder, file)).href);
+        await page.addScriptTag({ content: axeSource });
+        const { violations } = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(violations.map(({ id, nodes }) => `${id}: ${nodes[0]?.html}`), [],
+                         `${site.name}/${file} at ${width} pixels`);
+      }
+      await page.close();
     }
-    await page.close();
   }
 });
 
