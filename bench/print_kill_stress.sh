@@ -2,9 +2,13 @@
 # Ends `torvridx print` at many points of its run and counts what is left: hidden replacement
 # files beside the target, and whether the target is the old file, a whole new index or a part
 # of one. Text and PDF reports are ended by kill -9 and by SIGTERM, SIGINT, SIGHUP and SIGQUIT;
-# prints to a stub spooler by the four signals, counting the jobs the spooler took as finished
-# (it saw the end of its input) and how many of them were partial. After the kill -9 runs, the
-# leftovers are aged past a minute and one more print to the same target must remove them.
+# prints to a stub of the print server's client (lp) by the same five, and to a stub of another
+# spooler command by the four signals, counting the jobs the stub took as finished (it saw the
+# end of its input) and how many of them were partial. The program is started with every signal
+# at its default (a background job of a script would ignore SIGINT and SIGQUIT, and nohup
+# SIGHUP), so that each row counts the runs the signal did end. After the kill -9 runs, the
+# leftovers are aged past a minute and one more print to another target in the folder must
+# remove them.
 # Last, two prints of different indexes to one file at once, TRIES times: the file must be one
 # of the two indexes whole.
 #   bench/print_kill_stress.sh [BIN_DIR]     (default build/bin; POINTS=40 TRIES=40)
@@ -28,11 +32,11 @@ make_database() {
 }
 # print FOLDER DEST: the index of FOLDER's database to DEST, in the background; sets $pid.
 print() {
-  (cd "$1" && TORVANE_STATE="$1/TORVANE.STA" exec "$bin/torvridx" print --labels reference \
-    --to "$2" 2>/dev/null) &
+  (cd "$1" && TORVANE_STATE="$1/TORVANE.STA" exec env --default-signal "$bin/torvridx" print \
+    --labels reference --to "$2" 2>/dev/null) &
   pid=$!
 }
-leftovers() { find "$1" -maxdepth 1 -name ".$2.??????.part" | wc -l; }
+leftovers() { find "$1" -maxdepth 1 -name ".*.torvridx-??????.part" | wc -l; }
 # elapsed_ms FOLDER DEST: how long an uninterrupted print takes.
 elapsed_ms() {
   local start end
@@ -76,45 +80,56 @@ for name in INDEX.TXT INDEX.PDF; do
     echo "$name over ${span} ms, SIG$signal: $ended ended by it; old $old, whole $whole," \
       "partial $partial; leftovers $(leftovers "$big" "$name")"
     if [ "$signal" = KILL ]; then
-      find "$big" -maxdepth 1 -name ".$name.??????.part" -exec touch -d '2 minutes ago' {} +
-      print "$big" "$name"
+      find "$big" -maxdepth 1 -name ".*.torvridx-??????.part" -exec touch -d '2 minutes ago' {} +
+      print "$big" OTHER.TXT
       wait "$pid"
-      echo "  after one more print to $name: leftovers $(leftovers "$big" "$name")"
+      echo "  after one more print to OTHER.TXT: leftovers $(leftovers "$big" "$name")"
     fi
   done
 done
 
-# A stub spooler: its job is finished when it saw the end of its input ("done").
-spool="$work/spool"
+# Stub spoolers: a job is finished when the stub saw the end of its input ("done"). lp stands for
+# the print server's client, which is handed the finished document; spool streams.
+spool="$work/jobs"
 mkdir -p "$spool"
-cat > "$work/lp" <<STUB
+for stub in lp spool; do
+  cat > "$work/$stub" <<STUB
 #!/bin/sh
 cat > "$spool/job.\$\$" && echo done > "$spool/done.\$\$"
 STUB
-chmod +x "$work/lp"
-export TORVANE_LPT1="|$work/lp"
-start=$(date +%s%N)
-print "$big" LPT1:
-wait "$pid"
-span=$((($(date +%s%N) - start) / 1000000))
-full=$(stat -c %s "$spool"/job.*)
-rm -f "$spool"/*
-for signal in TERM INT HUP QUIT; do
-  for ((i = 0; i < points; i++)); do
-    print "$big" LPT1:
-    sleep "$(printf '%d.%03d' $((span * i / points / 1000)) $((span * i / points % 1000)))"
-    kill -s "$signal" "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  sleep 0.2
-  taken=0 partial=0
-  for done_file in "$spool"/done.*; do
-    [ -e "$done_file" ] || continue
-    taken=$((taken + 1))
-    [ "$(stat -c %s "$spool/job.${done_file##*.}")" = "$full" ] || partial=$((partial + 1))
-  done
-  echo "spooler over ${span} ms, SIG$signal: jobs finished $taken of $points, partial $partial"
+  chmod +x "$work/$stub"
+done
+for stub in lp spool; do
+  export TORVANE_LPT1="|$work/$stub"
+  start=$(date +%s%N)
+  print "$big" LPT1:
+  wait "$pid"
+  span=$((($(date +%s%N) - start) / 1000000))
+  full=$(stat -c %s "$spool"/job.*)
   rm -f "$spool"/*
+  signals="TERM INT HUP QUIT"
+  [ "$stub" = lp ] && signals="KILL $signals"
+  for signal in $signals; do
+    ended=0
+    for ((i = 0; i < points; i++)); do
+      print "$big" LPT1:
+      sleep "$(printf '%d.%03d' $((span * i / points / 1000)) $((span * i / points % 1000)))"
+      kill -s "$signal" "$pid" 2>/dev/null || true
+      status=0
+      wait "$pid" 2>/dev/null || status=$?
+      [ "$status" -gt 128 ] && ended=$((ended + 1))
+    done
+    sleep 0.5  # a client handed a whole document finishes it
+    taken=0 partial=0
+    for done_file in "$spool"/done.*; do
+      [ -e "$done_file" ] || continue
+      taken=$((taken + 1))
+      [ "$(stat -c %s "$spool/job.${done_file##*.}")" = "$full" ] || partial=$((partial + 1))
+    done
+    echo "$stub over ${span} ms, SIG$signal: $ended ended by it; jobs finished $taken of" \
+      "$points, partial $partial"
+    rm -f "$spool"/*
+  done
 done
 unset TORVANE_LPT1
 

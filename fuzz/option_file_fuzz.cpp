@@ -40,10 +40,13 @@ void LoadAndShow(const std::string& bytes) {
   torv::ApplyIndexOptions(options);
 
   const torv::OptionRecord loaded = options.working;
+  torv::OptionPageState pages;
   for (int page = 1; page <= torv::kOptionPageCount; ++page) {
-    options.OptionPageWanted = page;
-    torv::ShowOptionPage(session, options);
-    if (!torv::StoreOptionValues(session, options) || options.working != loaded) std::abort();
+    pages.wanted = page;
+    torv::ShowOptionPage(session, options, pages);
+    if (!torv::StoreOptionValues(session, options, pages) || options.working != loaded) {
+      std::abort();
+    }
   }
 }
 

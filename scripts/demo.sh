@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/build.sh torvinit torvmenu torvridx torvsample
 bin=$PWD/build/bin
 mkdir -p demo
-"$bin/torvsample" --option-file demo
+"$bin/torvsample" --force --option-file demo
 cd demo
 rm -f TORVANE.STA
 export TORVANE_STATE=$PWD/TORVANE.STA

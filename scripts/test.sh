@@ -18,7 +18,10 @@ echo "== build and test with sanitizers"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTORV_SANITIZE=ON -DTORV_WERROR=ON \
   -DTORV_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# Leaks are faults too; the libraries' own caches that live as long as the process are named,
+# each with its reason, in the suppressions file.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/leak_suppressions.txt" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz targets"
 scripts/fuzz.sh --runs 50000 --jobs "$jobs"

@@ -77,6 +77,15 @@ Seeds WrittenTrees() {
            "0 @I2@ INDI\n1 NAME Zo\xC3\xAB /\xC3\x85str\xC3\xB6m/\n1 SEX F\n1 FAMS @F1@\n"
            "0 @I3@ INDI\n1 NAME \xE6\x9D\x8E /\xE7\x8E\x8B/\n1 FAMC @F1@\n"
            "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"),
+      Tree("names-beyond-the-pc-set-and-name-parts", kAncestorReport,
+           "1 NAME \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD "
+           "/\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2/\n"
+           "2 GIVN \xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82\n2 NSFX Jr.\n1 FAMC @F1@\n"
+           "0 HEAD\n1 CHAR UTF-8\n"
+           "0 @I2@ INDI\n1 NAME \xD7\x90\xD7\x91 /\xC3\x9E\xC3\xB3r/\n2 SURN \xE7\x8E\x8B\n2 SPFX "
+           "van\n"
+           "0 @I3@ INDI\n1 NAME\n2 NPFX Dr.\n2 GIVN \xC5\x81ucja\n2 SURN \xC3\x98rsted\n"
+           "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n"),
       Tree("own-parent", kAncestorReport,
            "1 NAME Loop /Self/\n1 FAMS @F1@\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n"),
       Tree("parents-are-grandchildren", kDescendantReport,

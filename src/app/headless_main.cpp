@@ -1,7 +1,7 @@
 // torvridx-headless [--attrs] SCRIPT: the program on an in-memory 80×25 console driven by a key
 // script; screens go to standard output.
-#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,57 +11,48 @@
 #include "platform/process.h"
 #include "platform/sibling_launcher.h"
 #include "platform/visible_text.h"
-#include "program_version.h"
+#include "session/command_line.h"
 #include "session/hand_over.h"
 #include "shell/startup.h"
 
 namespace {
 
-constexpr const char* kProgram = "torvridx-headless";
-constexpr const char* kUsage =
+constexpr torv::ProgramUsage kUsage = {
+    "torvridx-headless",
     "usage: torvridx-headless [--attrs] SCRIPT\n"
     "       torvridx-headless --help | --version\n"
     "Runs torvridx on an in-memory 80x25 console, taking its keys from SCRIPT and writing each\n"
     "screen that SCRIPT asks for (`screen`) and the final one to standard output; --attrs adds\n"
-    "each screen's attributes in hexadecimal.\n";
+    "each screen's attributes in hexadecimal.\n"};
 
 struct Arguments {
   bool attrs = false;
   std::string script;
 };
 
-// False (usage on standard error) when the arguments are not SCRIPT with an optional --attrs
-// before or after it.
-bool ParseArguments(int argc, char** argv, Arguments* arguments) {
+// The exit status when the program ends here (its usage or version, or a mistake told), nullopt
+// with SCRIPT and --attrs read.
+std::optional<int> ParseArguments(int argc, char** argv, Arguments* arguments) {
+  const torv::CommandOption options[] = {{"--attrs",
+                                          [&](const char*) -> std::optional<std::string> {
+                                            arguments->attrs = true;
+                                            return std::nullopt;
+                                          },
+                                          false}};
   std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--attrs") == 0) {
-      arguments->attrs = true;
-    } else {
-      words.emplace_back(argv[i]);
-    }
+  if (auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, options, 1, &words)) {
+    return status;
   }
-  if (words.size() != 1 || words[0].empty() || words[0][0] == '-') return false;
+  if (words.empty()) return torv::CommandLineFault(kUsage, "SCRIPT is missing");
   arguments->script = words[0];
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << kProgram << " " << torv::kProgramVersion << "\n";
-    return 0;
-  }
   Arguments arguments;
-  if (!ParseArguments(argc, argv, &arguments)) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (auto status = ParseArguments(argc, argv, &arguments)) return *status;
   torv::FileSystem& files = torv::RealFileSystem();
   std::string text;
   torv::Status read = files.ReadWholeFile(arguments.script, &text);

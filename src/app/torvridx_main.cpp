@@ -1,7 +1,6 @@
 // torvridx: the report-index program on the terminal. Run without arguments it takes everything
 // from the handed-over state block and the option file; the words it knows after its name are
 // the commands of kCommands, `print` among them, which prints the index without the terminal.
-#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@
 #include "batch/print_arguments.h"
 #include "batch/print_command.h"
 #include "platform/process.h"
-#include "program_version.h"
+#include "session/command_line.h"
 #include "shell/startup.h"
 
 namespace {
@@ -40,19 +39,15 @@ int RunOnTheTerminal() {
   });
 }
 
-int ShowUsage(std::span<char*>) {
-  std::cout << Usage();
-  return 0;
-}
-
 int PrintFromAScript(std::span<char*> arguments) {
   return torv::RunPrintCommand(std::vector<std::string>(arguments.begin(), arguments.end()));
 }
 
-int ShowVersion(std::span<char*>) {
-  std::cout << kProgram << " " << torv::kProgramVersion << "\n";
-  return 0;
-}
+const std::string kUsageText = Usage();
+const torv::ProgramUsage kUsage = {kProgram, kUsageText};
+
+int ShowUsage(std::span<char*>) { return torv::ShowUsage(kUsage); }
+int ShowVersion(std::span<char*>) { return torv::ShowVersion(kUsage); }
 
 // A word after the program's name and what it runs, given the arguments after the word.
 struct Command {
@@ -61,6 +56,7 @@ struct Command {
 };
 constexpr Command kCommands[] = {
     {"--help", ShowUsage},
+    {"-h", ShowUsage},
     {"--version", ShowVersion},
     {"print", PrintFromAScript},
 };
@@ -72,6 +68,8 @@ int main(int argc, char** argv) {
   for (const Command& command : kCommands) {
     if (argv[1] == command.word) return command.run(std::span<char*>(argv + 2, argv + argc));
   }
-  std::cerr << Usage();
-  return 2;
+  std::string_view word = argv[1];
+  bool option = !word.empty() && word[0] == '-';
+  return torv::CommandLineFault(
+      kUsage, (option ? "unknown option " : "unknown command ") + std::string(word));
 }

@@ -115,12 +115,12 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
 
   BatchPrintDialog dialog(arguments, destination, machine.err);
   PrintTaskEnd end = PrintIndex(context, dialog, options, report, destination);
-  if (dialog.failed()) return kExitNotPrinted;
-  if (!end.completed) {
+  if (end.outcome != Outcome::kDone) {
     // Standard output closed by its reader (| head): the reader had what it wanted.
-    if (end.failure.code() == Status::Code::kCancelled) return BrokenPipeExitStatus();
-    machine.err << "torvridx: the index was not printed\n";
-    return kExitNotPrinted;
+    if (end.outcome == Outcome::kAbandoned && end.failure.code() == Status::Code::kCancelled) {
+      return BrokenPipeExitStatus();
+    }
+    return kExitNotPrinted;  // every other end the dialog told, a "no" (--fit) included
   }
   const PrintSummary& printed = end.summary;
   if (arguments.from && *arguments.from > printed.last_page) {

@@ -32,9 +32,6 @@ class BatchPrintDialog : public PrintDialog {
                    std::ostream& err)
       : arguments_(arguments), destination_(destination), err_(err) {}
 
-  // A failure has been told: the index was not printed whole.
-  bool failed() const { return !told_.empty(); }
-
   bool LabelsFromRelativeFile() override;
   void ShowProgress(const LineMessage&) override {}
   void StartPrinting(const LineMessage&, bool) override {}

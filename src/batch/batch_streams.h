@@ -1,6 +1,7 @@
 // The screen's output of a run from a script, which goes to standard output: the carriage return
 // that puts the screen's cursor at the start of its row is dropped, so standard output holds the
-// screen's lines, each ended by a blank and a line feed.
+// screen's lines, each ended by a blank and a line feed; on a terminal whose character set is
+// UTF-8 the PC bytes are written as their UTF-8 glyphs, as the screens show them.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,21 @@ class ScreenLinesStream : public OutputStream {
  private:
   std::unique_ptr<OutputStream> stream_;
   bool begun_ = false;
+};
+
+// The PC bytes 0x80-0xFF as UTF-8 (Cp437TextToUtf8), bytes below 0x80 as they are. A write cut
+// inside a glyph counts only the whole glyphs as written; the retry, which begins with the cut
+// glyph's byte, sends only the rest of it.
+class Utf8TextStream : public OutputStream {
+ public:
+  explicit Utf8TextStream(std::unique_ptr<OutputStream> stream) : stream_(std::move(stream)) {}
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override;
+  Status Close() override { return stream_->Close(); }
+
+ private:
+  std::unique_ptr<OutputStream> stream_;
+  size_t cut_glyph_sent_ = 0;  // the bytes of the cut glyph that are out
 };
 
 }  // namespace torv

@@ -56,6 +56,7 @@ constexpr std::string_view kDescription =
     "key = value a line (title, columns, paper, headnote, font, first-page, language,\n"
     "filing, mac, particles, order; mac = yes for --mac); the options above override them.\n"
     "  -h, --help       show this help\n"
+    "  --version        show the program's version\n"
     "For example: torvridx print --labels reference --style book --to index-book.pdf\n"
     "Exit status: 0 printed, with a summary line on standard error; 1 a file check, the\n"
     "destination or a write failed, or no page is at or after --from, with the message on\n"
@@ -153,6 +154,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fit", [](PrintArguments* arguments) { arguments->fit = true; }},
     {"--help", [](PrintArguments* arguments) { arguments->help = true; }},
     {"-h", [](PrintArguments* arguments) { arguments->help = true; }},
+    {"--version", [](PrintArguments* arguments) { arguments->version = true; }},
     {"--mac",
      [](PrintArguments* arguments) {
        arguments->book.push_back({"mac", "yes"});

@@ -17,6 +17,7 @@
 //                                the key of that name (settings/book_options.h; --mac is
 //                                "mac = yes")
 //   -h, --help                   the usage
+//   --version                    the program's version
 //
 // A value follows its option as the next word or after "=". An option given twice keeps the last
 // value (a book setting given twice is set twice, the last one holding).
@@ -46,7 +47,8 @@ struct PrintArguments {
   PrintStyle style = PrintStyle::kPages;
   std::vector<BookOption> book;  // the book's settings given, in their order
   std::optional<LivingChoice> living;  // the web index's, when given
-  bool help = false;  // --help: the usage on standard output, nothing else
+  bool help = false;                   // --help: the usage on standard output, nothing else
+  bool version = false;                // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.

@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include "batch/batch_print.h"
+#include "batch/batch_streams.h"
+#include "platform/locale_charset.h"
 #include "platform/process.h"
 #include "platform/visible_text.h"
+#include "session/command_line.h"
 #include "session/hand_over.h"
 
 namespace torv {
@@ -20,6 +23,7 @@ int RunPrintCommand(const std::vector<std::string>& words) {
     std::cout << PrintUsage();
     return kExitPrinted;
   }
+  if (arguments->version) return ShowVersion({.name = "torvridx", .usage = ""});
   IgnoreWriteFailureSignals();
   FileSystem& files = RealFileSystem();
   std::string state_path = ResolveStateFilePath();
@@ -34,8 +38,13 @@ int RunPrintCommand(const std::vector<std::string>& words) {
               << ": run torvinit first\n";
     return kExitNotPrinted;
   }
+  // The terminal's character set is decided here, once, for the screen's lines on standard output.
+  auto standard_output = [utf8 = LocaleCharsetIsUtf8()]() -> std::unique_ptr<OutputStream> {
+    if (!utf8) return StandardOutputStream();
+    return std::make_unique<Utf8TextStream>(StandardOutputStream());
+  };
   return RunBatchPrint(*arguments, suite,
-                       {files, MachinePrinterPorts(), StandardOutputStream, std::cerr});
+                       {files, MachinePrinterPorts(), standard_output, std::cerr});
 }
 
 }  // namespace torv

@@ -93,12 +93,16 @@ class Composer {
   }
 
   // The markup laid out at a width, its further lines `hang` points in. A line broken inside
-  // a word gets no hyphen, which would read as part of a name or a reference.
+  // a word gets no hyphen, which would read as part of a name or a reference; no ligature joins
+  // marks or figures ("??" and "?!" are ligatures of some faces), nor, for one attribute where
+  // every field would need its own, any other letters.
   std::vector<LineBox> Lay(PangoLayout* layout, const std::string& markup, double width,
                            double hang = 0) {
     pango_layout_set_width(layout, pango_units_from_double(width));
     pango_layout_set_indent(layout, pango_units_from_double(-hang));
-    std::string text = "<span insert_hyphens=\"false\">" + markup + "</span>";
+    std::string text =
+        "<span insert_hyphens=\"false\" font_features=\"liga=0, clig=0, dlig=0, hlig=0\">" +
+        markup + "</span>";
     pango_layout_set_markup(layout, text.c_str(), -1);
     return LinesOf(layout);
   }
@@ -297,22 +301,23 @@ class Composer {
         stretched_ += stretch_[static_cast<size_t>(column_)];
       }
     }
+    const std::string& surname = block.Surname();
     switch (block.kind) {
       case BlockKind::kLetter:
-        return PlaceLetter(block.text);
+        return PlaceLetter(*block.letter);
       case BlockKind::kGroup:
-        return PlaceGroup(block.text);
+        return PlaceGroup(surname);
       case BlockKind::kEntry:
-        return PlaceParagraph(EntryMarkup(entries_[block.line.entry], block.line), indent_,
-                              block.surname, true);
+        return PlaceParagraph(EntryMarkup(entries_[block.line->entry], *block.line), indent_,
+                              surname, true);
       case BlockKind::kSee:
-        return PlaceParagraph(SeeMarkup(block.line), indent_, block.surname, true);
+        return PlaceParagraph(SeeMarkup(*block.line), indent_, surname, true);
       case BlockKind::kLoneSee:
         group_.clear();
-        return PlaceParagraph(SeeMarkup(block.line, block.text), 0, block.surname, false);
+        return PlaceParagraph(SeeMarkup(*block.line, surname), 0, surname, false);
       case BlockKind::kPointer:
         group_.clear();
-        return PlaceParagraph(PointerMarkup(block.text, block.line.see), 0, block.surname, false);
+        return PlaceParagraph(PointerMarkup(surname, block.group->see), 0, surname, false);
     }
   }
 

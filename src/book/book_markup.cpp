@@ -22,12 +22,13 @@ std::string Escaped(const std::string& utf8) {
   return text;
 }
 
-// Escaped text that a line break must not take apart (a date range breaks at its dash
-// otherwise) and no ligature joins ("??" and "?!" are ligatures of some faces); its blanks stay
-// blanks, so that the text copies as it reads.
+// Escaped text that a line break must not take apart: at its blanks, or after the dash of a date
+// range. Its blanks stay blanks, so that the text copies as it reads.
 std::string Unbroken(const std::string& utf8) {
-  return "<span allow_breaks=\"false\" font_features=\"liga=0, clig=0, dlig=0, hlig=0\">" +
-         Escaped(utf8) + "</span>";
+  if (utf8.find(' ') == std::string::npos && utf8.find("\u2013") == std::string::npos) {
+    return Escaped(utf8);
+  }
+  return "<span allow_breaks=\"false\">" + Escaped(utf8) + "</span>";
 }
 
 // A surname as a heading: in capitals, a size smaller so that they do not shout. The letters

@@ -4,8 +4,7 @@
 //
 // An entry reads "Alice Mary (Ashworth), c. 1799–1868, F, ID 123, gMother", an em space, then
 // the references separated by ", ", those as a spouse in italics; a field the run does not show
-// is left out with its comma. A line never breaks inside a reference, the life dates or the ID,
-// and no ligature joins their figures and marks.
+// is left out with its comma. A line never breaks inside a reference, the life dates or the ID.
 #pragma once
 
 #include <string>

@@ -27,8 +27,8 @@ class BookPdfWriter : public BookWriter {
   Status Finish(std::string& out) override {
     // The book's own words, from here on, are in its language.
     UseMessageLanguage(setup_.language);
-    std::vector<BookBlock> blocks =
-        PlanBook(filer_->File(FilingEntriesOf(entries_), setup_.name_order));
+    FiledIndex filed = filer_->File(FilingEntriesOf(entries_), setup_.name_order);
+    std::vector<BookBlock> blocks = PlanBook(filed);
     std::string bytes;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
         &BookPdfWriter::Append, &bytes, page_.paper_width, page_.paper_height);

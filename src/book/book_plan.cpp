@@ -9,24 +9,17 @@ namespace {
 
 void AddGroup(std::vector<BookBlock>& blocks, const SurnameGroup& group) {
   if (!group.see.empty()) {
-    blocks.push_back({BlockKind::kPointer,
-                      group.surname,
-                      {.kind = FiledLineKind::kSee,
-                       .entry = 0,
-                       .given_names = "",
-                       .own_surname = "",
-                       .see = group.see},
-                      group.surname});
+    blocks.push_back({BlockKind::kPointer, nullptr, &group, nullptr});
     return;
   }
   if (group.lines.size() == 1 && group.lines.front().kind == FiledLineKind::kSee) {
-    blocks.push_back({BlockKind::kLoneSee, group.surname, group.lines.front(), group.surname});
+    blocks.push_back({BlockKind::kLoneSee, nullptr, &group, &group.lines.front()});
     return;
   }
-  blocks.push_back({BlockKind::kGroup, group.surname, {}, group.surname});
+  blocks.push_back({BlockKind::kGroup, nullptr, &group, nullptr});
   for (const FiledLine& line : group.lines) {
     BlockKind kind = line.kind == FiledLineKind::kPerson ? BlockKind::kEntry : BlockKind::kSee;
-    blocks.push_back({kind, "", line, group.surname});
+    blocks.push_back({kind, nullptr, &group, &line});
   }
 }
 
@@ -44,12 +37,23 @@ std::vector<FilingEntry> FilingEntriesOf(const std::vector<BookEntry>& entries) 
   return filing;
 }
 
+const std::string& BookBlock::Surname() const {
+  static const std::string kNone;
+  return group != nullptr ? group->surname : kNone;
+}
+
 std::vector<BookBlock> PlanBook(const FiledIndex& index) {
+  size_t count = 0;
+  for (const LetterSection& section : index.sections) {
+    count += 1;
+    for (const SurnameGroup& group : section.groups) count += 1 + group.lines.size();
+  }
   std::vector<BookBlock> blocks;
+  blocks.reserve(count);
   for (const LetterSection& section : index.sections) {
     if (!section.letter.empty()) {
-      std::string first = section.groups.empty() ? "" : section.groups.front().surname;
-      blocks.push_back({BlockKind::kLetter, section.letter, {}, first});
+      const SurnameGroup* first = section.groups.empty() ? nullptr : &section.groups.front();
+      blocks.push_back({BlockKind::kLetter, &section.letter, first, nullptr});
     }
     for (const SurnameGroup& group : section.groups) AddGroup(blocks, group);
   }

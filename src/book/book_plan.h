@@ -20,11 +20,16 @@ enum class BlockKind {
   kPointer   // "VAN DIJK, see DIJK": text is the surname, line.see the surname it points to
 };
 
+// A block points into the filed index it was planned from, which outlives it.
 struct BookBlock {
   BlockKind kind;
-  std::string text;     // UTF-8: the letter, or the surname of a group
-  FiledLine line;       // of kEntry, kSee, kLoneSee and kPointer
-  std::string surname;  // UTF-8: the surname the block files under, for running heads
+  const std::string* letter = nullptr;  // kLetter
+  // The group the block stands in (for a letter, its first one; none for a letter without
+  // groups): its surname heads the group, points (kPointer) and runs in the running heads.
+  const SurnameGroup* group = nullptr;
+  const FiledLine* line = nullptr;  // kEntry, kSee, kLoneSee
+
+  const std::string& Surname() const;  // the group's, empty without one
 };
 
 // An entry's name field as UTF-8 with the blanks at its ends taken off, "[—?—]" for a blank
@@ -34,6 +39,7 @@ std::string ShownName(const std::string& cp437);
 // The entries as the filing takes them: UTF-8 names, the surnames she bore, the homonyms' order.
 std::vector<FilingEntry> FilingEntriesOf(const std::vector<BookEntry>& entries);
 
+// The blocks of the index, which must outlive them.
 std::vector<BookBlock> PlanBook(const FiledIndex& index);
 
 }  // namespace torv

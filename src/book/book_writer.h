@@ -25,7 +25,7 @@ enum class BookReferenceForm { kPageAndPerson, kFamilyGroup, kChartPosition };
 // The settings as the user set them, with what the run makes of them and its own facts.
 struct BookSetup {
   BookSettings settings;               // the columns, the face, the first page's side, the language
-  Paper paper{"a4", 595.276, 841.89};  // the settings' paper, else the system's
+  Paper paper;                         // the settings' paper, else the system's
   std::string title;                   // UTF-8: the heading of the first page, the document's title
   // The headnote: nullopt for the program's own, an empty text for none, else the user's text
   // (UTF-8, paragraphs separated by an empty line).

@@ -75,7 +75,7 @@ std::string DataMessageText(const SuiteState& suite, DataMessage message) {
 }
 
 Status DataFailure(const SuiteState& suite, DataMessage message, const Status& cause) {
-  return Status::Retold(cause, static_cast<int>(message) + 1, DataMessageText(suite, message))
+  return Status::Retold(cause, message, DataMessageText(suite, message))
       .WithCause(ReasonNamingTheFile(suite, SpecOf(message), cause.message()));
 }
 
@@ -85,9 +85,11 @@ Status DataFailureOn(const SuiteState& suite, const Status& cause, DataMessage o
 }
 
 std::optional<DataMessage> DataMessageOf(const Status& status) {
-  int id = status.message_id();
-  if (status.ok() || id < 1 || id > static_cast<int>(std::size(kMessages))) return std::nullopt;
-  return static_cast<DataMessage>(id - 1);
+  std::optional<DataMessage> message = status.message_id().As<DataMessage>();
+  if (status.ok() || !message) return std::nullopt;
+  size_t index = static_cast<size_t>(*message);
+  if (index >= std::size(kMessages)) return std::nullopt;
+  return message;
 }
 
 }  // namespace torv

@@ -29,9 +29,9 @@ constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
     Field<&MiscMarriageRecord::second_spouse_next>(24),
 };
 static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
-static_assert(FieldsFit(kMarriageFields, kMiscRecordLength));
 // The file keeps only the bytes of kMarriageFields, so a marriage is decoded from those in place.
-constexpr auto kKeptMarriageFields = PackedFields(kMarriageFields);
+constexpr auto kKeptMarriage = KeepFields<kMiscRecordLength>(kMarriageFields);
+constexpr auto kKeptMarriageFields = kKeptMarriage.packed;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ Status CheckMiscFile(DatabaseFiles& files) {
   MiscHeader header = DecodeFields<MiscHeader>(kHeaderFields, bytes);
   if (header.kind != 'M') return files.Fail(DataMessage::kMiscInvalid);
   if (header.stamp != files.stamp) return files.Fail(DataMessage::kMiscUnmatched);
-  file->KeepOnly(KeptRanges<MiscMarriageRecord>(kMarriageFields));
+  if (!file->KeepOnly(kKeptMarriage.ranges()).ok()) return files.Fail(DataMessage::kMiscInvalid);
   files.misc = std::move(file);
   return Status::Ok();
 }

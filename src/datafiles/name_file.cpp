@@ -40,9 +40,9 @@ constexpr RecordField<NameRecord> kPersonFields[] = {
     Field<&NameRecord::given_names>(70),
 };
 static_assert(FieldsFit(kHeaderFields, kNameRecordLength));
-static_assert(FieldsFit(kPersonFields, kNameRecordLength));
 // The file keeps only the bytes of kPersonFields, so a person is decoded from those in place.
-constexpr auto kKeptPersonFields = PackedFields(kPersonFields);
+constexpr auto kKeptPerson = KeepFields<kNameRecordLength>(kPersonFields);
+constexpr auto kKeptPersonFields = kKeptPerson.packed;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ Status CheckNameFile(DatabaseFiles& files) {
   if (header.kind != 'N' || header.person_count < 0) return files.Fail(DataMessage::kNameInvalid);
   files.person_count = header.person_count;
   files.stamp = header.stamp;
-  file->KeepOnly(KeptRanges<NameRecord>(kPersonFields));
+  if (!file->KeepOnly(kKeptPerson.ranges()).ok()) return files.Fail(DataMessage::kNameInvalid);
   files.name = std::move(file);
   return Status::Ok();
 }

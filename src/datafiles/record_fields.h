@@ -16,7 +16,6 @@
 #include <span>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "datafiles/record_file.h"
 
@@ -95,25 +94,50 @@ Record DecodeFields(std::span<const RecordField<Record>> table, const uint8_t* b
   return record;
 }
 
-// The table with each field's offset moved to where the field lies among the kept bytes of a
-// record (KeptRanges of the same table, packed one after another): the table that decodes a
-// record from RecordFile::View in place. A field's packed offset is the count of kept bytes
-// before it.
+// What a reader keeps of each record and how it decodes the kept bytes in place, both from one
+// table of fields: the kept ranges are the bytes of the fields, those that touch or overlap
+// joined, in order (what RecordFile::KeepOnly is given); each packed field lies where its bytes
+// stand among the kept bytes packed one after another (the table that decodes RecordFile::View
+// in place).
 template <typename Record, size_t N>
-constexpr std::array<RecordField<Record>, N> PackedFields(const RecordField<Record> (&table)[N]) {
+struct KeptFields {
+  std::array<ByteRange, N> range_storage{};
+  size_t range_count = 0;
   std::array<RecordField<Record>, N> packed{};
-  for (size_t i = 0; i < N; ++i) {
-    int kept_before = 0;
-    for (int byte = 0; byte < table[i].offset; ++byte) {
-      bool kept = false;
-      for (const RecordField<Record>& field : table) {
-        kept = kept || (byte >= field.offset && byte < field.offset + field.length);
-      }
-      kept_before += kept ? 1 : 0;
-    }
-    packed[i] = {kept_before, table[i].length, table[i].decode};
+  constexpr std::span<const ByteRange> ranges() const {
+    return std::span<const ByteRange>(range_storage).first(range_count);
   }
-  return packed;
+};
+
+// The kept fields of a table for records of `record_length` bytes, made when compiling: a field
+// that does not lie wholly inside the record stops the compile.
+template <int record_length, typename Record, size_t N>
+consteval KeptFields<Record, N> KeepFields(const RecordField<Record> (&table)[N]) {
+  if (!FieldsFit(table, record_length)) throw "a field does not lie inside its record";
+  KeptFields<Record, N> kept;
+  std::array<ByteRange, N> sorted{};
+  for (size_t i = 0; i < N; ++i) sorted[i] = {table[i].offset, table[i].length};
+  std::sort(sorted.begin(), sorted.end(),
+            [](ByteRange a, ByteRange b) { return a.offset < b.offset; });
+  for (ByteRange range : sorted) {
+    if (kept.range_count > 0) {
+      ByteRange& last = kept.range_storage[kept.range_count - 1];
+      if (range.offset <= last.offset + last.length) {
+        last.length = std::max(last.length, range.offset + range.length - last.offset);
+        continue;
+      }
+    }
+    kept.range_storage[kept.range_count++] = range;
+  }
+  for (size_t i = 0; i < N; ++i) {
+    int kept_before = 0;  // the kept bytes before the field's first
+    for (ByteRange range : kept.ranges()) {
+      if (range.offset >= table[i].offset) break;
+      kept_before += std::min(range.length, table[i].offset - range.offset);
+    }
+    kept.packed[i] = {kept_before, table[i].length, table[i].decode};
+  }
+  return kept;
 }
 
 // DecodeFields over a table known when compiling, each field's decoder called directly: what the
@@ -127,26 +151,6 @@ auto DecodeRecord(const uint8_t* bytes) {
   }
   (std::make_index_sequence<std::size(table)>{});
   return record;
-}
-
-// The bytes that the table's fields occupy, fields that touch or overlap joined, in order: what a
-// RecordFile needs to keep of each record for DecodeFields.
-template <typename Record>
-std::vector<ByteRange> KeptRanges(std::span<const RecordField<Record>> table) {
-  std::vector<ByteRange> ranges;
-  for (const RecordField<Record>& field : table) ranges.push_back({field.offset, field.length});
-  std::sort(ranges.begin(), ranges.end(),
-            [](ByteRange a, ByteRange b) { return a.offset < b.offset; });
-  std::vector<ByteRange> joined;
-  for (ByteRange range : ranges) {
-    if (!joined.empty() && range.offset <= joined.back().offset + joined.back().length) {
-      ByteRange& last = joined.back();
-      last.length = std::max(last.length, range.offset + range.length - last.offset);
-    } else {
-      joined.push_back(range);
-    }
-  }
-  return joined;
 }
 
 }  // namespace torv

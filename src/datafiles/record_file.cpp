@@ -35,16 +35,22 @@ RecordFile::RecordFile(std::unique_ptr<RandomAccessFile> file, int record_length
       kept_{{0, record_length_}},
       kept_length_(record_length_) {}
 
-void RecordFile::KeepOnly(std::span<const ByteRange> ranges) {
-  kept_.clear();
-  kept_length_ = 0;
+Status RecordFile::KeepOnly(std::span<const ByteRange> ranges) {
+  int kept_length = 0;
+  int free_from = 0;  // the first byte after the ranges before
   for (ByteRange range : ranges) {
-    if (range.offset < 0 || range.length < 1 || range.offset > record_length_ - range.length) {
-      continue;
+    if (range.offset < free_from || range.length < 1 ||
+        range.offset > record_length_ - range.length) {
+      return Status::Invalid("bytes " + std::to_string(range.offset) + " to " +
+                             std::to_string(range.offset + range.length - 1) +
+                             " cannot be kept of a record of " + std::to_string(record_length_));
     }
-    kept_.push_back(range);
-    kept_length_ += range.length;
+    kept_length += range.length;
+    free_from = range.offset + range.length;
   }
+  kept_.assign(ranges.begin(), ranges.end());
+  kept_length_ = kept_length;
+  return Status::Ok();
 }
 
 Status RecordFile::Open(FileSystem& files, const std::string& path, int record_length,

@@ -43,9 +43,10 @@ class RecordFile {
   uint64_t SizeInBytes() const { return size_; }
   // Whole records in the file.
   int64_t RecordCount() const;
-  // Keeps only these bytes of each record in memory (called before the first Read); a range
-  // not inside the record is ignored. The whole record is kept when this is never called.
-  void KeepOnly(std::span<const ByteRange> ranges);
+  // Keeps only these bytes of each record in memory (called before the first Read). Invalid,
+  // and nothing changed, when a range is not inside the record or the ranges are not in order
+  // apart from each other. The whole record is kept when this is never called.
+  [[nodiscard]] Status KeepOnly(std::span<const ByteRange> ranges);
   // Points *record at the kept bytes of record `number` in memory, the kept ranges packed one
   // after another in order (the whole record when all of it is kept), valid while the file is
   // open. Invalid when the record is not wholly inside the file or is past the addressable

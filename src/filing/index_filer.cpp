@@ -152,6 +152,7 @@ class Filer : public IndexFiler {
       index.sections.push_back({build.letter, {}});
     }
     SurnameGroup group{std::move(build.surname), std::move(build.see), {}};
+    group.lines.reserve(build.lines.size());
     for (auto& line : build.lines) group.lines.push_back(std::move(line.second));
     index.sections.back().groups.push_back(std::move(group));
   }
@@ -192,6 +193,7 @@ class Filer : public IndexFiler {
     // A see line goes into the first group of its surname, else into a group of its own.
     std::map<GroupOrder, size_t> group_of;
     for (size_t g = 0; g < orders.size(); ++g) group_of.try_emplace(orders[g], g);
+    std::vector<std::vector<std::pair<LineOrder, FiledLine>>> sees_of(groups.size());
     std::map<std::pair<size_t, GroupOrder>, GroupBuild> lone;
     std::set<std::tuple<GroupOrder, std::string, std::string, std::string>> seen;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -207,29 +209,50 @@ class Filer : public IndexFiler {
         std::pair<LineOrder, FiledLine> line{OrderOf(entry, given, FiledLineKind::kSee, i),
                                              {FiledLineKind::kSee, i, given, own, see}};
         if (auto home_group = group_of.find(place.order); home_group != group_of.end()) {
-          InsertAmongPersons(groups[home_group->second].lines, std::move(line));
+          sees_of[home_group->second].push_back(std::move(line));
         } else {
           size_t at = static_cast<size_t>(
               std::upper_bound(highest.begin(), highest.end(), place.order) - highest.begin());
           auto [group, added] = lone.try_emplace({at, place.order});
           if (added) group->second = {Shown(other), place.letter, "", {}};
-          InsertAmongPersons(group->second.lines, std::move(line));
+          group->second.lines.push_back(std::move(line));
         }
       }
     }
-    // Lone groups go in from the back, so the places found above stay right.
-    for (auto it = lone.rbegin(); it != lone.rend(); ++it) {
-      groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(it->first.first),
-                    std::move(it->second));
+    for (size_t g = 0; g < groups.size(); ++g)
+      MergeSeeLines(groups[g].lines, std::move(sees_of[g]));
+    // Each lone group before the group it was placed before.
+    std::vector<GroupBuild> placed;
+    placed.reserve(groups.size() + lone.size());
+    auto next_lone = lone.begin();
+    for (size_t g = 0; g <= groups.size(); ++g) {
+      for (; next_lone != lone.end() && next_lone->first.first == g; ++next_lone) {
+        std::sort(next_lone->second.lines.begin(), next_lone->second.lines.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        placed.push_back(std::move(next_lone->second));
+      }
+      if (g < groups.size()) placed.push_back(std::move(groups[g]));
     }
+    groups = std::move(placed);
   }
 
-  // Before the first line of the group whose name files after the see line's.
-  static void InsertAmongPersons(std::vector<std::pair<LineOrder, FiledLine>>& lines,
-                                 std::pair<LineOrder, FiledLine> line) {
-    auto at = std::find_if(lines.begin(), lines.end(),
-                           [&](const auto& other) { return line.first < other.first; });
-    lines.insert(at, std::move(line));
+  // The see lines in their order among the group's persons, each before the first person whose
+  // name files after it.
+  static void MergeSeeLines(std::vector<std::pair<LineOrder, FiledLine>>& persons,
+                            std::vector<std::pair<LineOrder, FiledLine>> sees) {
+    if (sees.empty()) return;
+    std::sort(sees.begin(), sees.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<LineOrder, FiledLine>> merged;
+    merged.reserve(persons.size() + sees.size());
+    auto see = sees.begin();
+    for (auto& person : persons) {
+      for (; see != sees.end() && see->first < person.first; ++see)
+        merged.push_back(std::move(*see));
+      merged.push_back(std::move(person));
+    }
+    for (; see != sees.end(); ++see) merged.push_back(std::move(*see));
+    persons = std::move(merged);
   }
 
   FilingChoice choice_;

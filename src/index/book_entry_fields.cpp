@@ -93,8 +93,8 @@ Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const 
   return FurtherMarriedSurnames(files, person_number, person.marriage, &entry.married_surnames);
 }
 
-void AddBookReference(BookEntry& entry, const std::string& text) {
-  entry.references.push_back({text, text.starts_with("(sp)")});
+void AddBookReference(BookEntry& entry, std::string_view text) {
+  entry.references.push_back({std::string(text), text.starts_with("(sp)")});
 }
 
 bool IndexInNameOrder(const SortKeys& keys) {

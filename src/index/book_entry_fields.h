@@ -6,9 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "book/book_writer.h"
 #include "datafiles/database_files.h"
+#include "entries/entry_sink.h"
 #include "index/column_layout.h"
 #include "index/name_text.h"
 #include "index/relationship_label.h"
@@ -28,7 +29,7 @@ Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const 
                                  BookEntry& entry);
 
 // Adds a reference text as the text index shows it; "(sp)" at its start marks a spouse.
-void AddBookReference(BookEntry& entry, const std::string& text);
+void AddBookReference(BookEntry& entry, std::string_view text);
 
 // Whether an INDEX with these sort keys is in name order: its first key is the name.
 bool IndexInNameOrder(const SortKeys& keys);

@@ -11,18 +11,18 @@
 namespace torv {
 
 std::string FormatDate(int16_t year, int16_t month_day) {
-  std::string date(kDateWidth, ' ');
-  WriteDate(year, month_day, date.data());
-  return date;
+  std::array<char, kDateWidth> date;
+  WriteDate(year, month_day, date);
+  return std::string(date.data(), date.size());
 }
 
-void WriteDate(int16_t year, int16_t month_day, char* out) {
+void WriteDate(int16_t year, int16_t month_day, std::span<char, kDateWidth> out) {
   static constexpr char kBlankDate[kDateWidth + 1] = "           ";
-  std::memcpy(out, kBlankDate, kDateWidth);
+  std::memcpy(out.data(), kBlankDate, kDateWidth);
   if (year == 0 && month_day == 0) return;
   int month = month_day >= 0 ? month_day / 100 : -((-month_day + 99) / 100);  // rounded down
   int day = month_day % 100;  // keeps the sign of month_day
-  if (year > 0 && year < 9999) DigitsBefore(out + kDateWidth, static_cast<uint32_t>(year));
+  if (year > 0 && year < 9999) DigitsAtEnd(out, static_cast<uint32_t>(year));
   if (month >= 0 && month <= 12) {
     std::string_view name = MonthName(month);  // three letters
     out[3] = name[0];

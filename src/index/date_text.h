@@ -2,18 +2,20 @@
 // for a month of 0, and the mark character that follows a date ("?" or "!").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace torv {
 
-inline constexpr int kDateWidth = 11;
+inline constexpr size_t kDateWidth = 11;
 
 // The 11-character date text: the day at 1-2, the month name at 4-6, the year right-aligned at
 // the end; a part that is not given (year 0 or 9999 and above, day 0) stays blank.
 std::string FormatDate(int16_t year, int16_t month_day);
-// The same text written over the kDateWidth characters at `out`.
-void WriteDate(int16_t year, int16_t month_day, char* out);
+// The same text written over `out`.
+void WriteDate(int16_t year, int16_t month_day, std::span<char, kDateWidth> out);
 
 // The bits of the NAME record's date marks byte that belong to one date.
 struct DateMarkBits {

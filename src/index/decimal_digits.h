@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace torv {
 
@@ -17,8 +19,11 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// The most digits a number of 32 bits has.
+inline constexpr size_t kMostDigits = 10;
+
 // Writes the digits of `n` so that they end just before `end` and returns where they begin
-// (at most ten characters before `end`).
+// (at most kMostDigits characters before `end`).
 inline char* DigitsBefore(char* end, uint32_t n) {
   while (n >= 100) {
     end -= 2;
@@ -32,6 +37,13 @@ inline char* DigitsBefore(char* end, uint32_t n) {
     *--end = static_cast<char>('0' + n);
   }
   return end;
+}
+
+// Writes the digits of `n` at the end of `text`, which holds the most a number has, and returns
+// where they begin.
+template <size_t N>
+requires(N >= kMostDigits) char* DigitsAtEnd(std::span<char, N> text, uint32_t n) {
+  return DigitsBefore(text.data() + N, n);
 }
 
 // |n| without overflow, for the digits of a negative number.

@@ -19,36 +19,25 @@ constexpr int kNameEntryExtra = 2;    // an entry's name column is NW + 2 wide
 constexpr size_t kRidDigits = 5;
 constexpr size_t kYearOnly = kDateWidth - 4;  // where the year starts in a whole date
 
-// Writes text from `position` (1 or more), leaving out whatever would pass the cell's last
-// position.
-void Put(const EntryCell& cell, int position, std::string_view text) {
-  int room = cell.last - position + 1;
-  if (room <= 0 || position < 1) return;
-  std::memcpy(cell.columns + (position - 1), text.data(), std::min<size_t>(text.size(), room));
-}
-
-// Writes one character at `position` unless it lies past the cell's last position.
-void PutChar(const EntryCell& cell, int position, char c) {
-  if (position >= 1 && position <= cell.last) cell.columns[position - 1] = c;
-}
-
 void PlaceName(const EntryCell& cell) {
-  Put(cell, cell.start, cell.name.substr(0, std::clamp(cell.name_width, 0, kNameAreaWidth)));
+  cell.area.Put(cell.start, cell.name.substr(0, std::clamp(cell.name_width, 0, kNameAreaWidth)));
 }
 
 // The date (or its year alone) and its mark in the column's last position. A whole date that the
 // cell holds is written straight into it.
 void PlaceDate(const EntryCell& cell, int16_t year, int16_t month_day, DateMarkBits bits) {
   bool whole = !cell.options.OY;
-  if (whole && cell.start >= 1 && cell.start + kDateWidth - 1 <= cell.last) {
-    WriteDate(year, month_day, cell.columns + (cell.start - 1));
+  std::optional<std::span<char, kDateWidth>> in_place;
+  if (whole) in_place = cell.area.Window<kDateWidth>(cell.start);
+  if (in_place) {
+    WriteDate(year, month_day, *in_place);
   } else {
-    char date[kDateWidth];
+    std::array<char, kDateWidth> date;
     WriteDate(year, month_day, date);
-    std::string_view shown(date, kDateWidth);
-    Put(cell, cell.start, whole ? shown : shown.substr(kYearOnly));
+    std::string_view shown(date.data(), date.size());
+    cell.area.Put(cell.start, whole ? shown : shown.substr(kYearOnly));
   }
-  PutChar(cell, cell.start + cell.width - 2, DateMark(cell.person.date_marks, bits));
+  cell.area.PutChar(cell.start + cell.width - 2, DateMark(cell.person.date_marks, bits));
 }
 void PlaceBirthDate(const EntryCell& cell) {
   PlaceDate(cell, cell.person.birth_year, cell.person.birth_month_day, kBirthMark);
@@ -58,57 +47,72 @@ void PlaceDeathDate(const EntryCell& cell) {
 }
 
 void PlaceSex(const EntryCell& cell) {
-  PutChar(cell, cell.start + 1, static_cast<char>(cell.person.sex));
+  cell.area.PutChar(cell.start + 1, static_cast<char>(cell.person.sex));
 }
 
 // The RID right-aligned in the five positions before the column's blank; a positive number has
 // at most five digits. A number of six characters (-10000 and below) takes the blank too rather
 // than losing its sign.
 void PlaceRid(const EntryCell& cell) {
-  char text[12];
-  char* end = std::end(text);
-  char* first = DigitsBefore(end, Magnitude(cell.person.RID));
+  std::array<char, kMostDigits + 1> text;  // the digits and a sign
+  char* first = DigitsAtEnd(std::span(text).last<kMostDigits>(), Magnitude(cell.person.RID));
   if (cell.person.RID < 0) *--first = '-';
-  size_t length = static_cast<size_t>(end - first);
+  size_t length = static_cast<size_t>(text.data() + text.size() - first);
   int blanks = static_cast<int>(std::max(kRidDigits, length) - length);
-  Put(cell, cell.start + blanks, std::string_view(first, length));
+  cell.area.Put(cell.start + blanks, std::string_view(first, length));
 }
 
 constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{
-    // column, sort codes, shown by, shown by the first key, is the name column, title,
-    // year-only title, entry width, year-only entry width, place
-    {IndexColumn::kName,
-     {1, 2},
-     nullptr,
-     false,
-     true,
-     "",
-     "",
-     kNameEntryExtra,
-     kNameEntryExtra,
-     PlaceName},
-    {IndexColumn::kBirthDate,
-     {3, 4},
-     &D::BD,
-     false,
-     false,
-     "    BORN     ",
-     " BORN ",
-     13,
-     6,
-     PlaceBirthDate},
-    {IndexColumn::kDeathDate,
-     {5, 0},
-     &D::DD,
-     false,
-     false,
-     "    DIED     ",
-     " DIED ",
-     13,
-     6,
-     PlaceDeathDate},
-    {IndexColumn::kSex, {7, 0}, &D::SX, false, false, " SEX ", " SEX ", 4, 4, PlaceSex},
-    {IndexColumn::kRID, {8, 0}, &D::ID, true, false, "  RID  ", "  RID  ", 6, 6, PlaceRid},
+    {.column = IndexColumn::kName,
+     .sort_codes = {1, 2},
+     .shown_by = nullptr,
+     .shown_by_first_key = false,
+     .is_name_column = true,
+     .title = "",
+     .year_only_title = "",
+     .entry_width = kNameEntryExtra,
+     .year_only_entry_width = kNameEntryExtra,
+     .place = PlaceName},
+    {.column = IndexColumn::kBirthDate,
+     .sort_codes = {3, 4},
+     .shown_by = &D::BD,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = "    BORN     ",
+     .year_only_title = " BORN ",
+     .entry_width = 13,
+     .year_only_entry_width = 6,
+     .place = PlaceBirthDate},
+    {.column = IndexColumn::kDeathDate,
+     .sort_codes = {5, 0},
+     .shown_by = &D::DD,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = "    DIED     ",
+     .year_only_title = " DIED ",
+     .entry_width = 13,
+     .year_only_entry_width = 6,
+     .place = PlaceDeathDate},
+    {.column = IndexColumn::kSex,
+     .sort_codes = {7, 0},
+     .shown_by = &D::SX,
+     .shown_by_first_key = false,
+     .is_name_column = false,
+     .title = " SEX ",
+     .year_only_title = " SEX ",
+     .entry_width = 4,
+     .year_only_entry_width = 4,
+     .place = PlaceSex},
+    {.column = IndexColumn::kRID,
+     .sort_codes = {8, 0},
+     .shown_by = &D::ID,
+     .shown_by_first_key = true,
+     .is_name_column = false,
+     .title = "  RID  ",
+     .year_only_title = "  RID  ",
+     .entry_width = 6,
+     .year_only_entry_width = 6,
+     .place = PlaceRid},
 }};
 
 constexpr bool IndexedByColumn() {
@@ -158,6 +162,19 @@ std::string HeadingTitleOf(const IndexColumnRow& row, const DecodedOptions& o, i
 int EntryWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
   if (row.is_name_column) return name_width + row.entry_width;
   return o.OY ? row.year_only_entry_width : row.entry_width;
+}
+
+EntryColumns PlaceEntryColumns(const ColumnLayout& layout, const DecodedOptions& o,
+                               const PageFit& fit) {
+  EntryColumns columns;
+  int used = 0;  // positions taken by the columns before, with their gaps
+  for (IndexColumn column : layout.order) {
+    const IndexColumnRow& row = RowOf(column);
+    int width = EntryWidthOf(row, o, fit.name_width);
+    columns.placed.at(columns.count++) = {&row, used + 1, width};
+    used += width + (IsOptionalColumn(row) ? fit.gap : 0);
+  }
+  return columns;
 }
 
 ColumnNeeds NeedsOf(const DecodedOptions& o, bool rid_first, int reference_width) {

@@ -10,26 +10,59 @@
 // it: "SEX" centred over the sex character, "RID" over the last three digits.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "datafiles/database_files.h"
 #include "index/column_layout.h"
+#include "output/line_text.h"
 #include "output/page_fit.h"
 #include "settings/index_options.h"
 
 namespace torv {
 
+// The positions an entry line's columns may take: 1 to `last` of the line. `last` is held inside
+// the line when the area is made, so nothing a column writes can pass the line or the columns'
+// end.
+class ColumnArea {
+ public:
+  ColumnArea(std::span<char, kLineTextLength> line, int last)
+      : line_(line), last_(std::clamp(last, 0, kLineTextLength)) {}
+
+  int last() const { return last_; }
+  // Writes text from `position`, leaving out whatever lies before 1 or past `last`.
+  void Put(int position, std::string_view text) const {
+    int room = last_ - position + 1;
+    if (room <= 0 || position < 1) return;
+    std::memcpy(&line_[static_cast<size_t>(position - 1)], text.data(),
+                std::min<size_t>(text.size(), static_cast<size_t>(room)));
+  }
+  void PutChar(int position, char c) const {
+    if (position >= 1 && position <= last_) line_[static_cast<size_t>(position - 1)] = c;
+  }
+  // The N positions from `position`, when all of them lie inside the area.
+  template <size_t N>
+  std::optional<std::span<char, N>> Window(int position) const {
+    if (position < 1 || position + static_cast<int>(N) - 1 > last_) return std::nullopt;
+    return line_.subspan(static_cast<size_t>(position - 1)).template first<N>();
+  }
+
+ private:
+  std::span<char, kLineTextLength> line_;
+  int last_;
+};
+
 // What an entry line shows a column from, and where: the column's `width` positions from
-// `start`, nothing past `last`. The columns are composed together, over blanks, in `columns`
-// (positions 1 to `last`): the entry line itself.
+// `start`, in the area of the entry's columns, which are composed together over blanks.
 struct EntryCell {
-  char* columns;
+  const ColumnArea& area;
   int start;
   int width;
-  int last;
   const NameRecord& person;
   std::string_view name;  // the composed name text
   const DecodedOptions& options;
@@ -70,6 +103,23 @@ std::string HeadingTitleOf(const IndexColumnRow& row, const DecodedOptions& opti
                            int name_width);
 // The positions a column takes in an entry line of the fitted page, before its gap.
 int EntryWidthOf(const IndexColumnRow& row, const DecodedOptions& options, int name_width);
+
+// A shown column where it stands in every entry line of the run: its row, its first position and
+// its width.
+struct PlacedColumn {
+  const IndexColumnRow* row = nullptr;
+  int start = 0;
+  int width = 0;
+};
+// The shown columns in placing order, each after the one before and its gap: worked out once for
+// the fitted page, the same for every entry.
+struct EntryColumns {
+  std::array<PlacedColumn, kIndexColumnCount> placed;
+  size_t count = 0;
+  std::span<const PlacedColumn> shown() const { return std::span(placed).first(count); }
+};
+EntryColumns PlaceEntryColumns(const ColumnLayout& layout, const DecodedOptions& options,
+                               const PageFit& fit);
 
 // What the columns the options show need of the page: the heading's widths of the shown columns,
 // the label and the reference column, and the optional columns that share the spare width. The

@@ -37,16 +37,24 @@ int FirstReference(const DatabaseFiles& files, int person) {
 class EntryLine {
  public:
   EntryLine(IndexRun& run, const NameRecord& person)
-      : run_(run), line_(run.line), options_(run.options), person_(person) {
+      : run_(run),
+        line_(run.line),
+        options_(run.options),
+        person_(person),
+        name_width_(run.fit().name_width) {
     int width = std::min(run.fit().text_width, kLineTextLength);
     reference_start_ = width - run_.ReferenceWidth;
-    columns_end_ = std::clamp((options_.RL ? run_.RelationColumn : reference_start_) - 1, 0,
-                              kLineTextLength);
   }
 
   // The columns are composed in place, over the blanks the line holds between entries.
   void PlaceColumns(const NameText& name) {
-    for (IndexColumn column : run_.columns.order) Place(column, name);
+    // The columns end before the label, or before the reference column without one.
+    ColumnArea area(line_.Positions(), (options_.RL ? run_.RelationColumn : reference_start_) - 1);
+    std::string_view name_text = FieldText(name);
+    for (const PlacedColumn& column : run_.entry_columns.shown()) {
+      column.row->place(
+          {area, column.start, column.width, person_, name_text, options_, name_width_});
+    }
   }
 
   void PutLabel(const Relationship& relationship) {
@@ -59,7 +67,7 @@ class EntryLine {
   // The first reference ends at the line's last position but one, right-aligned in its column.
   // A text longer than the column may take the blanks before it, keeping one blank after
   // whatever stands there.
-  void PutFirstReference(const std::string& text) {
+  void PutFirstReference(std::string_view text) {
     int column_width = run_.ReferenceWidth;
     int last = reference_start_ + column_width - 1;
     int length = static_cast<int>(text.size());
@@ -75,24 +83,12 @@ class EntryLine {
   }
 
  private:
-  // The column's text from position p + 1, then p moves past its width and, for an optional
-  // column, its gap.
-  void Place(IndexColumn column, const NameText& name) {
-    const IndexColumnRow& row = RowOf(column);
-    int name_width = run_.fit().name_width;
-    int width = EntryWidthOf(row, options_, name_width);
-    row.place(
-        {line_.Positions(), p_ + 1, width, columns_end_, person_, FieldText(name), options_, name_width});
-    p_ += width + (IsOptionalColumn(row) ? run_.fit().gap : 0);
-  }
-
   IndexRun& run_;
   LineText& line_;
   const DecodedOptions& options_;
   const NameRecord& person_;
-  int p_ = 0;  // positions used by the columns so far
+  const int name_width_;  // the fitted NW
   int reference_start_ = 0;
-  int columns_end_ = 0;  // the columns' last position
 };
 
 constexpr int kOtherReferencesEnd =
@@ -132,7 +128,7 @@ IndexStep PrintOtherReferences(IndexRun& run, int rid, int16_t chain, BookEntry*
     }
     ReferenceRead read = ReadReference(run, record, rid);
     if (!read.status.ok()) return {.read = read.status};
-    const std::string& text = read.reference.text;
+    std::string_view text = read.reference.text();
     int n = static_cast<int>(text.size());
     chain = read.reference.chain;
     ++run.references_printed;
@@ -179,7 +175,7 @@ IndexStep ComposeEntry(IndexRun& run, int person) {
   ++run.persons_printed;
   ++run.references_printed;
   line.PutLabel(reference.relationship);
-  line.PutFirstReference(reference.text);
+  line.PutFirstReference(reference.text());
   IndexStep step{.answer = run.PrintLine(std::min(run.fit().text_width, kLineTextLength))};
   if (step.answer == PrintAnswer::kGivenUp) return step;
   // The book's fields are made only for a writer that takes them.
@@ -188,7 +184,7 @@ IndexStep ComposeEntry(IndexRun& run, int person) {
     fields = BookEntryFields(record, married, run.columns, run.options, reference.relationship);
     read = AddFurtherMarriedSurnames(run.files, person, record, *fields);
     if (!read.ok()) return {.read = read};
-    AddBookReference(*fields, reference.text);
+    AddBookReference(*fields, reference.text());
   }
   if (reference.chain < 0) {
     step = PrintOtherReferences(run, record.RID, reference.chain, fields ? &*fields : nullptr);

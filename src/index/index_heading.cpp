@@ -40,6 +40,7 @@ std::string HeadingText(const ColumnLayout& columns, const DecodedOptions& optio
 
 void ComposeHeading(IndexRun& run) {
   run.columns = PlaceColumns(run.files.keys, run.options);
+  run.entry_columns = PlaceEntryColumns(run.columns, run.options, run.fit());
   std::string heading =
       HeadingText(run.columns, run.options, run.fit(), run.ReferenceWidth, &run.RelationColumn);
   run.line.Blank();

@@ -18,10 +18,13 @@ IndexStep IndexLoop(IndexRun& run) {
   PrintAnswer answer = PrintAnswer::kGoOn;
   for (int entry = 1; entry <= run.files.entry_count && answer == PrintAnswer::kGoOn; ++entry) {
     int person = 0;
-    IndexStep step{.read = ReadIndexEntry(run.files, entry, &person)};
-    if (!step.read.ok()) return step;
-    step = InReport(run.files, person) ? ComposeEntry(run, person)
-                                       : IndexStep{.answer = run.job.PassOver()};
+    Status read = ReadIndexEntry(run.files, entry, &person);
+    if (!read.ok()) return {.read = std::move(read)};
+    if (!InReport(run.files, person)) {
+      answer = run.job.PassOver();
+      continue;
+    }
+    IndexStep step = ComposeEntry(run, person);
     if (!step.read.ok()) return step;
     answer = step.answer;
   }

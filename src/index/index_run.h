@@ -6,6 +6,7 @@
 
 #include "datafiles/database_files.h"
 #include "index/column_layout.h"
+#include "index/index_columns.h"
 #include "index/relationship_label.h"
 #include "output/line_text.h"
 #include "output/page_fit.h"
@@ -50,6 +51,7 @@ struct IndexRun {
   RelationshipLabels labels;  // the labels met so far
   // Built by ComposeHeading for the run.
   ColumnLayout columns;
+  EntryColumns entry_columns;
   int RelationColumn = 0;
   // Counted as entries are printed.
   int persons_printed = 0;

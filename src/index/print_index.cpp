@@ -64,7 +64,7 @@ bool ReadReferences(IndexRun& run, Checks& checks) {
 
 struct RunEnd {
   EntryPoint next = EntryPoint::kMainKeyLoop;
-  bool completed = false;  // the index was printed whole
+  Outcome outcome = Outcome::kFailed;
 };
 
 // From the relationship question to the end of the report. The task ends early with the main
@@ -74,7 +74,7 @@ RunEnd RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>&
   if (!ChooseRelationshipSource(run, checks)) return {};
   Outcome opened = given ? OpenGivenOutput(job, *given) : SelectOutput(job);
   checks.last_ok = opened == Outcome::kDone;
-  if (!checks.last_ok) return {};
+  if (!checks.last_ok) return {.outcome = opened};
   int reference_width = run.type.reference_width;
   run.ReferenceWidth = reference_width;
   bool rid_first = run.files.keys.count >= 1 && run.files.keys.codes[1] == kRidKeyCode;
@@ -84,12 +84,12 @@ RunEnd RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>&
   FormsToFit forms{job.context().forms_width, job.context().forms_length,
                    kind.checks_forms_width && !book, !book};
   FitResult fitted = FitPage(run.options, needs, forms, checks.dialog);
-  if (fitted.outcome != Outcome::kDone) return {};
+  if (fitted.outcome != Outcome::kDone) return {.outcome = fitted.outcome};
   job.SetPageFit(fitted.fit);
   // The book holds the whole index.
   RangeChoice range = book ? RangeChoice{.range = job.page_range()}
                            : AskPrintRange(run.options, checks.dialog, job.page_range());
-  if (range.outcome != Outcome::kDone) return {};
+  if (range.outcome != Outcome::kDone) return {.outcome = range.outcome};
   job.SetPageRange(range.range);
   if (!ReadReferences(run, checks)) return {};
   bool screen = kind.on_screen;
@@ -98,8 +98,16 @@ RunEnd RunPrint(IndexRun& run, Checks& checks, const std::optional<Destination>&
   IndexStep printed = range.prints ? IndexLoop(run) : IndexStep{};
   if (!printed.read.ok()) job.FlushWithRetry();  // every line before the message is out
   checks.Shown(printed.read);
+  Outcome outcome = Outcome::kDone;
+  if (!printed.read.ok()) {
+    outcome = Outcome::kFailed;
+  } else if (!range.prints) {
+    outcome = Outcome::kAbandoned;  // no first page given
+  } else if (printed.answer == PrintAnswer::kGivenUp) {
+    outcome = job.GivenUpOutcome();
+  }
   return {.next = screen ? EntryPoint::kDrawMainScreen : EntryPoint::kMainKeyLoop,
-          .completed = range.prints && printed.GoesOn()};
+          .outcome = outcome};
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ PrintTaskEnd PrintIndex(PrintContext& context, PrintDialog& dialog, OptionState&
   files.CloseAll();
   job.CloseOutput();
   end.last_check_ok = checks.last_ok;
-  end.completed = ran.completed;
+  end.outcome = ran.outcome;
   end.failure = job.write_failure();
   end.summary = {run.persons_printed,     run.references_printed, job.pages_written(),
                  job.first_page_number(), job.LastPageLaidOut(),  job.Receipt()};

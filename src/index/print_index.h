@@ -10,6 +10,7 @@
 #include "output/print_dialog.h"
 #include "output/print_job.h"
 #include "session/entry_point.h"
+#include "session/outcome.h"
 #include "settings/index_options.h"
 
 namespace torv {
@@ -32,8 +33,10 @@ struct PrintTaskEnd {
   // The outcome of the task's last file check, relationship table or destination choice, which
   // the main screen reads when it next writes the first page number.
   bool last_check_ok = false;
-  // The index loop ran to its end (an entry, a read or a write given up on is no completion).
-  bool completed = false;
+  // Done when the index loop ran to its end; failed when the task told why it stopped (a check,
+  // the destination, a refusal, a write given up on at its prompt, a printer that took nothing);
+  // abandoned when the user cancelled or gave up, or the destination stopped taking output.
+  Outcome outcome = Outcome::kFailed;
   // The write failure the run gave up on; kCancelled when the destination gave up itself (a
   // reader that went away). Ok when none.
   Status failure;

@@ -1,10 +1,11 @@
 #include "index/reference_text.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "datafiles/relationship_table.h"
@@ -19,25 +20,30 @@ namespace {
 constexpr std::array<std::string_view, 8> kRoleLetters = {"*", "F",  "M",  "C",
                                                           "S", "SF", "SM", "CS"};
 
-// The longest text of the numbered forms: "(sp)32768-32768", "32768-32768 SF".
-constexpr size_t kLongestNumberedText = 16;
+// The longest texts: the spouse's numbers of a descendant chart, a family group's both numbers
+// and role; every number an int16 of at most five digits.
+static_assert(kLongestNumberedText >= std::string_view("(sp)32768-32768").size());
+static_assert(kLongestNumberedText >= std::string_view("32768-32768 SF").size());
 
-// Writes a numbered form's text from the start of a buffer of kLongestNumberedText characters.
+// Writes a numbered form's text from the start of its buffer, which holds the longest one: the
+// forms below write at most that many characters, so no write is checked.
 class NumberedWriter {
  public:
-  explicit NumberedWriter(char* out) : start_(out), end_(out) {}
+  explicit NumberedWriter(std::span<char, kLongestNumberedText> out)
+      : start_(out.data()), end_(out.data()) {}
 
   void Char(char c) { *end_++ = c; }
   void Text(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
   // The decimal digits of |n| (at most five of an int16), at least min_digits of them (5 with 2
   // gives 05).
   void Digits(int32_t n, int min_digits = 1) {
-    char digits[10];
-    char* first = DigitsBefore(std::end(digits), Magnitude(n));
-    for (int count = static_cast<int>(std::end(digits) - first); count < min_digits; ++count) {
+    std::array<char, kMostDigits> digits;
+    char* first = DigitsAtEnd(std::span(digits), Magnitude(n));
+    for (int count = static_cast<int>(digits.data() + digits.size() - first); count < min_digits;
+         ++count) {
       *--first = '0';
     }
-    end_ = std::copy(first, std::end(digits), end_);
+    end_ = std::copy(first, digits.data() + digits.size(), end_);
   }
   size_t length() const { return static_cast<size_t>(end_ - start_); }
 
@@ -79,9 +85,10 @@ void WriteFamilyGroup(const ReferenceRecord& record, NumberedWriter& text) {
   }
 }
 
-// The text of a record of a numbered form (any but the chart position) at `out`, which holds
-// kLongestNumberedText characters; returns its length.
-size_t WriteNumberedText(const ReferenceRecord& record, ReferenceForm form, char* out) {
+// The text of a record of a numbered form (any but the chart position) at `out`; returns its
+// length.
+size_t WriteNumberedText(const ReferenceRecord& record, ReferenceForm form,
+                         std::span<char, kLongestNumberedText> out) {
   NumberedWriter text(out);
   if (form == ReferenceForm::kFamilyGroup) {
     WriteFamilyGroup(record, text);
@@ -98,12 +105,12 @@ Reference ReferenceOf(const ReferenceRecord& record, ReferenceForm form) {
   reference.chain = record.chain;
   if (form == ReferenceForm::kChartPosition) {
     ChartReference chart = ChartReferenceOf(record.ancestor_number);
-    reference.text = std::move(chart.text);
+    reference.chart_text = std::move(chart.text);
     reference.relationship = {-chart.generation, -chart.generation};
     return reference;
   }
-  char text[kLongestNumberedText];
-  reference.text.assign(text, WriteNumberedText(record, form, text));
+  reference.numbered_length =
+      static_cast<uint8_t>(WriteNumberedText(record, form, reference.numbered));
   reference.relationship = {record.offset2, record.offset4};
   return reference;
 }
@@ -116,12 +123,11 @@ Relationship TableRelationship(const std::vector<int16_t>& table, int rid) {
 }
 
 ReferenceRead ReadReference(const IndexRun& run, int32_t record, int rid) {
-  ReferenceRead read;
   ReferenceRecord fields;
-  read.status = ReadReferenceRecord(run.files, run.report, record, &fields);
-  if (!read.status.ok()) return read;
+  Status status = ReadReferenceRecord(run.files, run.report, record, &fields);
+  if (!status.ok()) return {.status = std::move(status)};
   ReferenceForm form = run.type.reference_form;
-  read.reference = ReferenceOf(fields, form);
+  ReferenceRead read{.reference = ReferenceOf(fields, form)};
   if (run.RelationshipsFromTable || form == ReferenceForm::kFamilyGroup) {
     read.reference.relationship = TableRelationship(run.files.RelationshipTable, rid);
   }

@@ -1,6 +1,12 @@
 #include "output/headnote_file.h"
 
 namespace torv {
+namespace {
+
+// A headnote is a few paragraphs; a file many times that long is not one.
+constexpr size_t kMaxHeadnoteBytes = 64 * 1024;
+
+}  // namespace
 
 Status ReadHeadnote(FileSystem& files, const BookSettings& settings,
                     std::optional<std::string>* text) {
@@ -10,9 +16,12 @@ Status ReadHeadnote(FileSystem& files, const BookSettings& settings,
     return Status::Ok();
   }
   std::string read;
-  if (Status status = files.ReadWholeFile(*settings.headnote, &read); !status.ok()) {
-    return Status::IoError("the headnote cannot be read: " + status.message());
+  Status status = files.ReadToEnd(*settings.headnote, kMaxHeadnoteBytes, &read);
+  if (status.code() == Status::Code::kInvalid) {
+    return Status::Invalid("the headnote " + *settings.headnote + " is longer than 64 KiB (" +
+                           std::to_string(kMaxHeadnoteBytes) + " bytes), the most it may have");
   }
+  if (!status.ok()) return Status::IoError("the headnote cannot be read: " + status.message());
   *text = std::move(read);
   return Status::Ok();
 }

@@ -11,8 +11,8 @@
 
 namespace torv {
 
-// nullopt for the program's own headnote, an empty text for none, else the file's text. Fails
-// when the file cannot be read, saying so.
+// nullopt for the program's own headnote, an empty text for none, else the file's text, of at
+// most 64 KiB. Fails when the file cannot be read or is longer, saying so.
 Status ReadHeadnote(FileSystem& files, const BookSettings& settings,
                     std::optional<std::string>* text);
 

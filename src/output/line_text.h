@@ -3,12 +3,22 @@
 // own choosing, so the positions past that length are simply not sent.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace torv {
 
 inline constexpr int kLineTextLength = 255;
+
+// What stands in a printed line for a control byte (below 0x20, and 0x7F) that a name, a title
+// or a label of the data holds: on a printer or a terminal the byte would act (a form feed ejects
+// a page, Esc starts a printer's command). The code page's black square, U+25A0.
+inline constexpr char kControlStandIn = '\xFE';
+
+// `line` with each control byte replaced by kControlStandIn, kept in `storage` when it holds any;
+// `line` itself otherwise.
+std::string_view WithoutControls(std::string_view line, std::string& storage);
 
 class LineText {
  public:
@@ -18,7 +28,9 @@ class LineText {
   // The character at a position 1-255.
   char At(int position) const { return text_[static_cast<size_t>(position - 1)]; }
   // The positions for a writer that composes in place: [0] is position 1, [254] position 255.
-  char* Positions() { return text_.data(); }
+  std::span<char, kLineTextLength> Positions() {
+    return std::span<char, kLineTextLength>(text_.data(), kLineTextLength);
+  }
   // The first `length` positions (0 to 255).
   std::string_view First(int length) const;
 

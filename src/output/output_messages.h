@@ -35,9 +35,9 @@ inline constexpr MessageText kOpening{31, "Opening file "};              // + th
 inline constexpr MessageText kUnableToOpen{26, "Unable to open file "};  // + the name + "..."
 inline constexpr int kUnableToOpenLastColumn = 71;
 inline constexpr MessageText kEndOfReport{32, "END of REPORT..."};
-// The Status::message_id of a destination whose pages cannot be made (a PDF without its writers
-// or its font): its message says why, and the destination is refused with it.
-inline constexpr int kPagesCannotBeMade = 1;
+// The Status::message_id of the print engine's own messages: a destination whose pages cannot be
+// made (a PDF without its writers or its font), whose message says why, is refused with it.
+enum class EngineMessage { kPagesCannotBeMade };
 inline constexpr int kEndOfReportLastColumn = 49;
 
 // Fitting the page.

@@ -18,13 +18,13 @@ Status MakePdfWriter(std::string_view format, const PdfDocumentSetup& setup, Run
   if (!loaded.ok()) return Unavailable(loaded.message());
   const PdfWriterTable* table = reinterpret_cast<PdfWritersEntry>(entry)();
   if (table == nullptr || table->version != kPdfWritersVersion) {
-    return Unavailable(std::string(kPdfWritersModule) + " (it belongs to another build)");
+    return Unavailable(ProgramModulePath(kPdfWritersModule) + " (it belongs to another build)");
   }
   for (int i = 0; i < table->count; ++i) {
     if (table->rows[i].format == format) return table->rows[i].make(setup, out);
   }
-  return Unavailable(std::string(kPdfWritersModule) + " (it has no " + std::string(format) +
-                     " writer)");
+  return Unavailable(ProgramModulePath(kPdfWritersModule) + " (it has no " +
+                     std::string(format) + " writer)");
 }
 
 }  // namespace torv

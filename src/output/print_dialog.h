@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/data_messages.h"
 #include "output/destination_kinds.h"
 #include "output/output_messages.h"
 
@@ -76,7 +75,9 @@ class PrintDialog {
   virtual std::optional<int16_t> AskFirstPage(int16_t current) = 0;
 
   // While printing: whether a key was pressed (it is taken), the pause it asks for, and the
-  // write-error prompt (true to try the write again) with the failure, whose cause is what the
+  // write-error prompt (true to try the write again; the failure of a document's end or of the
+  // close, which cannot be tried again, is told by it and its answer not read) with the
+  // failure, whose cause is what the
   // destination itself said of it when it said anything (a spooler's own error text). `printing`
   // is the status that the message line shows again when printing goes on.
   virtual bool KeyPressed() = 0;

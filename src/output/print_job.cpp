@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "output/open_output.h"
 #include "output/page_formats.h"
 #include "session/number_text.h"
 
@@ -10,13 +9,7 @@ namespace torv {
 
 PrintJob::PrintJob(PrintContext& context, PrintDialog& dialog, const DecodedOptions& options,
                    const ReportType& type)
-    : context_(context),
-      dialog_(dialog),
-      options_(options),
-      type_(type),
-      open_channel_([this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-        return OpenDestination(context_, destination, out);
-      }) {
+    : context_(context), dialog_(dialog), options_(options), type_(type) {
   range_.first_page = options.FP;
 }
 
@@ -86,7 +79,8 @@ Status PrintJob::StartOutput(const Destination& destination, std::unique_ptr<Out
   output_.writer = std::move(writers.pages);
   output_.entries = writers.entries;
   if (!started.ok()) {
-    started = Status::Retold(started, message::kPagesCannotBeMade, started.message());
+    started =
+        Status::Retold(started, message::EngineMessage::kPagesCannotBeMade, started.message());
   }
   if (started.ok()) {
     output_.writer->Begin(output_.channel.pending());
@@ -119,7 +113,10 @@ void PrintJob::Line(std::string_view page_line) {
     output_.writer->PageBegins(pages_->page_number());
   }
   page_begun_ = true;
-  output_.writer->Line(page_line, output_.channel.pending());
+  // Every line of every destination passes here: no byte of the data acts on a printer or a
+  // terminal.
+  std::string shown;
+  output_.writer->Line(WithoutControls(page_line, shown), output_.channel.pending());
   output_.lines_sent = true;
   Send();
 }
@@ -166,7 +163,13 @@ PauseRequest PrintJob::Pause() {
 }
 
 void PrintJob::GiveUpWriting(const Status& failure) {
+  // A destination that refuses every write after its told failure (a spooler that has ended)
+  // does not make that failure an untold one.
+  if (write_given_up_ && failure_told_ && failure.code() == Status::Code::kCancelled) return;
   write_failure_ = failure;
+  // A stream that gave up by itself told nothing; one given up on while the dialog waited for
+  // the printer was.
+  failure_told_ = failure.code() != Status::Code::kCancelled || printer_given_up_;
   output_.channel.DropPending();
   write_given_up_ = true;
   given_up_ = true;
@@ -191,7 +194,9 @@ bool PrintJob::FlushWithRetry() {
 
 bool PrintJob::KeepWaiting(int waited_ms) {
   printer_waited_ = true;
-  return dialog_.KeepWaitingForPrinter(waited_ms);
+  bool keep_waiting = dialog_.KeepWaitingForPrinter(waited_ms);
+  if (!keep_waiting) printer_given_up_ = true;
+  return keep_waiting;
 }
 
 void PrintJob::DiscardChannel() { output_.channel.Cancel(); }
@@ -242,12 +247,14 @@ void PrintJob::CloseChannel(bool report_complete) {
   }
   Status closed = output_.channel.Close();
   printer_waited_ = false;
-  if (!closed.ok() && !given_up && closed.code() != Status::Code::kCancelled &&
-      !dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus())) {
-    write_failure_ = closed;
-    write_given_up_ = true;
-    given_up_ = true;
+  // Esc while a printer did not take the end was the user's answer already.
+  if (closed.ok() || given_up || write_given_up_ || closed.code() == Status::Code::kCancelled) {
+    return;
   }
+  // A closed stream cannot be closed again (a spooler has ended with its status), so a failed
+  // close is told and fails the run, whatever the answer.
+  dialog_.AskToRetryWrite(destination().name, closed, PrintingStatus());
+  GiveUpWriting(closed);
 }
 
 PrintAnswer PrintJob::EndReport() {

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,14 +25,11 @@
 #include "output/print_context.h"
 #include "output/print_dialog.h"
 #include "platform/file_system.h"
+#include "session/outcome.h"
 #include "session/report_types.h"
 #include "settings/index_options.h"
 
 namespace torv {
-
-// How a print run opens its destination's channel.
-using ChannelOpener =
-    std::function<Status(const Destination& destination, std::unique_ptr<OutputStream>*)>;
 
 // What a line or a keyboard test comes to.
 enum class PrintAnswer { kGoOn, kGivenUp };
@@ -54,15 +50,10 @@ class PrintJob : private PageSink, private WaitWatcher {
   // "Printing " + the report type's name + " Index", centred on the message line.
   LineMessage PrintingStatus() const;
 
-  // The program's own channels unless a test or a run from a script puts others in place.
-  void SetChannelOpener(ChannelOpener opener) { open_channel_ = std::move(opener); }
-  Status OpenChannel(const Destination& destination, std::unique_ptr<OutputStream>* out) const {
-    return open_channel_(destination, out);
-  }
   // Takes the destination's opened stream as the channel, with the writer for its pages, and
   // sends the start of the output; the failure when the writer cannot be made (its message_id
-  // kPagesCannotBeMade, the message the writer's reason) or the start cannot be sent (the
-  // channel is dropped and the job has no destination).
+  // EngineMessage::kPagesCannotBeMade, the message the writer's reason) or the start cannot be sent
+  // (the channel is dropped and the job has no destination).
   Status StartOutput(const Destination& destination, std::unique_ptr<OutputStream> stream);
   // Ends the channel without sending what a spooler would print.
   void DropAfterWriteFailure();
@@ -108,6 +99,12 @@ class PrintJob : private PageSink, private WaitWatcher {
   // The write failure the user gave up on (kCancelled when the destination itself gave up, as
   // a reader that went away); ok when none.
   const Status& write_failure() const { return write_failure_; }
+  // What a print that was given up came to: failed when its failure was told (a write error at
+  // its prompt, the end of a document or the close, a printer given up while it took nothing),
+  // abandoned when the user gave up at a pause or the destination stopped taking output.
+  Outcome GivenUpOutcome() const {
+    return write_given_up_ && failure_told_ ? Outcome::kFailed : Outcome::kAbandoned;
+  }
   // What the destination answered when its channel was ended (a print server's job name).
   const std::string& Receipt() const { return output_.channel.receipt(); }
   // Pages of which a line was written.
@@ -153,7 +150,6 @@ class PrintJob : private PageSink, private WaitWatcher {
   PrintDialog& dialog_;
   const DecodedOptions& options_;
   const ReportType& type_;
-  ChannelOpener open_channel_;
   OutputState output_;
   PageFit fit_;
   PageRange range_;
@@ -163,6 +159,8 @@ class PrintJob : private PageSink, private WaitWatcher {
   bool given_up_ = false;
   bool write_given_up_ = false;  // the user gave up at a write error
   Status write_failure_;
+  bool failure_told_ = false;      // the dialog told the write failure given up on
+  bool printer_given_up_ = false;  // the dialog stopped waiting for a printer
   bool printer_waited_ = false;  // the dialog was told of a printer that did not take the output
   bool page_begun_ = false;      // a line of the page being laid out has been written
   bool name_order_ = false;

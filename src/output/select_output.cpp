@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/open_output.h"
 #include "platform/devices.h"
 #include "platform/visible_text.h"
 #include "session/text_fields.h"
@@ -50,7 +51,7 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
                              std::string(message::kOpening.text) + VisibleText(destination.name)});
   job.DiscardChannel();  // still open from an earlier attempt
   std::unique_ptr<OutputStream> stream;
-  Status opened = job.OpenChannel(destination, &stream);
+  Status opened = OpenDestination(job.context(), destination, &stream);
   if (!opened.ok()) return opened;
   return job.StartOutput(destination, std::move(stream));
 }
@@ -58,7 +59,7 @@ Status OpenAndPrepare(PrintJob& job, const Destination& destination) {
 // A destination whose pages cannot be made is refused with the reason; any other failure is
 // the destination's own "Unable to open".
 void TellOpenFailure(PrintJob& job, const Destination& destination, const Status& opened) {
-  if (opened.message_id() == message::kPagesCannotBeMade) {
+  if (opened.message_id() == MessageId(message::EngineMessage::kPagesCannotBeMade)) {
     job.dialog().ShowRefusal({1, opened.message()});
   } else {
     job.dialog().ShowOpenFailure(destination.name, opened);

@@ -71,6 +71,20 @@ class FileSystem {
                                 std::unique_ptr<RandomAccessFile>* file) = 0;
   // Reads a whole small file (the state block, the option file).
   virtual Status ReadWholeFile(const std::string& path, std::string* bytes) = 0;
+  // Reads a file of any kind to its end (a regular file, a named pipe, a pipe such as /dev/stdin
+  // or /dev/fd/N), up to max_bytes; a longer one is refused as invalid, naming the limit.
+  virtual Status ReadToEnd(const std::string& path, size_t max_bytes, std::string* bytes) {
+    Status s = ReadWholeFile(path, bytes);
+    if (s.ok() && bytes->size() > max_bytes) return LongerThan(path, max_bytes);
+    return s;
+  }
+
+ protected:
+  static Status LongerThan(const std::string& path, size_t max_bytes) {
+    return Status::Invalid(path + ": longer than " + std::to_string(max_bytes) + " bytes");
+  }
+
+ public:
   // Writes bytes to a new file beside path and renames it over path, so that a reader sees
   // either the old file or the whole new one, also after a crash of the machine: a CreateOutput
   // written whole and closed, brought to the disk before the rename.

@@ -353,6 +353,29 @@ class PosixFileSystem : public FileSystem {
     return s;
   }
 
+  // Blocking, unlike OpenForReading: a named pipe is read once its writer comes, as any reader
+  // of it would.
+  Status ReadToEnd(const std::string& path, size_t max_bytes, std::string* bytes) override {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrnoStatus(path, errno);
+    struct stat st;
+    Status s = ::fstat(fd, &st) != 0 ? ErrnoStatus(path, errno)
+               : S_ISDIR(st.st_mode) ? Status::IoError(path + ": is a directory")
+                                     : Status::Ok();
+    bytes->clear();
+    char buffer[16384];
+    while (s.ok()) {
+      ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) s = ErrnoStatus(path, errno);
+      if (got <= 0) break;
+      bytes->append(buffer, static_cast<size_t>(got));
+      if (bytes->size() > max_bytes) s = LongerThan(path, max_bytes);
+    }
+    ::close(fd);
+    return s;
+  }
+
   Status ReplaceFile(const std::string& path, std::string_view bytes) override {
     std::unique_ptr<PosixReplacement> out;
     Status s = PosixReplacement::Start(path, Durability::kSynced, &out);

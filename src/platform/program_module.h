@@ -4,6 +4,7 @@
 // build tree keeps it too.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/status.h"
@@ -14,6 +15,10 @@ namespace torv {
 // found again, not loaded twice) and gives the address of its function `entry_point`. The module
 // stays loaded until the process ends. Fails (NotFound) with a message that names the module
 // file and says why in brackets: it is missing, cannot be loaded, or lacks the entry point.
+// A module that is cut short (a failed install or copy) is refused before it is mapped.
 Status LoadProgramModule(std::string_view relative_path, const char* entry_point, void** address);
+
+// The full path of the module at `relative_path` from the executable's folder, for messages.
+std::string ProgramModulePath(std::string_view relative_path);
 
 }  // namespace torv

@@ -108,6 +108,8 @@ class SpoolerPipe : public OutputStream {
   Status Write(std::string_view bytes, size_t* written) override {
     *written = 0;
     if (fd_ < 0) return Status::IoError(command_ + ": closed");
+    // Its early end was told once; a run that goes on after it is not told again.
+    if (told_ended_) return Status::Cancelled(command_ + ": ended before it read its input");
     std::string_view text = bytes;
     if (input_ == SpoolerInput::kText) {
       text_ = Cp437TextToUtf8(bytes);
@@ -196,6 +198,7 @@ class SpoolerPipe : public OutputStream {
   // A spooler that ended before it read all it was offered (`offered` bytes of which given_
   // went into the pipe) printed part of the index at best.
   Status EndedEarly(size_t offered) {
+    told_ended_ = true;
     size_t taken = given_ - std::min(given_, Unread());
     std::string text =
         command_ + ": took " + Grouped(taken) + " of " + Grouped(offered) + " bytes and exited";
@@ -263,6 +266,7 @@ class SpoolerPipe : public OutputStream {
   ending_signals::Cleanup end_on_signal_;
   WaitWatcher* watcher_ = nullptr;
   bool finished_input_;
+  bool told_ended_ = false;  // EndedEarly has said so
   bool ended_ = false;
   bool reaped_ = false;
   int status_ = 0;

@@ -11,7 +11,8 @@
 //
 // A full pipe and a spooler slow to end are waited for in steps of a tenth of a second, each
 // reported to the stream's WaitWatcher; when the watcher gives up, the spooler is asked to end,
-// then ended after half a second, and the write or the close fails as cancelled.
+// then ended after half a second, and the write or the close fails as cancelled. A write after
+// the failure that told of its early end fails as cancelled too: the failure was told once.
 #pragma once
 
 #include <memory>

@@ -4,10 +4,39 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace torv {
+
+// Which message of which layer a retold status is. Each layer names its messages by an enum of
+// its own, and the id keeps the enum's type beside its value, so that a message of one layer
+// never reads as one of another.
+class MessageId {
+ public:
+  constexpr MessageId() = default;  // no layer's message
+  template <typename Enum>
+  requires std::is_enum_v<Enum>
+  constexpr MessageId(Enum message)  // implicit: an enum of messages is its id
+      : layer_(&kLayer<Enum>), value_(static_cast<int>(message)) {}
+
+  // The message, when the id is one of that enum's.
+  template <typename Enum>
+  std::optional<Enum> As() const {
+    if (layer_ != &kLayer<Enum>) return std::nullopt;
+    return static_cast<Enum>(value_);
+  }
+  bool operator==(const MessageId&) const = default;
+
+ private:
+  template <typename Enum>
+  static constexpr char kLayer = 0;  // one address per enum
+
+  const char* layer_ = nullptr;
+  int value_ = 0;
+};
 
 class Status {
  public:
@@ -23,9 +52,9 @@ class Status {
     return Status(Code::kCancelled, std::move(message));
   }
   // `cause` told in a layer's own words: its code and, as the reason, its message. `id` names
-  // which of that layer's messages `message` is (1 or more), so that the layers above can find
-  // how to show it; see message_id().
-  static Status Retold(const Status& cause, int id, std::string message) {
+  // which of that layer's messages `message` is, so that the layers above can find how to show
+  // it; see message_id().
+  static Status Retold(const Status& cause, MessageId id, std::string message) {
     Status status(cause.ok() ? Code::kInvalid : cause.code(), std::move(message));
     status.state_->cause = cause.message();
     status.state_->message_id = id;
@@ -54,8 +83,8 @@ class Status {
   Code code() const { return state_ ? state_->code : Code::kOk; }
   const std::string& message() const { return state_ ? state_->message : NoText(); }
   const std::string& cause() const { return state_ ? state_->cause : NoText(); }
-  // The layer's number for its message (Retold), 0 for a status that is no such message.
-  int message_id() const { return state_ ? state_->message_id : 0; }
+  // The layer's message (Retold); no layer's for a status that is no such message.
+  MessageId message_id() const { return state_ ? state_->message_id : MessageId(); }
 
  private:
   // A success holds nothing, so that passing one back costs no more than a pointer.
@@ -63,11 +92,11 @@ class Status {
     Code code = Code::kOk;
     std::string message;
     std::string cause;
-    int message_id = 0;
+    MessageId message_id;
   };
 
   Status(Code code, std::string message)
-      : state_(std::make_unique<State>(State{code, std::move(message), {}, 0})) {}
+      : state_(std::make_unique<State>(State{code, std::move(message), {}, {}})) {}
   static const std::string& NoText() {
     static const std::string none;
     return none;

@@ -45,7 +45,7 @@ TaskEnd ChangePrinterTask(ProgramState& state) {
   return {ChangePrinterParameters(state.session), std::nullopt};
 }
 TaskEnd EditOptionsTask(ProgramState& state) {
-  std::optional<bool> ok = EditIndexOptions(state.session, state.options);
+  std::optional<bool> ok = EditIndexOptions(state.session, state.options, state.option_pages);
   ApplyIndexOptions(state.options);
   return {EntryPoint::kMainKeyLoop, ok};
 }
@@ -151,9 +151,8 @@ EntryPoint DrawMainScreen(ProgramState& state) {
   session.SetRole(role::kInactiveFrame);
   DrawFrame(session, 14, 43, 24, 79);
   DrawForm(session, OptionBoxForm());
-  state.options.OptionPageShown = 0;
-  state.options.OptionPageWanted = 1;
-  ShowOptionPage(session, state.options);
+  state.option_pages = {};
+  ShowOptionPage(session, state.options, state.option_pages);
   return EntryPoint::kShowMainValues;
 }
 
@@ -164,7 +163,7 @@ EntryPoint ShowMainValues(ProgramState& state, MenuProgress& progress) {
   if (progress.check_files) progress.last_check_ok = CheckAndShowReportFiles(state, progress);
   if (progress.last_check_ok) FollowReportLastPage(state.options, state.report.last_page);
   WriteReportType(state);
-  ShowOptionValues(session, state.options);
+  ShowOptionValues(session, state.options, state.option_pages);
   return EntryPoint::kMainKeyLoop;
 }
 

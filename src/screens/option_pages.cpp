@@ -39,8 +39,9 @@ struct FieldStart {
 };
 
 // Stores the shown page; the first cell of the first refused field, when one was refused.
-std::optional<FieldStart> StoreShownPage(Session& session, OptionState& options) {
-  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+std::optional<FieldStart> StoreShownPage(Session& session, OptionState& options,
+                                         const OptionPageState& pages) {
+  const OptionPage& page = OptionPageTable(pages.shown);
   FieldCursor cursor = StartPageFields(page);
   std::optional<FieldStart> refused;
   for (const OptionBinding& binding : page.bindings) {
@@ -61,22 +62,22 @@ int PageBefore(int page) { return page == 1 ? kOptionPageCount : page - 1; }
 
 }  // namespace
 
-void ShowOptionPage(Session& session, OptionState& options) {
-  if (options.OptionPageWanted < 1 || options.OptionPageWanted > kOptionPageCount) {
-    options.OptionPageWanted = 1;
+void ShowOptionPage(Session& session, const OptionState& options, OptionPageState& pages) {
+  if (pages.wanted < 1 || pages.wanted > kOptionPageCount) {
+    pages.wanted = 1;
   }
-  if (options.OptionPageShown != 0 && options.OptionPageShown != options.OptionPageWanted) {
+  if (pages.shown != 0 && pages.shown != pages.wanted) {
     ClearInside(session, kOptionPageArea.top, kOptionPageArea.left, kOptionPageArea.bottom,
                 kOptionPageArea.right);
   }
-  DrawForm(session, OptionPageTable(options.OptionPageWanted).labels);
-  options.OptionPageShown = options.OptionPageWanted;
-  ShowOptionValues(session, options);
+  DrawForm(session, OptionPageTable(pages.wanted).labels);
+  pages.shown = pages.wanted;
+  ShowOptionValues(session, options, pages);
 }
 
-void ShowOptionValues(Session& session, const OptionState& options) {
-  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) return;
-  const OptionPage& page = OptionPageTable(options.OptionPageShown);
+void ShowOptionValues(Session& session, const OptionState& options, const OptionPageState& pages) {
+  if (pages.shown < 1 || pages.shown > kOptionPageCount) return;
+  const OptionPage& page = OptionPageTable(pages.shown);
   FieldCursor cursor = StartPageFields(page);
   for (const OptionBinding& binding : page.bindings) {
     std::optional<CurrentField> field = NextFieldItem(session, cursor);
@@ -86,14 +87,15 @@ void ShowOptionValues(Session& session, const OptionState& options) {
   }
 }
 
-bool StoreOptionValues(Session& session, OptionState& options) {
-  return !StoreShownPage(session, options).has_value();
+bool StoreOptionValues(Session& session, OptionState& options, const OptionPageState& pages) {
+  return !StoreShownPage(session, options, pages).has_value();
 }
 
-std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
-  if (options.OptionPageShown < 1 || options.OptionPageShown > kOptionPageCount) {
-    options.OptionPageWanted = 1;
-    ShowOptionPage(session, options);
+std::optional<bool> EditIndexOptions(Session& session, OptionState& options,
+                                     OptionPageState& pages) {
+  if (pages.shown < 1 || pages.shown > kOptionPageCount) {
+    pages.wanted = 1;
+    ShowOptionPage(session, options, pages);
   }
   DrawFrameIn(session, role::kInactiveFrame, kMainFrame);
   DrawFrameIn(session, role::kActiveFrame, kOptionBox);
@@ -101,25 +103,24 @@ std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
   // equals the shared copy but for the first page number that the main screen wrote into the
   // working record alone, which Esc must not take back to the shared copy's.
   OptionRecord kept = options.working;
-  FieldArea area = OptionPageTable(options.OptionPageShown).area;
+  FieldArea area = OptionPageTable(pages.shown).area;
   std::optional<bool> file_outcome;
   while (true) {
     Key key = EditArea(session, area).key;
-    area = OptionPageTable(options.OptionPageShown).area;
+    area = OptionPageTable(pages.shown).area;
     if (key == keys::Char(keys::kEsc)) break;
-    if (std::optional<FieldStart> refused = StoreShownPage(session, options)) {
+    if (std::optional<FieldStart> refused = StoreShownPage(session, options, pages)) {
       area.start_row = refused->row;  // edit the refused field again
       area.start_column = refused->column;
       continue;
     }
     if (key == keys::Scan(keys::kPgDn) || key == keys::Scan(keys::kPgUp)) {
-      int shown = options.OptionPageShown;
-      options.OptionPageWanted =
-          key == keys::Scan(keys::kPgDn) ? PageAfter(shown) : PageBefore(shown);
-      ShowOptionPage(session, options);
-      area = OptionPageTable(options.OptionPageShown).area;
+      int shown = pages.shown;
+      pages.wanted = key == keys::Scan(keys::kPgDn) ? PageAfter(shown) : PageBefore(shown);
+      ShowOptionPage(session, options, pages);
+      area = OptionPageTable(pages.shown).area;
     } else if (key == keys::Scan(keys::kF2)) {
-      if (std::optional<bool> outcome = OptionFileMenu(session, options)) {
+      if (std::optional<bool> outcome = OptionFileMenu(session, options, pages)) {
         file_outcome = outcome;
         if (*outcome) kept = options.working;
       }
@@ -131,18 +132,19 @@ std::optional<bool> EditIndexOptions(Session& session, OptionState& options) {
       session.Beep();  // F3-F9 have no use here
     }
   }
-  if (options.OptionPageShown != 1) {
-    options.OptionPageWanted = 1;
-    ShowOptionPage(session, options);
+  if (pages.shown != 1) {
+    pages.wanted = 1;
+    ShowOptionPage(session, options, pages);
   }
   options.working = kept;
-  ShowOptionValues(session, options);
+  ShowOptionValues(session, options, pages);
   DrawActiveFrame(session, kMainFrame.top, kMainFrame.left, kMainFrame.bottom, kMainFrame.right);
   DrawFrameIn(session, role::kInactiveFrame, kOptionBox);
   return file_outcome;
 }
 
-std::optional<bool> OptionFileMenu(Session& session, OptionState& options) {
+std::optional<bool> OptionFileMenu(Session& session, OptionState& options,
+                                   const OptionPageState& pages) {
   std::optional<bool> outcome;
   while (true) {
     Key key = ShowMessageAndWait(session, kMenuColumn, kMenuPrompt);
@@ -151,7 +153,7 @@ std::optional<bool> OptionFileMenu(Session& session, OptionState& options) {
       outcome = SaveOptionFileTelling(session, options);
     } else if (key == keys::Char('2')) {
       outcome = LoadOptionFileTelling(session, options);
-      if (*outcome) ShowOptionValues(session, options);
+      if (*outcome) ShowOptionValues(session, options, pages);
     } else {
       continue;  // any other key only asks again
     }

@@ -1,9 +1,11 @@
-// The state of one run of the program above the Session: the index options, what the last
-// REFERENCE check found, and the way out to the sibling programs. One instance lives in main.
+// The state of one run of the program above the Session: the index options and the option page
+// shown, what the last REFERENCE check found, and the way out to the sibling programs. One
+// instance lives in main.
 #pragma once
 
 #include "datafiles/database_files.h"
 #include "platform/sibling_launcher.h"
+#include "screens/option_pages.h"
 #include "session/session.h"
 #include "settings/index_options.h"
 
@@ -16,6 +18,7 @@ struct ProgramState {
   Session& session;
   SiblingLauncher& launcher;
   OptionState options;
+  OptionPageState option_pages;
   ReportInfo report;  // report type 0 until a REFERENCE file passed its check
 };
 

@@ -115,20 +115,6 @@ void StoreFormsSize(Session& session, const FormsSizeField& field, std::string_v
   }
 }
 
-void ApplySetup(Session& session, int n, const PrinterSetup& setup) {
-  SuiteState& suite = session.suite;
-  SetPrinterCode(suite, printer_code::kSetup, n);
-  SetPrinterCode(suite, printer_code::kTableCode, setup.code);
-  SetPrinterCode(suite, printer_code::kWidth, setup.width);
-  SetPrinterCode(suite, printer_code::kLength, setup.length);
-  if (suite.PrinterParams.size() < setup.control_texts.size() + 1) {
-    suite.PrinterParams.resize(setup.control_texts.size() + 1);
-  }
-  for (size_t i = 0; i < setup.control_texts.size(); ++i) {
-    suite.PrinterParams[i + 1] = setup.control_texts[i];
-  }
-}
-
 }  // namespace
 
 EntryPoint ChangeFileNames(Session& session, OptionState& options) {
@@ -185,7 +171,7 @@ void LoadPrinterSetup(Session& session, int n) {
     std::string record;
     if (ReadPrinterSetupRecord(session.files, TrimmedName(stored_name), n, &record).ok()) {
       if (std::optional<PrinterSetup> setup = DecodePrinterSetup(record)) {
-        ApplySetup(session, n, *setup);
+        ApplyPrinterSetup(session.suite, n, *setup);
       } else {
         ShowMessageAndWait(session, kSetupNotReadyColumn,
                            "Table for SETUP" + MessageNumber(n) + " has not been initialized...");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "session/entry_point.h"
+#include "session/session.h"
 #include "settings/index_options.h"
 
 namespace torv {

@@ -6,7 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "session/session.h"
+#include "platform/file_system.h"
+#include "session/suite_state.h"
 #include "settings/option_table.h"
 
 namespace torv {
@@ -14,12 +15,9 @@ namespace torv {
 inline constexpr int kOptionRecordLength = 21;
 using OptionRecord = std::array<uint8_t, kOptionRecordLength>;
 
-
 struct OptionState {
   OptionRecord working{};
   DecodedOptions decoded{};  // all zero until the first ApplyIndexOptions
-  int OptionPageShown = 0;
-  int OptionPageWanted = 1;
 };
 
 // The 2-byte little-endian integer at position and position + 1; 0 when they are not both

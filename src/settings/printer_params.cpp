@@ -34,4 +34,17 @@ void RefreshPrinterWorkingValues(Session& session) {
   session.flength = values.flength;
 }
 
+void ApplyPrinterSetup(SuiteState& suite, int n, const PrinterSetup& setup) {
+  SetPrinterCode(suite, printer_code::kSetup, n);
+  SetPrinterCode(suite, printer_code::kTableCode, setup.code);
+  SetPrinterCode(suite, printer_code::kWidth, setup.width);
+  SetPrinterCode(suite, printer_code::kLength, setup.length);
+  if (suite.PrinterParams.size() < setup.control_texts.size() + 1) {
+    suite.PrinterParams.resize(setup.control_texts.size() + 1);
+  }
+  for (size_t i = 0; i < setup.control_texts.size(); ++i) {
+    suite.PrinterParams[i + 1] = setup.control_texts[i];
+  }
+}
+
 }  // namespace torv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "settings/printer_setup_table.h"
 
 namespace torv {
 
@@ -28,5 +29,8 @@ struct PrinterWorkingValues {
 PrinterWorkingValues PrinterValuesOf(const SuiteState& suite);
 // psetup, fwidth and flength of the session from PrinterParams[0].
 void RefreshPrinterWorkingValues(Session& session);
+// Setup n of the printer setup table as the block's printer parameters: its number, code, width
+// and length in PrinterParams[0], its control texts in PrinterParams[1] to [5].
+void ApplyPrinterSetup(SuiteState& suite, int n, const PrinterSetup& setup);
 
 }  // namespace torv

@@ -43,18 +43,7 @@ class BatchPrint : public ::testing::Test {
     suite.PrinterParams[4] = "\f";
     dbwriter::SetFileNames(suite);
     suite.FileNames[slot::kPrinterDestination] = "PRINTER.OUT   ";
-    int16_t ann = db.AddPerson({.given_names = "Ann",
-                                .surname = "Lee",
-                                .sex = 'F',
-                                .birth_year = 1901,
-                                .birth_month_day = 1205,
-                                .death_year = 1980,
-                                .date_marks = dbwriter::kDeathMarkHigh});
-    int16_t tom = db.AddPerson(
-        {.given_names = "Tom", .surname = "Lee", .sex = 'M', .birth_year = 1930, .RID = 4711});
-    db.index = {.raw_key_codes = {1, 2, 3}, .persons = {tom, ann}};
-    db.reference.references = {{.person = ann, .offset2 = -1, .offset4 = -1, .second_number = 2},
-                               {.person = tom, .second_number = 1}};
+    AddAnnAndTomLee(db, {1, 2, 3});
     db.reference.last_page = 4;
     options = DefaultOptionRecord(80);
     Byte(pos::kNW, 20);
@@ -243,6 +232,18 @@ TEST_F(BatchPrint, ADestinationThatCannotBeOpenedIsToldOnce) {
   EXPECT_EQ(err.str().substr(0, 41), "torvridx: Unable to open file LPT2:... (L");
 }
 
+// A write error or a spooler's failed end is told once, and the run fails with it.
+TEST_F(BatchPrint, AFailedWriteOrCloseIsToldOnceAndFailsTheRun) {
+  ports.port("LPT1:").failing_writes = {1};
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:"}), kExitNotPrinted);
+  EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+  EXPECT_EQ(err.str().substr(0, 35), "torvridx: Error writing to LPT1:...");
+  ports.port("LPT1:") = {};
+  ports.port("LPT1:").close_status = Status::IoError("lp: exit status 1");
+  EXPECT_EQ(Run({"--labels", "reference", "--to", "LPT1:"}), kExitNotPrinted);
+  EXPECT_EQ(err.str(), "torvridx: Error writing to LPT1:... (lp: exit status 1)\n");
+}
+
 // A report file named as one of the suite's own files would replace it: the database's five
 // files, the printer setup table and the option file are refused, and stay as they were.
 TEST_F(BatchPrint, AReportFileNamedAsADatabaseFileIsRefusedAndTheFileKept) {
@@ -296,7 +297,6 @@ TEST(BatchPrintDialog, AStalledPrinterIsGivenUpAfterAMinute) {
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(dialog.KeepWaitingForPrinter(kPrinterGiveUpMs));
   EXPECT_EQ(err.str(), "torvridx: Error writing to LPT1:... (it has taken nothing for 60 s)\n");
-  EXPECT_TRUE(dialog.failed());
 }
 
 }  // namespace

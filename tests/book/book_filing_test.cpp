@@ -5,6 +5,7 @@
 // heading and bookmark once. Skipped where the PDF tools are not installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "tests/program/headless_harness.h"
 #include "tests/support/wide_options.h"
 #include "tools/dbwriter/database_writer.h"
-#include "tools/gedcom_import/gedcom_import.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace torv::testing {
@@ -23,7 +23,7 @@ namespace {
 
 struct Book {
   std::vector<BookBlockText> blocks;
-  std::string text;  // the whole document's text
+  std::string text;  // the whole document's text, its lines joined by blanks
   std::vector<OutlineEntry> outline;
 };
 
@@ -60,6 +60,7 @@ class BookFilingTest : public ::testing::Test {
     book.blocks =
         BookBlockTexts(pages, PageLabelsOf(qpdf, static_cast<int>(pages.size())), geometry);
     book.text = box.RunProgram(FindInstalledProgram("pdftotext"), {pdf, "-"}).out;
+    std::replace(book.text.begin(), book.text.end(), '\n', ' ');
     book.outline = OutlineOf(qpdf);
     return book;
   }
@@ -158,16 +159,22 @@ TEST_F(BookFilingTest, EverySurnameAWifeBoreLeadsToHerEntry) {
   }
 }
 
-TEST_F(BookFilingTest, ParticlesAfterTheNamePointFromTheParticle) {
+TEST_F(BookFilingTest, ParticlesAfterTheNamePointFromTheParticleAndTheHeadnoteSaysSo) {
   Sandbox box;
   ASSERT_TRUE(
       dbwriter::WriteToFolder(
           box.dir(), dbwriter::Encode(Family({{"van Dijk", "Anna", 'F'}, {"Eccles", "Jo"}}, {})))
           .ok());
-  Book book = MakeBook(box, {"--particles", "after"});
+  Book book = MakeBook(box, {"--particles", "after", "--mac"});
   EXPECT_EQ(HeadingsAndSeeLines(book),
             (std::vector<std::string>{"DIJK", "ECCLES", "VAN DIJK, see DIJK"}));
   EXPECT_NE(book.text.find("Anna van, b. 1850"), std::string::npos) << book.text;
+  // The headnote says how such names file; without the options it says nothing of them.
+  std::string plain = MakeBook(box).text;
+  for (const char* note : {"filed under the name that", "filed as if spelled Mac"}) {
+    EXPECT_NE(book.text.find(note), std::string::npos) << note;
+    EXPECT_EQ(plain.find(note), std::string::npos) << note;
+  }
 }
 
 TEST_F(BookFilingTest, LifeDatesReadInWordsAndWhole) {
@@ -240,15 +247,13 @@ TEST_F(BookFilingTest, ATreeSortedUnderSwedishRulesHasEachLetterOnce) {
       "0 @I7@ INDI\n1 NAME Nils /Berg/\n1 SEX M\n1 FAMS @F1@\n"
       "0 @F1@ FAM\n1 HUSB @I7@\n1 WIFE @I1@\n1 CHIL @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"
       "1 CHIL @I5@\n1 CHIL @I6@\n";
-  gedcom::ImportResult imported;
-  Status status = gedcom::ImportGedcom(kTree,
-                                       {.subject = "@I7@",
-                                        .report = gedcom::ReportKind::kDescendantReport,
-                                        .collation_locale = "sv_SE"},
-                                       &imported);
-  ASSERT_TRUE(status.ok()) << status.message();
   Sandbox box;
-  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), imported.bytes).ok());
+  box.WriteFile("TREE.GED", kTree);
+  box.SetEnv("LC_ALL", "sv_SE.UTF-8");
+  RunResult imported = box.RunProgram("torvgedcom", {"--report", "descendant", "--subject", "@I7@",
+                                                     box.Path("TREE.GED"), box.dir()});
+  ASSERT_EQ(imported.exit_status, 0) << imported.err;
+  ASSERT_NE(imported.out.find("sv"), std::string::npos) << imported.out;
   box.SetEnv("LC_ALL", "C.UTF-8");
   Book book = MakeBook(box);
   std::vector<std::string> letters;

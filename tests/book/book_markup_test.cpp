@@ -1,6 +1,6 @@
 // The texts of the book's blocks: the fields of an entry in their order with the ones not shown
-// left out, the life dates in words kept whole, spouse references in italics, see lines and
-// pointers in capitals, and names that cannot turn into markup.
+// left out, the life dates in words and texts with blanks kept whole, spouse references in
+// italics, see lines and pointers in capitals, and names that cannot turn into markup.
 #include "book/book_markup.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,7 @@
 namespace torv {
 namespace {
 
-constexpr std::string_view kWhole =
-    "<span allow_breaks=\"false\" font_features=\"liga=0, clig=0, dlig=0, hlig=0\">";
+constexpr std::string_view kWhole = "<span allow_breaks=\"false\">";
 
 std::string Whole(const std::string& text) { return std::string(kWhole) + text + "</span>"; }
 
@@ -30,16 +29,15 @@ TEST(BookMarkupTest, AnEntryListsItsShownFieldsThenItsReferences) {
   entry.label = "g3gMother   ";
   entry.references = {{" 3-12 SF", false}, {"(sp)4-05", true}};
   EXPECT_EQ(EntryMarkup(entry, Line("Alice <b>&", "Ashworth")),
-            "Alice &lt;b&gt;&amp; (Ashworth), " + Whole("c. 1799\u20131868") + ", " + Whole("F") +
-                ", " + Whole("ID 123") + ", " + Whole("g3gMother") + "\u2003" + Whole("3-12 SF") +
-                ", <i>" + Whole("(sp)4-05") + "</i>");
+            "Alice &lt;b&gt;&amp; (Ashworth), " + Whole("c. 1799\u20131868") + ", F, " +
+                Whole("ID 123") + ", g3gMother\u2003" + Whole("3-12 SF") + ", <i>(sp)4-05</i>");
   entry.sex.reset();
   entry.rid.reset();
   entry.birth.reset();
-  entry.death.reset();
+  entry.death = EntryDate{.year = 1868};
   entry.label = "            ";
   entry.references = {{"  05", false}};
-  EXPECT_EQ(EntryMarkup(entry, Line("Alice")), "Alice\u2003" + Whole("05"));
+  EXPECT_EQ(EntryMarkup(entry, Line("Alice")), "Alice, " + Whole("d. 1868") + "\u200305");
 }
 
 TEST(BookMarkupTest, SeeLinesAndPointersNameTheSurnamesInCapitals) {

@@ -69,6 +69,7 @@ std::vector<BookEntry> SampleEntries(int persons_per_surname = 17) {
 
 BookSetup BookSetupOf(int columns = 2, int first_folio = 37) {
   BookSetup setup;
+  setup.paper = {"a4", 595.276, 841.89};
   setup.settings.columns = columns;
   setup.first_folio = first_folio;
   setup.title = "Ancestor Report Index";
@@ -474,6 +475,33 @@ TEST_F(BookPdfTest, AHeadnoteLongerThanAPageRunsOn) {
       EXPECT_GE(line.box.x0, geometry.TypeLeft(folio) - kTolerance) << line.Text();
       EXPECT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
       EXPECT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
+    }
+  }
+}
+
+// One paragraph as long as a headnote may be (64 KiB) is broken into lines and across pages like
+// any other, never set as one line running off the page.
+TEST_F(BookPdfTest, AHeadnoteParagraphLongerThanAPageIsBrokenAcrossPagesNotSetAsOneLine) {
+  BookSetup setup = BookSetupOf();
+  std::string paragraph;
+  for (int i = 0; paragraph.size() < 65'000; ++i) {
+    paragraph += "Record " + std::to_string(i) + " was copied from the parish register. ";
+  }
+  setup.headnote = paragraph + "The last words.";
+  int pages = 0;
+  std::string pdf = Make(setup, SampleEntries(3), &pages);
+  EXPECT_GE(pages, 5);
+  std::string text = Tool("pdftotext", {pdf, "-"});
+  EXPECT_NE(text.find("The last words."), std::string::npos);
+  EXPECT_LT(text.find("The last words."), text.find("WHITAKER"));
+  BookGeometry geometry;
+  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
+  std::vector<BookPage> read = Pages(pdf);
+  for (size_t p = 0; p < read.size(); ++p) {
+    int folio = setup.first_folio + static_cast<int>(p);
+    for (const TextLine& line : read[p].lines) {
+      ASSERT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
+      ASSERT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
     }
   }
 }

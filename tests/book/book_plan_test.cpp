@@ -28,11 +28,16 @@ std::vector<std::string> Sketch(const std::vector<BookEntry>& entries, bool name
   EXPECT_TRUE(
       IndexFiler::Make(FilingChoice{.order = EntryOrder::kIndex, .locale = ""}, &filer).ok());
   std::vector<std::string> sketch;
-  for (const BookBlock& block : PlanBook(filer->File(FilingEntriesOf(entries), name_order))) {
-    std::string entry = std::to_string(block.line.entry);
+  FiledIndex filed = filer->File(FilingEntriesOf(entries), name_order);
+  for (const BookBlock& block : PlanBook(filed)) {
+    std::string entry = block.line != nullptr ? std::to_string(block.line->entry) : "";
     switch (block.kind) {
-      case BlockKind::kLetter: sketch.push_back(block.text); break;
-      case BlockKind::kGroup: sketch.push_back("=" + block.text); break;
+      case BlockKind::kLetter:
+        sketch.push_back(*block.letter);
+        break;
+      case BlockKind::kGroup:
+        sketch.push_back("=" + block.Surname());
+        break;
       case BlockKind::kEntry:
         sketch.push_back("-" + entry);
         break;
@@ -43,7 +48,7 @@ std::vector<std::string> Sketch(const std::vector<BookEntry>& entries, bool name
         sketch.push_back("!" + entry);
         break;
       case BlockKind::kPointer:
-        sketch.push_back(">" + block.text);
+        sketch.push_back(">" + block.Surname());
         break;
     }
   }

@@ -34,11 +34,12 @@ constexpr RecordField<Sample> kSampleFields[] = {
     Field<&Sample::last>(30),
 };
 
-constexpr auto kPackedSampleFields = PackedFields(kSampleFields);
+constexpr auto kKeptSample = KeepFields<32>(kSampleFields);
+constexpr auto kPackedSampleFields = kKeptSample.packed;
 
 TEST(RecordFields, KeptRangesJoinTheFieldsThatTouchOrOverlap) {
   std::vector<std::pair<int, int>> ranges;
-  for (ByteRange range : KeptRanges<Sample>(kSampleFields)) {
+  for (ByteRange range : kKeptSample.ranges()) {
     ranges.emplace_back(range.offset, range.length);
   }
   EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{0, 4}, {8, 11}, {30, 2}}));
@@ -54,7 +55,7 @@ TEST(RecordFields, EachFieldDecodesItsBytesAndTheKeptBytesSuffice) {
   memory.files()["F"] = record + record;
   std::unique_ptr<RecordFile> file;
   ASSERT_TRUE(RecordFile::Open(memory, "F", 32, 2, &file).ok());
-  file->KeepOnly(KeptRanges<Sample>(kSampleFields));
+  ASSERT_TRUE(file->KeepOnly(kKeptSample.ranges()).ok());
   uint8_t kept[32];
   ASSERT_TRUE(file->Read(2, kept).ok());
   const uint8_t* packed = nullptr;

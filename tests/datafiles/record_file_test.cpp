@@ -133,12 +133,9 @@ TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
   memory.files()["F"] = content;
   TestFileSystem counting(memory);
   std::unique_ptr<RecordFile> file = OpenOver(counting, kLength);
-  // Ranges of every length class the packing copies: 1, 2, 4 to 7, 8 and more; then three that
-  // are not inside the record.
+  // Ranges of every length class the packing copies: 1, 2, 4 to 7, 8 and more.
   const ByteRange inside[] = {{1, 2}, {20, 1}, {25, 5}, {37, 11}, {50, 50}};
-  const ByteRange kept[] = {{1, 2},   {20, 1}, {25, 5}, {37, 11},
-                            {50, 50}, {99, 2}, {-1, 3}, {10, 0}};
-  file->KeepOnly(kept);
+  ASSERT_TRUE(file->KeepOnly(inside).ok());
   for (int64_t r : {int64_t{1}, int64_t{1310}, int64_t{1311}, kRecords}) {
     uint8_t record[kLength];
     std::fill_n(record, kLength, uint8_t{0xAA});
@@ -162,6 +159,23 @@ TEST(RecordFile, KeptBytesReadAtTheirPlacesAndTheRestAsZeros) {
         << "record " << r << " in place";
   }
   EXPECT_EQ(counting.bytes_asked["F"], static_cast<uint64_t>(kRecords * kLength));
+}
+
+// A range that is not inside the record, or that overlaps the one before, is refused whole: the
+// reader would otherwise decode bytes that were never kept.
+TEST(RecordFile, ARangeOutsideTheRecordIsRefusedNotDropped) {
+  MemoryFileSystem memory;
+  memory.files()["F"] = Numbered(200);
+  std::unique_ptr<RecordFile> file = OpenOver(memory, 100);
+  const std::vector<ByteRange> bad[] = {
+      {{1, 2}, {99, 2}}, {{-1, 3}}, {{10, 0}}, {{20, 5}, {22, 4}}, {{30, 2}, {10, 2}}};
+  for (const std::vector<ByteRange>& ranges : bad) {
+    EXPECT_EQ(file->KeepOnly(ranges).code(), Status::Code::kInvalid) << ranges.back().offset;
+  }
+  uint8_t record[100];
+  ASSERT_TRUE(file->Read(2, record).ok());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 100), Numbered(200).substr(100, 100))
+      << "the whole record is still kept";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "tools/gedcom_import/gedcom_import.h"
-#include "tools/gedcom_import/pc_transliterator.h"
 
 namespace {
 
@@ -54,10 +53,6 @@ std::string StructuredTree(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torv;
-  // Every import opens a transliterator, whose C.UTF-8 locale the C library reads from its files
-  // anew whenever no other one is open: one kept open for the whole run saves that file work on
-  // every input (the program itself imports once).
-  static gedcom::PcTransliterator kept_open;
   if (size == 0) return 0;
   constexpr gedcom::ReportKind kReports[] = {gedcom::ReportKind::kAncestorReport,
                                              gedcom::ReportKind::kDescendantReport,

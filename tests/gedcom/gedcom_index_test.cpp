@@ -417,10 +417,14 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   } refusals[] = {
       {{tree, box.dir()},
        2,
-       "torvgedcom: --subject is missing: it names the report's subject\nusage: torvgedcom "},
+       "torvgedcom: --subject is missing: it names the report's subject\n"
+       "Try 'torvgedcom --help'.\n"},
       {{"--report", "family", "--subject", "I1", tree, box.dir()},
        2,
-       "torvgedcom: unknown report \"family\"\n"},
+       "torvgedcom: unknown report \"family\"\nTry 'torvgedcom --help'.\n"},
+      {{"--subject", "I1", tree},
+       2,
+       "torvgedcom: GEDCOM and DIR are needed\nTry 'torvgedcom --help'.\n"},
       {{"--subject", "@I99@", tree, box.dir()}, 1, "torvgedcom: " + tree + ": no person @I99@\n"},
       {{"--subject", "I1", box.Path("missing.ged"), box.dir()},
        1,
@@ -435,10 +439,7 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
   for (const auto& r : refusals) {
     RunResult run = box.RunProgram("torvgedcom", r.args);
     EXPECT_EQ(run.exit_status, r.status) << run.err;
-    EXPECT_EQ(run.err.substr(0, r.err.size()), r.err);
-    if (r.status == 1) {
-      EXPECT_EQ(run.err, r.err) << "one line";
-    }
+    EXPECT_EQ(run.err, r.err) << "one line, and the way to the usage after a mistake";
   }
   // A folder that cannot be written to (root writes everywhere).
   if (::geteuid() != 0) {
@@ -459,7 +460,9 @@ TEST(Torvgedcom, WritesADatabaseThatPrintsOrSaysWhyNot) {
       "torvgedcom", {"--report", "descendant", "--subject", "IC3a2b1", tree, box.dir() + "/db"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   // Edwin Michael, his wife Janice Ann, and their children Mason and Amber.
-  EXPECT_EQ(run.out, "43 persons, 15 marriages, 4 references, 13 relative lines\n");
+  EXPECT_EQ(run.out,
+            "43 persons, 15 marriages, 4 references, 13 relative lines\n"
+            "INDEX order: the root collation (LC_ALL, LC_COLLATE and LANG name no locale)\n");
   for (const char* name : {"SAMPLE.NAM", "SAMPLE.MSC", "SAMPLE.NDX", "SAMPLE.REF", "SAMPLE.REL"}) {
     std::filesystem::rename(box.Path(std::string("db/") + name), box.Path(name));
   }
@@ -522,7 +525,8 @@ TEST(Torvgedcom, ImportOverAnExistingDatabaseIsRefusedUnlessForced) {
   std::vector<std::string> bo = {"--subject", "I1", box.Path("bo.ged"), box.dir() + "/db"};
   RunResult first = box.RunProgram("torvgedcom", ann);
   EXPECT_EQ(first.exit_status, 0) << first.err;
-  EXPECT_EQ(first.out, "1 person, 0 marriages, 1 reference, 1 relative line\n");
+  EXPECT_EQ(first.out.substr(0, first.out.find('\n') + 1),
+            "1 person, 0 marriages, 1 reference, 1 relative line\n");
   std::string names = box.ReadFile("db/SAMPLE.NAM");
 
   RunResult again = box.RunProgram("torvgedcom", bo);

@@ -89,46 +89,88 @@ TEST(GedcomName, GivenNamesAndSurname) {
   }
 }
 
-// The program's locale is "C", in which the C library has no likenesses: the transliterator
-// brings its own.
-TEST(GedcomText, CharacterSetsBecomeThePcSetWithLikenessesForTheRest) {
+// A word with characters the PC set lacks is written in Latin letters, keeping the letters the
+// PC set has with their case; "?" only where there is no Latin form.
+TEST(GedcomText, NamesBecomeThePcSetInLatinLetters) {
   struct {
     const char* text;
-    const char* character_set;
     const char* pc_text;
     int unknown;
-    int changed;
+    int not_in_set;
+    bool changed;
   } cases[] = {
-      {"J\xC3\xBCrgen", "UTF-8", "J\x81rgen", 0, 0},
-      {"J\xC3\xBCrgen", "", "J\x81rgen", 0, 0},  // undeclared: read as UTF-8
-      {"J\xFCrgen", "ANSI", "J\x81rgen", 0, 0},
-      {"J\xE8urgen", "ANSEL", "J?urgen", 1, 0},
+      {"J\xC3\xBCrgen", "J\x81rgen", 0, 0, false},
+      {"Ju\xCC\x88rgen", "J\x81rgen", 0, 0, false},  // decomposed ü
       {"\xC5\x81\xC3\xB3"
        "d\xC5\xBA",
-       "UTF-8",
        "L\xA2"
        "dz",
-       0, 2},                                    // Łódź: ó is in the PC set
-      {"Erd\xC5\x91s", "UTF-8", "Erdos", 0, 1},  // ő
-      {"\xE2\x82\xAC 5", "UTF-8", "EUR 5", 0, 1},
-      {"\xE4\xBD\xA0 Wei", "UTF-8", "? Wei", 1, 0},  // no likeness for 你
+       0, 0, true},                                              // Łódź: ó is in the PC set
+      {"Erd\xC5\x91s", "Erdos", 0, 0, true},                     // ő
+      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 0, 0, true},  // Иван
+      {"\xCE\xA0\xCE\xB1\xCF\x80\xCE\xB1\xCE\xB4\xCF\x8C\xCF\x80\xCE\xBF\xCF\x85\xCE\xBB\xCE\xBF"
+       "\xCF\x82",
+       "Papad\xA2poulos", 0, 0, true},  // Παπαδόπουλος, though the PC set has α, π and δ
+      {"\xCE\xB1\xCF\x80", "\xE0\xE3", 0, 0, false},  // απ: all in the PC set
+      {"\xE4\xBD\xA0 Wei", "Ni Wei", 0, 0, true},     // 你
+      {"\xE2\x82\xAC 5", "? 5", 1, 0, false},         // € has no Latin form
       // The female sign is the PC byte 12, a form feed on the printer; a tab is a blank.
-      {"\xE2\x99\x80\tx\x7F", "UTF-8", "? x?", 2, 0},
-      {"a\xFF"
+      {"\xE2\x99\x80\tx\x7F", "? x?", 2, 0, false},
+      {"a\xEF\xBF\xBD"
        "b",
-       "UTF-8", "a?b", 1, 0},  // not UTF-8 at all
+       "a?b", 0, 1, false},  // a byte that was no character of the file's set
       // A likeness of capitals keeps the case of the word it stands in: Þór, ÞÓR, Œuvre.
-      {"\xC3\x9E\xC3\xB3r", "UTF-8", "Th\xA2r", 0, 1},
-      {"\xC3\x9E\xC3\x93R", "UTF-8", "THOR", 0, 2},
-      {"\xC5\x92uvre", "UTF-8", "Oeuvre", 0, 1},
+      {"\xC3\x9E\xC3\xB3r", "Th\xA2r", 0, 0, true},
+      {"\xC3\x9E\xC3\x93R", "THOR", 0, 0, true},
+      {"\xC5\x92uvre", "Oeuvre", 0, 0, true},
   };
   PcTransliterator transliterator;
   for (const auto& c : cases) {
-    PcText pc = ToPcCharacters(c.text, c.character_set, transliterator);
+    PcText pc = ToPcCharacters(c.text, transliterator);
     EXPECT_EQ(pc.text, c.pc_text) << c.text;
     EXPECT_EQ(pc.unknown, c.unknown) << c.text;
+    EXPECT_EQ(pc.not_in_set, c.not_in_set) << c.text;
     EXPECT_EQ(pc.changed, c.changed) << c.text;
   }
+}
+
+// GIVN, SURN, SPFX, NSFX and NPFX win over the NAME's own text.
+TEST(GedcomName, PartsOfTheNameWinOverItsSlashes) {
+  struct {
+    GedcomNameParts name;
+    const char* given_names;
+    const char* surname;
+  } cases[] = {
+      {{.value = "John /Smith/"}, "John", "Smith"},
+      {{.value = "John /Smith/", .surname = "Smyth"}, "John", "Smyth"},
+      {{.value = "Ludwig /van Beethoven/", .surname = "Beethoven", .surname_prefix = "van"},
+       "Ludwig",
+       "van Beethoven"},
+      {{.value = "Jack /Kennedy/", .given = "John Fitzgerald"}, "John Fitzgerald", "Kennedy"},
+      {{.value = "John /Smith/", .suffix = "Jr."}, "John Jr.", "Smith"},
+      {{.value = "John /Smith/ Jr.", .suffix = "Jr."}, "John Jr.", "Smith"},
+      {{.value = "", .given = "Anna", .surname = "Lee", .prefix = "Dr."}, "Dr. Anna", "Lee"},
+      {{.value = "Dr. Anna /Lee/", .prefix = "Dr."}, "Dr. Anna", "Lee"},
+  };
+  for (const auto& c : cases) {
+    std::string given_names, surname;
+    ComposeGedcomName(c.name, &given_names, &surname);
+    EXPECT_EQ(given_names, c.given_names) << c.name.value;
+    EXPECT_EQ(surname, c.surname) << c.name.value;
+  }
+  std::string text =
+      "0 HEAD\n1 CHAR UTF-8\n"
+      "0 @I1@ INDI\n1 NAME Jack /Kennedy/\n2 GIVN John\n2 NSFX Jr.\n1 BIRT\n2 DATE 1917\n"
+      "1 NAME Second /Name/\n2 SURN Other\n"
+      "0 @I2@ INDI\n1 NAME\n2 GIVN Anna\n2 SURN Lee\n1 TITL Lady\n";
+  FamilyTree tree;
+  ASSERT_TRUE(ParseFamilyTree(text, &tree).ok());
+  EXPECT_EQ(tree.individuals[0].given_names, "John Jr.");
+  EXPECT_EQ(tree.individuals[0].surname, "Kennedy");
+  EXPECT_EQ(tree.individuals[0].birth.year, 1917);
+  EXPECT_EQ(tree.individuals[1].given_names, "Anna");  // the parts name her: no title
+  EXPECT_EQ(tree.individuals[1].surname, "Lee");
+  EXPECT_TRUE(tree.notes.empty());
 }
 
 TEST(FamilyTree, GrampsSampleLinksFromEitherSide) {
@@ -253,16 +295,16 @@ TEST(ImportNotes, NamesThePersonsWhoseNamesChanged) {
   EXPECT_EQ(names[1], (std::pair<std::string, std::string>{"Earl Howe I", ""}));
   EXPECT_EQ(names[2], (std::pair<std::string, std::string>{"Second", "Try"}));
   EXPECT_EQ(names[3], (std::pair<std::string, std::string>{"", "?"}));
-  EXPECT_EQ(names[4], (std::pair<std::string, std::string>{"?", "Wl?"}));
+  EXPECT_EQ(names[4], (std::pair<std::string, std::string>{"Ni", "Wl?"}));
   EXPECT_EQ(
       result.notes,
       (std::vector<std::string>{
           "2 persons without a name are indexed under the title, or under \"?\" without one: "
           "@I2@ Earl Howe I and @I4@ ?",
-          "2 characters of names have no likeness in the PC character set and became \"?\": "
-          "@I5@ ? /Wl?/",
-          "1 character of a name is not in the PC character set and became its likeness: "
-          "@I5@ ? /Wl?/ (\xE4\xBD\xA0 /W\xC5\x82\xE2\x98\x83/)",
+          "1 character of a name has no Latin form and became \"?\": @I5@ Ni /Wl?/",
+          "1 name holds characters that the PC character set lacks and is stored in Latin "
+          "letters (as written \u2192 as stored): "
+          "@I5@ \xE4\xBD\xA0 /W\xC5\x82\xE2\x98\x83/ \u2192 Ni /Wl?/",
           "1 name is cut to the NAME record's 30 characters of given names and 20 of surname "
           "(the cut text in brackets): @I6@ Maximilian Alexander Friedrich[ Wilhelm] /Lee/"}));
 }

@@ -55,11 +55,13 @@ TEST(BirthDateColumn, WholeYearOnlyAndCutAtTheColumnsEnd) {
   for (const auto& c : cases) {
     DecodedOptions options;
     options.OY = c.year_only;
-    std::string line(20, ' ');
-    RowOf(IndexColumn::kBirthDate).place({line.data(), 3, c.width, c.last, person, "", options, 0});
+    std::array<char, kLineTextLength> line;
+    line.fill(' ');
+    ColumnArea area(line, c.last);
+    RowOf(IndexColumn::kBirthDate).place({area, 3, c.width, person, "", options, 0});
     std::string expected = c.shown;
     expected.resize(line.size(), ' ');
-    EXPECT_EQ(line, expected) << c.year_only << " " << c.last;
+    EXPECT_EQ(std::string(line.data(), line.size()), expected) << c.year_only << " " << c.last;
   }
 }
 

@@ -24,6 +24,24 @@
 
 namespace torv::testing {
 
+// Ann and Tom Lee of the column-order goldens: Ann born 5 Dec 1901 and died 1980 (the date
+// marked "!"), Tom born 1930 with RID 4711, in the INDEX file's order Tom, Ann under the sort
+// keys `raw_key_codes`; an ancestor report's references, Ann's the second, a mother's.
+inline void AddAnnAndTomLee(dbwriter::Database& db, std::vector<uint8_t> raw_key_codes) {
+  int16_t ann = db.AddPerson({.given_names = "Ann",
+                              .surname = "Lee",
+                              .sex = 'F',
+                              .birth_year = 1901,
+                              .birth_month_day = 1205,
+                              .death_year = 1980,
+                              .date_marks = dbwriter::kDeathMarkHigh});
+  int16_t tom = db.AddPerson(
+      {.given_names = "Tom", .surname = "Lee", .sex = 'M', .birth_year = 1930, .RID = 4711});
+  db.index = {.raw_key_codes = std::move(raw_key_codes), .persons = {tom, ann}};
+  db.reference.references = {{.person = ann, .offset2 = -1, .offset4 = -1, .second_number = 2},
+                             {.person = tom, .second_number = 1}};
+}
+
 class PrintFixture : public ::testing::Test {
  protected:
   PrintFixture() : session(console, files, suite) {

@@ -128,7 +128,7 @@ TEST_F(WorkedExample, TheTaskCountsWhatItPrinted) {
   AnswerForFileRun("23");
   dbwriter::AddToMemory(files, dbwriter::Encode(db));
   PrintTaskEnd end = RunTask();
-  EXPECT_TRUE(end.completed);
+  EXPECT_EQ(end.outcome, Outcome::kDone);
   EXPECT_TRUE(end.last_check_ok);
   EXPECT_EQ(end.summary.persons, 1);
   EXPECT_EQ(end.summary.references, 4);
@@ -427,18 +427,7 @@ struct OrderCase {
 class ColumnOrder : public PrintFixture, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(ColumnOrder, FollowsTheSortKeys) {
-  int16_t ann = db.AddPerson({.given_names = "Ann",
-                              .surname = "Lee",
-                              .sex = 'F',
-                              .birth_year = 1901,
-                              .birth_month_day = 1205,
-                              .death_year = 1980,
-                              .date_marks = dbwriter::kDeathMarkHigh});
-  int16_t tom = db.AddPerson(
-      {.given_names = "Tom", .surname = "Lee", .sex = 'M', .birth_year = 1930, .RID = 4711});
-  db.index = {.raw_key_codes = GetParam().raw_codes, .persons = {tom, ann}};
-  db.reference.references = {{.person = ann, .offset2 = -1, .offset4 = -1, .second_number = 2},
-                             {.person = tom, .second_number = 1}};
+  AddAnnAndTomLee(db, GetParam().raw_codes);
   Byte(pos::kNW, 20);
   Flag(pos::kSX, true);
   Int16(pos::kFP, 5);

@@ -22,7 +22,7 @@ TEST_P(NumberedReferences, ShowFirstAndSecondNumber) {
                          .offset4 = c.offset4,
                          .first_number = c.first,
                          .second_number = c.second};
-  EXPECT_EQ(ReferenceOf(record, FindReportType(c.type)->reference_form).text, c.text);
+  EXPECT_EQ(ReferenceOf(record, FindReportType(c.type)->reference_form).text(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +72,7 @@ TEST(ChartReference, HugeNumbersGiveTheirWholeText) {
 TEST(ReferenceOf, ChartsStandForDirectAncestorsAndTheChainGoesOn) {
   ReferenceRecord chart{.chain = -7, .ancestor_number = 100};
   Reference charted = ReferenceOf(chart, ReferenceForm::kChartPosition);
-  EXPECT_EQ(charted.text, "4-10 #4");
+  EXPECT_EQ(charted.text(), "4-10 #4");
   EXPECT_EQ(charted.relationship, (Relationship{-6, -6}));
   EXPECT_EQ(charted.chain, -7);
   ReferenceRecord numbered{.offset2 = -2, .offset4 = 1, .first_number = 4};

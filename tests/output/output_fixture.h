@@ -1,11 +1,13 @@
 // The common ground of the output tests: a session on a scripted console, a memory file system
-// and printer ports in memory, a print job for report type 1 that talks through the screen's
-// dialog, and a recording stream that can fail chosen writes.
+// and printer ports in memory (which can record what they open), a print job for report type 1
+// that talks through the screen's dialog, and a recording stream that can fail chosen writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 #include "output/print_range.h"
 #include "output/select_output.h"
 #include "platform/file_system.h"
+#include "platform/printer_ports.h"
 #include "screens/screen_print_dialog.h"
 #include "screens/screen_stream.h"
 #include "session/session.h"
@@ -65,6 +68,52 @@ class RecordingStream : public OutputStream {
 
  private:
   StreamLog* log_;
+};
+
+// The outputs that the program's own channels open, each recorded in a log of its own in the
+// order opened, while `record` is set; the memory files and ports work as they are otherwise.
+struct OpenedOutputs {
+  bool record = false;
+  std::vector<std::string> targets;         // every recorded path or port tried, in order
+  std::deque<StreamLog> logs;               // stable addresses for the streams
+  std::function<void(StreamLog&)> on_open;  // sets up each new log, as a failing write
+  Status Record(const std::string& target, std::unique_ptr<OutputStream>* out) {
+    targets.push_back(target);
+    logs.emplace_back();
+    if (on_open) on_open(logs.back());
+    *out = std::make_unique<RecordingStream>(&logs.back());
+    return Status::Ok();
+  }
+};
+
+class RecordedFiles : public MemoryFileSystem {
+ public:
+  explicit RecordedFiles(OpenedOutputs& outputs) : outputs_(outputs) {}
+  Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override {
+    if (!outputs_.record) return MemoryFileSystem::CreateOutput(path, out);
+    if (failing().count(path) != 0) {
+      outputs_.targets.push_back(path);
+      return Status::IoError(path + ": cannot create");
+    }
+    return outputs_.Record(path, out);
+  }
+
+ private:
+  OpenedOutputs& outputs_;
+};
+
+class RecordedPorts : public MemoryPrinterPorts {
+ public:
+  explicit RecordedPorts(OpenedOutputs& outputs) : outputs_(outputs) {}
+  Status Open(const Device& device, std::unique_ptr<OutputStream>* out) override {
+    if (!outputs_.record) return MemoryPrinterPorts::Open(device, out);
+    if (port(device.name).refuses_open)
+      return Status::IoError(std::string(device.name) + ": off line");
+    return outputs_.Record(std::string(device.name), out);
+  }
+
+ private:
+  OpenedOutputs& outputs_;
 };
 
 // The test settings block with lines that end in CR LF, pages in a form feed, and the report file
@@ -188,15 +237,20 @@ class OutputTest : public ::testing::Test {
   }
 
   ScriptedConsole console;
-  MemoryFileSystem files;
-  MemoryPrinterPorts ports;
+  OpenedOutputs outputs;
+  RecordedFiles files{outputs};
+  RecordedPorts ports{outputs};
   SuiteState suite;
   Session session;
   ScreenPrintDialog dialog{session};
   DecodedOptions options;
   PrintContext context;  // the forms: 80 columns, 66 lines
   // A fresh job for report type 1, on the fixture's context, dialog and options.
-  void NewJob() { job_ = std::make_unique<PrintJob>(context, dialog, options, *FindReportType(1)); }
+  void NewJob() { UseDialog(dialog); }
+  // A fresh job that asks and tells through `other` (a recording dialog) instead.
+  void UseDialog(PrintDialog& other) {
+    job_ = std::make_unique<PrintJob>(context, other, options, *FindReportType(1));
+  }
   PrintJob& job() { return *job_; }
 
   std::unique_ptr<PrintJob> job_;

@@ -55,6 +55,7 @@ TEST_F(PrinterWaitTest, EscWhileThePrinterWaitsGivesUpWithoutTheWritePrompt) {
       << shown_while_waiting;
   console.Type(" ");
   EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(job().GivenUpOutcome(), Outcome::kFailed) << "the wait told the failure";
   ASSERT_EQ(console.messages_at_wait.size(), 1u) << "no write-error prompt";
   EXPECT_EQ(console.messages_at_wait[0].substr(31, 16), "END of REPORT...");
   EXPECT_EQ(log.bytes, "");

@@ -6,6 +6,7 @@
 #include "output/destination.h"
 #include "output/open_output.h"
 #include "tests/output/output_fixture.h"
+#include "tests/output/recording_dialog.h"
 
 namespace torv::testing {
 namespace {
@@ -15,34 +16,19 @@ class SelectOutputTest : public OutputTest {
   SelectOutputTest() {
     suite.PrinterParams[1] = "\x1B@";
     suite.PrinterParams[2] = "\x0F";
-    job().SetChannelOpener(
-        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-          opened.emplace_back(destination.target);
-          if (failing.count(destination.target) != 0) return Status::IoError("cannot open");
-          logs.emplace_back();
-          *out = std::make_unique<RecordingStream>(&logs.back());
-          return Status::Ok();
-        });
+    outputs.record = true;
   }
 
-  void UseTheProgramsChannels() {
-    job().SetChannelOpener(
-        [this](const Destination& destination, std::unique_ptr<OutputStream>* out) {
-          return OpenDestination(context, destination, out);
-        });
-  }
   std::string Message(size_t wait, int column, size_t length) const {
     return console.messages_at_wait.at(wait).substr(static_cast<size_t>(column - 1), length);
   }
 
-  std::vector<std::string> opened;
-  std::set<std::string> failing;
-  std::deque<StreamLog> logs;  // stable addresses for the streams
+  std::vector<std::string>& opened = outputs.targets;
+  std::deque<StreamLog>& logs = outputs.logs;
 };
 
 TEST_F(SelectOutputTest, ScreenDestinationOpensWithoutAQuestion) {
   suite.FileNames[0] = "SCRN:";
-  UseTheProgramsChannels();
   session.screen().SetCursor(10, 10);
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   EXPECT_EQ(job().destination().kind->kind, OutputKind::kScreen);
@@ -158,54 +144,65 @@ TEST_F(SelectOutputTest, FileLinesEndWithOneLineFeed) {
   }
 }
 
-TEST_F(SelectOutputTest, FailedFileThenPrinterTakesThePrinterSettings) {
+// What the engine asks and tells, whatever the screen makes of it.
+class SelectOutputEngineTest : public SelectOutputTest {
+ protected:
+  SelectOutputEngineTest() { UseDialog(recorded); }
+  RecordingDialog recorded;
+};
+
+TEST_F(SelectOutputEngineTest, FailedFileThenPrinterTakesThePrinterSettings) {
   suite.PrinterParams[3] = "\r";
-  failing.insert("INDEX.TXT");
-  console.Type("3\r 2");
+  files.failing()["INDEX.TXT"] = true;
+  recorded.destinations = {OutputKind::kFile, OutputKind::kPrinter};
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
-  ASSERT_EQ(console.messages_at_wait.size(), 4u);
   // The name as the slot stores it, padding and all; the file opened has no trailing blanks.
-  EXPECT_EQ(Message(2, 26, 37), "Unable to open file INDEX.TXT     ...");
-  EXPECT_EQ(Message(3, 20, 7), "SELECT:");
-  EXPECT_EQ(console.beeps, 1);
+  EXPECT_EQ(recorded.said,
+            (std::vector<std::string>{"destination?", "report file name? INDEX.TXT     ",
+                                      "open failure: INDEX.TXT      (INDEX.TXT: cannot create)",
+                                      "destination?"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"INDEX.TXT", "LPT1:"}));
   EXPECT_EQ(job().destination().kind->kind, OutputKind::kPrinter);
   EXPECT_EQ(job().destination().name, "LPT1:");
   EXPECT_EQ(job().destination().line_width, 80);
   EXPECT_EQ(job().destination().line_end, suite.PrinterParams[3]);
 }
 
-// A printer that fails while the set-up texts are sent: the same message, then the question;
+// A printer that fails while the set-up texts are sent: the same failure, then the question;
 // the channel of the failed attempt is dropped before the next one opens.
-TEST_F(SelectOutputTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
-  job().SetChannelOpener([this](const Destination&, std::unique_ptr<OutputStream>* out) {
-    logs.emplace_back();
-    if (logs.size() == 1) logs.back().failing_calls = {1};
-    *out = std::make_unique<RecordingStream>(&logs.back());
-    return Status::Ok();
-  });
-  console.Type("2 2");
+TEST_F(SelectOutputEngineTest, PrinterFailingAtTheSetUpTextsIsAskedForAgain) {
+  outputs.on_open = [this](StreamLog& opened_log) {
+    if (logs.size() == 1) opened_log.failing_calls = {1};
+  };
+  recorded.destinations = {OutputKind::kPrinter, OutputKind::kPrinter};
   EXPECT_EQ(SelectOutput(job()), Outcome::kDone);
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_TRUE(logs[0].cancelled);
   EXPECT_EQ(logs[1].bytes, "\x1B@\x0F");
-  EXPECT_EQ(Message(1, 26, 28), "Unable to open file LPT1:...");
+  EXPECT_EQ(recorded.said,
+            (std::vector<std::string>{"destination?", "open failure: LPT1: (device not ready)",
+                                      "destination?"}));
 }
 
-TEST_F(SelectOutputTest, ScreenThatCannotOpenEndsTheTask) {
-  failing.insert("SCRN:");
+// The screen asks nothing again: a screen that cannot open ends the task, whether it was the
+// stored destination or the answer.
+TEST_F(SelectOutputEngineTest, ScreenThatCannotOpenEndsTheTask) {
+  context.open_screen = [](std::unique_ptr<OutputStream>*) {
+    return Status::IoError("cannot open");
+  };
   for (std::string destination : {"SCRN:", "LPT1:"}) {
     suite.FileNames[0] = destination;
-    if (destination == "LPT1:") console.Type("1");
-    console.Type(" ");
+    recorded.said.clear();
+    recorded.destinations = {OutputKind::kScreen};
     EXPECT_EQ(SelectOutput(job()), Outcome::kFailed);
-    EXPECT_EQ(console.messages_at_wait.back().substr(25, 28), "Unable to open file SCRN:...");
-    EXPECT_EQ(console.KeysLeft(), 0u);
+    std::vector<std::string> said = {"open failure: SCRN: (cannot open)"};
+    if (destination == "LPT1:") said.insert(said.begin(), "destination?");
+    EXPECT_EQ(recorded.said, said);
   }
 }
 
 TEST_F(SelectOutputTest, EndReportOnTheScreenWritesNoFootAndKeepsTheLinesUntilTheKey) {
   suite.FileNames[0] = "SCRN:";
-  UseTheProgramsChannels();
   ASSERT_EQ(SelectOutput(job()), Outcome::kDone);
   UseExampleOptions();
   ASSERT_EQ(Fit(11), Outcome::kDone);
@@ -231,16 +228,34 @@ TEST_F(SelectOutputTest, EndReportClosesTheLastPageAndEndsTheChannel) {
   PrintFromTheStart();
   BeginPages();
   PrintEntries(1, 3);
-  log.close_status = Status::IoError("lp: exit status 1");
-  console.Type("  ");
-  job().EndReport();
+  console.Type(" ");
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGoOn);
   EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
   EXPECT_TRUE(log.closed);
   EXPECT_FALSE(job().HasOpenChannel());
-  ASSERT_EQ(console.messages_at_wait.size(), 2u);
-  EXPECT_EQ(Message(0, 28, 25), "Error writing to LPT1:...");
-  EXPECT_EQ(Message(1, 32, 16), "END of REPORT...");
-  EXPECT_EQ(console.Row(25).substr(31, 18), std::string(18, ' '));
+  ASSERT_EQ(console.messages_at_wait.size(), 1u);
+  EXPECT_EQ(Message(0, 32, 16), "END of REPORT...");
+}
+
+// A spooler that ended with an error has printed nothing sure: the failure is told and the run
+// fails, even when the prompt is answered "try again" (a closed stream cannot be closed again).
+TEST_F(SelectOutputEngineTest, AFailedCloseFailsTheRunWhateverTheAnswer) {
+  UseExampleOptions();
+  UseRecordedOutput(OutputKind::kPrinter);
+  ASSERT_EQ(Fit(11), Outcome::kDone);
+  PrintFromTheStart();
+  BeginPages();
+  PrintEntries(1, 3);
+  log.close_status = Status::IoError("lp: exit status 1");
+  recorded.retries = {true};
+  EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);
+  EXPECT_EQ(job().write_failure().message(), "lp: exit status 1");
+  EXPECT_EQ(job().GivenUpOutcome(), Outcome::kFailed);
+  EXPECT_NE(log.bytes.find("Page 37   \r\n\f"), std::string::npos);
+  EXPECT_TRUE(log.closed);
+  EXPECT_FALSE(job().HasOpenChannel());
+  EXPECT_EQ(recorded.said,
+            (std::vector<std::string>{"write error: LPT1: (lp: exit status 1)", "end of report"}));
 }
 
 TEST_F(SelectOutputTest, EndReportAfterGivingUpWritesNothing) {

@@ -57,6 +57,7 @@ TEST_F(WriteErrorTest, GivingUpStopsAtTheFailedFlush) {
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   console.Type(" ");
   EXPECT_EQ(job().EndReport(), PrintAnswer::kGivenUp);  // no page foot
+  EXPECT_EQ(job().GivenUpOutcome(), Outcome::kFailed) << "the prompt told the failure";
   EXPECT_EQ(log.bytes, whole.substr(0, heading_bytes + 500));
 }
 

@@ -61,32 +61,37 @@ class MachinePortsTest : public ::testing::Test {
 };
 
 // The print server's client sees a job only when it is whole: a program killed (SIGKILL, which
-// nothing can catch) while it writes the pages has started no client, and one killed while the
-// client reads leaves the client the whole document to read to its end.
+// nothing can catch) while it writes the pages, or a run given up on, has started no client, and
+// one killed while the client reads leaves the client the whole document to read to its end.
 TEST_F(MachinePortsTest, KillDashNineNeverLeavesThePrintServersClientAPartialJob) {
   std::string stub = stubs.Script("lp", "echo started > \"$D/started\"\nsleep 0.3\n"
                                         "cat > \"$D/input\"\necho eof > \"$D/eof\"");
   const std::string document(1 << 20, 'x');
-  for (bool killed_while_writing : {true, false}) {
-    SCOPED_TRACE(killed_while_writing ? "killed while writing" : "killed while the client reads");
+  enum class End { kKilledWhileWriting, kGivenUp, kKilledWhileTheClientReads };
+  for (End end : {End::kKilledWhileWriting, End::kGivenUp, End::kKilledWhileTheClientReads}) {
+    SCOPED_TRACE(static_cast<int>(end));
     std::remove(stubs.Path("started").c_str());
     pid_t program = ::fork();
     if (program == 0) {
       std::unique_ptr<OutputStream> out = Open("|" + stub + " -s");
       if (!status.ok() || !out->Write(document.substr(0, document.size() / 2)).ok()) ::_exit(1);
-      if (killed_while_writing) ::raise(SIGKILL);
+      if (end == End::kKilledWhileWriting) ::raise(SIGKILL);
+      if (end == End::kGivenUp) {
+        out->Cancel();
+        ::raise(SIGKILL);
+      }
       if (!out->Write(document.substr(document.size() / 2)).ok()) ::_exit(1);
       out->Close();  // waits for the client, which sleeps before it reads
       ::_exit(0);
     }
-    if (!killed_while_writing) {
+    if (end == End::kKilledWhileTheClientReads) {
       for (int i = 0; i < 300 && stubs.Read("started").empty(); ++i) ::usleep(10'000);
       ASSERT_EQ(::kill(program, SIGKILL), 0);
     }
     int status_of_program = 0;
     ASSERT_EQ(::waitpid(program, &status_of_program, 0), program);
     EXPECT_TRUE(WIFSIGNALED(status_of_program) && WTERMSIG(status_of_program) == SIGKILL);
-    if (killed_while_writing) {
+    if (end != End::kKilledWhileTheClientReads) {
       ::usleep(500'000);
       EXPECT_EQ(stubs.Read("started"), "");
     } else {
@@ -170,6 +175,21 @@ TEST_F(MachinePortsTest, SpoolerThatExitsEarlyFailsTheWrite) {
   bool failed = false;
   for (int i = 0; i < 3000 && !failed; ++i) failed = !out->Write(line).ok();  // past a pipe's room
   EXPECT_TRUE(failed);
+  out->Cancel();
+}
+
+// A spooler that has ended early is one failure: the write that finds it tells it, and a write
+// after that gives up quietly (cancelled), so that a run going on after it does not tell it
+// again with other counts.
+TEST_F(MachinePortsTest, ASpoolerThatEndedEarlyIsToldOnceAndTheNextWriteGivesUpQuietly) {
+  std::unique_ptr<OutputStream> out = Open("|" + stubs.Script("spool", "exit 0"));
+  ASSERT_TRUE(status.ok());
+  ::usleep(100'000);  // the spooler is done
+  Status first = out->Write("heading\r\n");
+  EXPECT_EQ(first.code(), Status::Code::kIoError);
+  EXPECT_NE(first.message().find(": took 0 of 9 bytes and exited"), std::string::npos)
+      << first.message();
+  EXPECT_EQ(out->Write("entry\r\n").code(), Status::Code::kCancelled);
   out->Cancel();
 }
 

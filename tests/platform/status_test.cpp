@@ -7,21 +7,34 @@
 namespace torv {
 namespace {
 
+enum class ReaderMessage { kUnableToOpen, kUnableToRead };
+enum class WriterMessage { kUnableToWrite };
+
 TEST(Status, SuccessCarriesNoTexts) {
   Status ok = Status::Ok();
   EXPECT_TRUE(ok.ok());
   EXPECT_EQ(ok.code(), Status::Code::kOk);
   EXPECT_EQ(ok.message(), "");
   EXPECT_EQ(ok.cause(), "");
-  EXPECT_EQ(ok.message_id(), 0);
+  EXPECT_EQ(ok.message_id(), MessageId());
   // A success retold is a failure in the layer's words.
-  EXPECT_EQ(Status::Retold(ok, 2, "Unable to read").code(), Status::Code::kInvalid);
+  EXPECT_EQ(Status::Retold(ok, ReaderMessage::kUnableToRead, "Unable to read").code(),
+            Status::Code::kInvalid);
+}
+
+// The first message of one layer is not the first of another, though both are 0.
+TEST(Status, AMessageIdBelongsToItsLayerAlone) {
+  Status told = Status::Retold(Status::IoError("no"), ReaderMessage::kUnableToOpen, "Unable");
+  EXPECT_EQ(told.message_id(), MessageId(ReaderMessage::kUnableToOpen));
+  EXPECT_NE(told.message_id(), MessageId(WriterMessage::kUnableToWrite));
+  EXPECT_EQ(told.message_id().As<WriterMessage>(), std::nullopt);
+  EXPECT_EQ(Status::IoError("no").message_id().As<ReaderMessage>(), std::nullopt);
 }
 
 // Copies and moves keep the whole failure, and a copy changes independently of its original.
 TEST(Status, CopiesAndMovesKeepTheWholeFailure) {
   Status read = Status::IoError("read failed").WithCause("Input/output error");
-  Status told = Status::Retold(read, 3, "Unable to read NAME file");
+  Status told = Status::Retold(read, ReaderMessage::kUnableToRead, "Unable to read NAME file");
   Status copy = told;
   const Status& same = copy;
   copy = same;
@@ -30,7 +43,7 @@ TEST(Status, CopiesAndMovesKeepTheWholeFailure) {
     EXPECT_EQ(status->code(), Status::Code::kIoError);
     EXPECT_EQ(status->message(), "Unable to read NAME file");
     EXPECT_EQ(status->cause(), "read failed");
-    EXPECT_EQ(status->message_id(), 3);
+    EXPECT_EQ(status->message_id().As<ReaderMessage>(), ReaderMessage::kUnableToRead);
   }
   copy = Status::Ok();
   EXPECT_TRUE(copy.ok());

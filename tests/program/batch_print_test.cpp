@@ -122,6 +122,7 @@ TEST(BatchPrintProgram, TheScreenIsStandardOutputAndNoTerminalIsNeeded) {
   if (!TorvridxBuilt()) GTEST_SKIP() << "torvridx is not built";
   Sandbox box;
   Prepare(box, 5, 10, "SCRN:");
+  box.SetEnv("LC_ALL", "C");  // the PC bytes, as the screen cells hold them
   RunResult batch = box.RunProgram(
       "/bin/sh", {"-c", "unset TERM; exec 0<&-; exec \"$0\" print --labels reference",
                   BinDir() + "/torvridx"});
@@ -146,6 +147,29 @@ TEST(BatchPrintProgram, TheScreenIsStandardOutputAndNoTerminalIsNeeded) {
     EXPECT_EQ(trimmed(shown.Row(static_cast<int>(row))), expected) << "row " << row;
   }
   EXPECT_NE(text.find("Lee, Jürgen"), std::string::npos);
+}
+
+// Standard output in the terminal's character set: a UTF-8 locale gets "Jürgen" in UTF-8, where
+// the bytes of the PC set came out as garbage; other locales, and files, keep the PC bytes.
+TEST(BatchPrintProgram, ScreenOutputIsInTheLocalesCharacterSet) {
+  if (!TorvridxBuilt()) GTEST_SKIP() << "torvridx is not built";
+  struct {
+    const char* locale;
+    const char* name;
+  } cases[] = {
+      {"C.UTF-8", "Lee, J\xC3\xBCrgen"}, {"C", "Lee, J\x81rgen"}, {"POSIX", "Lee, J\x81rgen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    Sandbox box;
+    Prepare(box, 5, 10, "SCRN:");
+    box.SetEnv("LC_ALL", c.locale);
+    RunResult screen = box.RunProgram("torvridx", Print({"--labels", "reference"}));
+    EXPECT_EQ(screen.exit_status, 0) << screen.err;
+    EXPECT_NE(screen.out.find(c.name), std::string::npos) << screen.out;
+    RunResult file = box.RunProgram("torvridx", Print({"--labels", "reference", "--to", "X.TXT"}));
+    EXPECT_EQ(file.exit_status, 0) << file.err;
+    EXPECT_NE(box.ReadFile("X.TXT").find("Lee, J\x81rgen"), std::string::npos);
+  }
 }
 
 TEST(BatchPrintProgram, ARunThatCannotPrintSaysWhyAndEndsWithItsStatus) {

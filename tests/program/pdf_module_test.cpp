@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -133,30 +135,37 @@ TEST_F(MissingPdfModule, PdfDestinationIsRefusedWithTheReasonAndTheRunGoesOn) {
   EXPECT_FALSE(box.Exists("INDEX.PDF"));
 }
 
-// A module that is missing or is no module at all: the reason is the loader's own.
-TEST_F(MissingPdfModule, PrintFromAScriptTellsWhyThePdfCannotBeMade) {
+// A module that is missing or is no module at all: the reason is the loader's own. A module cut
+// short (a failed copy) would end the program with SIGBUS when mapped, leaving the PDF's hidden
+// file behind: it is refused before it is mapped.
+TEST_F(MissingPdfModule, PrintFromAScriptTellsWhyThePdfCannotBeMadeAndATruncatedModuleNoCrash) {
   if (!fs::exists(Program("torvridx"))) GTEST_SKIP() << "torvridx is not built";
   fs::path module = programs_.parent_path() / "lib/torvridx/torvridx-pdf.so";
+  std::ifstream built(BinDir() + "/../lib/torvridx/torvridx-pdf.so", std::ios::binary);
+  std::string whole_module((std::istreambuf_iterator<char>(built)), {});
   struct {
-    const char* module_bytes;  // null: no module file
+    std::optional<std::string> module_bytes;  // none: no module file
     const char* reason;
   } cases[] = {
-      {nullptr, "cannot open shared object file: No such file or directory"},
+      {std::nullopt, "cannot open shared object file: No such file or directory"},
       {"This is a text file, not a module of the program: it has no ELF header at all.\n",
        "invalid ELF header"},
+      {whole_module.substr(0, 20000), "not a whole module: it is cut short at 20000 bytes"},
   };
+  std::vector<std::string> before = box.ListFiles();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
-    if (c.module_bytes != nullptr) {
+    if (c.module_bytes) {
       fs::create_directories(module.parent_path());
-      std::ofstream(module) << c.module_bytes;
+      std::ofstream(module, std::ios::binary) << *c.module_bytes;
     }
     RunResult run = box.RunProgram(Program("torvridx"),
                                    {"print", "--labels", "reference", "--to", "INDEX.PDF"});
-    EXPECT_NE(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.err, "torvridx: PDF output is not available: " + module.string() + " (" +
                            c.reason + ")\n");
     EXPECT_FALSE(box.Exists("INDEX.PDF"));
+    EXPECT_EQ(box.ListFiles(), before);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cups/installed_programs.h"
 #include "tests/program/headless_harness.h"
 #include "tests/program/three_person_report.h"
 
@@ -125,6 +126,45 @@ TEST(ReportFile, AReportFileThatIsTheSettingsFileIsRefusedAndTheSettingsKept) {
   }
 }
 
+// A headnote is read to its end whatever the file is: a pipe or a named pipe has no size to go by.
+// One longer than any headnote is refused, the limit named, rather than set off the page.
+TEST(ReportFile, AHeadnoteFromAPipeIsReadToItsEndAndAnOverlongOneIsRefused) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  if (FindInstalledProgram("pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string print = "exec '" + BinDir() +
+                            "/torvridx' print --labels reference --style book --to BOOK.PDF "
+                            "--headnote ";
+  struct {
+    const char* how;
+    std::string shell;
+    int exit_status;
+    std::string found;  // in the book, or on standard error
+  } cases[] = {
+      {"a pipe", "printf 'Words from a pipe.' | " + print + "/dev/stdin", 0, "Words from a pipe."},
+      {"a named pipe", "mkfifo note; printf 'Words from a FIFO.' > note & " + print + "note", 0,
+       "Words from a FIFO."},
+      {"a pipe too long", "head -c 70000 /dev/zero | tr '\\0' x | " + print + "/dev/stdin", 1,
+       "torvridx: the headnote /dev/stdin is longer than 64 KiB (65536 bytes), the most it may "
+       "have\n"},
+      {"a file too long", "head -c 65537 /dev/zero | tr '\\0' x > note; " + print + "note", 1,
+       "torvridx: the headnote note is longer than 64 KiB (65536 bytes), the most it may have\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Sandbox box;
+    PrepareThreePersonReport(box, /*fits=*/true);
+    RunResult run = box.RunProgram("/bin/sh", {"-c", c.shell});
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    if (c.exit_status != 0) {
+      EXPECT_EQ(run.err, c.found);
+      EXPECT_FALSE(box.Exists("BOOK.PDF"));
+      continue;
+    }
+    RunResult text = box.RunProgram(FindInstalledProgram("pdftotext"), {"BOOK.PDF", "-"});
+    EXPECT_NE(text.out.find(c.found), std::string::npos) << text.out.substr(0, 400);
+  }
+}
+
 // The database's own file under another spelling of its name is still the database's file.
 TEST(ReportFile, AReportFileThatIsADatabaseFileUnderAnotherNameIsRefused) {
   if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
@@ -178,6 +218,56 @@ TEST(ReportFile, ASpoolerThatExitsWithoutReadingIsAWriteFailureNotPagesWritten) 
   EXPECT_NE(run.err.find("Error writing to LPT1:... (true: took 0 of "), std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find("written to"), std::string::npos) << run.err;
+}
+
+// The spooler's failure is one failure: told once, whether the run met it at a write (true has
+// ended before the heading goes out, and the entries would meet it again) or at the close (the
+// stub ends later), from a script or on the screen.
+TEST(ReportFile, ASpoolerThatReadsNothingIsToldOnceNotTwice) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  auto count = [](const std::string& text, const std::string& what) {
+    size_t found = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  for (const char* spooler : {"true", "late"}) {
+    SCOPED_TRACE(spooler);
+    Sandbox box;
+    PrepareThreePersonReport(box, /*fits=*/true);
+    box.WriteFile("late", "#!/bin/sh\nsleep 0.2\n");
+    fs::permissions(box.Path("late"), fs::perms::owner_all);
+    box.SetEnv("TORVANE_LPT1", std::string("|") + (*spooler == 't' ? "true" : box.Path("late")));
+    RunResult batch = BatchPrint(box, {});
+    EXPECT_EQ(batch.exit_status, 1);
+    EXPECT_EQ(count(batch.err, "Error writing to LPT1:"), 1u) << batch.err;
+
+    RunResult screen = box.Run("F5 2 2 1 Y screen Esc screen Enter screen Enter F9");
+    size_t told = 0;
+    for (const auto& shown : screen.screens) told += shown.Find("Error writing to LPT1:") ? 1 : 0;
+    EXPECT_EQ(told, 1u) << screen.out;
+  }
+}
+
+// Any name the folder takes works: the hidden name beside it is shortened, not refused as too
+// long, for a report file and for the settings file that F9 saves.
+TEST(ReportFile, ALongNameTheFolderTakesIsPrintedToAndSavedAtF9) {
+  if (!fs::exists(BinDir() + "/torvridx")) GTEST_SKIP() << "torvridx is not built";
+  Sandbox box;
+  PrepareThreePersonReport(box, /*fits=*/true);
+  const std::string report = std::string(251, 'R') + ".TXT";
+  RunResult printed = BatchPrint(box, {"--to", report});
+  EXPECT_EQ(printed.exit_status, 0) << printed.err;
+  EXPECT_NE(box.ReadFile(report).find("Lee, Person 1"), std::string::npos);
+
+  const std::string state = std::string(251, 'S') + ".STA";
+  box.WriteFile(state, box.ReadFile("TORVANE.STA"));
+  box.SetEnv("TORVANE_STATE", box.Path(state));
+  RunResult saved = box.Run("F9");
+  EXPECT_EQ(saved.other_lines, std::vector<std::string>{"started: torvmenu"}) << saved.out;
+  EXPECT_EQ(saved.out.find("Put PROGRAM disk"), std::string::npos) << saved.out;
+  for (const std::string& name : box.ListFiles()) EXPECT_EQ(name.find(".part"), std::string::npos);
 }
 
 TEST(ReportFile, ASettingsFileThatIsALinkLoopOrAFolderIsRefusedAndNeverReplaced) {

@@ -78,7 +78,42 @@ TEST(Torvinit, HelpPrintsTheUsage) {
   EXPECT_EQ(run.out.substr(0, 28), "usage: torvinit [--no-menu]\n");
   RunResult wrong = box.RunProgram("torvinit", {"--bogus"});
   EXPECT_EQ(wrong.exit_status, 2);
-  EXPECT_EQ(wrong.err.substr(0, 28), "usage: torvinit [--no-menu]\n");
+  EXPECT_EQ(wrong.err, "torvinit: unknown option --bogus\nTry 'torvinit --help'.\n");
+}
+
+// torvinit used to leave setup 1's number in the block without its control texts, and F2 loads a
+// setup only when its number changes: the first print sent no printer set-up at all.
+TEST(Torvinit, FirstPrintAfterTorvinitSendsSetupOnesControlTexts) {
+  Sandbox box;
+  ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);  // an ESC/P setup 1
+  box.RemoveState();
+  RunResult init = box.RunProgram("torvinit", {"--no-menu"});
+  ASSERT_EQ(init.exit_status, 0) << init.err;
+  SuiteState state = box.ReadState();
+  ASSERT_GE(state.PrinterParams.size(), 3u);
+  EXPECT_EQ(state.PrinterParams[1], "\x1B@\x1BP");
+  EXPECT_EQ(state.PrinterParams[2], "\x1Bx1");
+  RunResult print = box.RunProgram("torvridx", {"print", "--labels", "reference", "--to", "LPT1:"});
+  ASSERT_EQ(print.exit_status, 0) << print.err;
+  EXPECT_EQ(box.ReadFile("LPT1.OUT").rfind("\x1B@\x1BP\x1Bx1", 0), 0u);
+}
+
+// torvsample used to replace a database without a word; it refuses as torvgedcom does.
+TEST(Torvsample, AFolderWithADatabaseIsRefusedUnlessForced) {
+  Sandbox box;
+  ASSERT_EQ(box.RunProgram("torvsample", {box.dir()}).exit_status, 0);
+  box.WriteFile("SAMPLE.NAM", "mine");
+  RunResult again =
+      box.RunProgram("torvsample", {"--persons", "5", "--references", "5", box.dir()});
+  EXPECT_EQ(again.exit_status, 1);
+  EXPECT_EQ(again.err, "torvsample: " + box.dir() +
+                           " already holds SAMPLE.NAM, SAMPLE.MSC, SAMPLE.NDX, SAMPLE.REF, "
+                           "SAMPLE.REL (--force replaces them)\n");
+  EXPECT_EQ(box.ReadFile("SAMPLE.NAM"), "mine");
+  RunResult forced =
+      box.RunProgram("torvsample", {"--force", "--persons", "5", "--references", "5", box.dir()});
+  EXPECT_EQ(forced.exit_status, 0) << forced.err;
+  EXPECT_NE(box.ReadFile("SAMPLE.NAM"), "mine");
 }
 
 TEST(Torvmenu, RefusesABadStateFileAndSendsABlankBlockToTorvinit) {

@@ -18,11 +18,14 @@ namespace torv::testing {
 // odd/even question; without, the page width question comes. With `unreadable_reference` the
 // last reference's chain leads to a person the NAME file does not hold: the REFERENCE file passes
 // its check and is refused only when it is read for printing, after the report file was opened.
-inline void PrepareThreePersonReport(Sandbox& box, bool fits, bool unreadable_reference = false) {
+// `first_given_names` names the first person instead of "Person 1".
+inline void PrepareThreePersonReport(Sandbox& box, bool fits, bool unreadable_reference = false,
+                                     const std::string& first_given_names = "Person 1") {
   namespace pos = option_position;
   dbwriter::Database db;
   for (int i = 1; i <= 3; ++i) {
-    int16_t person = db.AddPerson({.given_names = "Person " + std::to_string(i), .surname = "Lee"});
+    std::string given = i == 1 ? first_given_names : "Person " + std::to_string(i);
+    int16_t person = db.AddPerson({.given_names = given, .surname = "Lee"});
     db.index.persons.push_back(person);
     db.reference.references.push_back({.person = person, .second_number = int16_t(i)});
   }

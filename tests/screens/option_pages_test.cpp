@@ -123,9 +123,10 @@ struct PagesFixture : SettingsFixture {
     InitIndexOptions(session.files, session.suite, session.fwidth,
                      options);  // no option file: the defaults
     session.LastFunctionKey = keys::kF4;
-    ShowOptionPage(session, options);
+    ShowOptionPage(session, options, pages);
   }
   std::string Row(int row) const { return console.Row(row, 44, 78); }
+  OptionPageState pages;
 };
 
 // A negative number in a one-byte field: a beep, the stored value back in the field, the key not
@@ -161,7 +162,7 @@ TEST(OptionPagesTest, NegativeByteIsRefusedAndEditedAgain) {
     PagesFixture f;
     c.script(f.console);
 
-    EXPECT_EQ(EditIndexOptions(f.session, f.options), std::nullopt) << "no save or load";
+    EXPECT_EQ(EditIndexOptions(f.session, f.options, f.pages), std::nullopt) << "no save or load";
 
     EXPECT_EQ(f.console.beeps, 1);
     EXPECT_EQ(f.options.working[c.position - 1], 7);
@@ -179,7 +180,7 @@ TEST(OptionPagesTest, EscKeepsTheFirstPageNumberThatTheMainScreenSet) {
   f.console.Type("33");  // NW, dropped by the Esc below
   f.console.Press({keys::Scan(keys::kPgDn), keys::Char(keys::kEsc)});
 
-  EditIndexOptions(f.session, f.options);
+  EditIndexOptions(f.session, f.options, f.pages);
   ApplyIndexOptions(f.options);
 
   EXPECT_EQ(f.options.decoded.FP, 37);
@@ -199,7 +200,7 @@ TEST(OptionPagesTest, WideValuesSurvivePagingUntouched) {
   f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kPgUp)});
   f.console.Press({keys::Scan(keys::kPgUp), keys::Scan(keys::kF1)});
 
-  EditIndexOptions(f.session, f.options);
+  EditIndexOptions(f.session, f.options, f.pages);
 
   EXPECT_EQ(f.options.working, wide);
   EXPECT_EQ(f.SharedCopy(), RecordText(wide));
@@ -210,8 +211,8 @@ TEST(OptionPagesTest, WideValuesShowAsAsterisks) {
   PagesFixture f;
   f.options.working[pos::kIMG - 1] = 255;
   StoreRecordInt16(f.options.working, pos::kPW, -100);
-  f.options.OptionPageWanted = 3;
-  ShowOptionPage(f.session, f.options);
+  f.pages.wanted = 3;
+  ShowOptionPage(f.session, f.options, f.pages);
   EXPECT_EQ(f.console.Row(16, 45, 47), "***");
   EXPECT_EQ(f.console.Row(17, 46, 47), "**");
   EXPECT_EQ(f.console.Row(18, 46, 47), " 0");
@@ -222,7 +223,7 @@ TEST(OptionPagesTest, FileMenuAsksAgainQuietlyAfterAnUnknownKeyAndAfterAFailedLo
   f.console.Press({keys::Scan(keys::kF2), keys::Char('x'), keys::Char('2'), keys::Char(' '),
                    keys::Char(keys::kEsc), keys::Char(keys::kEsc)});
 
-  EXPECT_EQ(EditIndexOptions(f.session, f.options), false) << "the failed load";
+  EXPECT_EQ(EditIndexOptions(f.session, f.options, f.pages), false) << "the failed load";
 
   EXPECT_EQ(f.console.beeps, 1);  // the missing file; an unknown key only asks again
   EXPECT_EQ(f.console.KeysLeft(), 0u);
@@ -253,7 +254,7 @@ TEST(OptionPagesTest, TheTaskReturnsTheOutcomeOfItsLastSaveOrLoad) {
     SCOPED_TRACE(c.name);
     PagesFixture f;
     f.console.Press(c.keys);
-    EXPECT_EQ(EditIndexOptions(f.session, f.options), c.outcome);
+    EXPECT_EQ(EditIndexOptions(f.session, f.options, f.pages), c.outcome);
     EXPECT_EQ(f.console.KeysLeft(), 0u);
   }
 }

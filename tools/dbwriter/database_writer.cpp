@@ -242,6 +242,18 @@ void AddToMemory(MemoryFileSystem& files, const DatabaseBytes& bytes,
   files.files()[names.relative] = bytes.relative;
 }
 
+std::vector<std::string> DatabaseFiles(const DatabaseFileNames& names) {
+  return {names.name, names.misc, names.index, names.reference, names.relative};
+}
+
+std::string FilesHeld(const std::string& folder, const std::vector<std::string>& names) {
+  std::string held;
+  for (const std::string& name : names) {
+    if (RealFileSystem().Exists(folder + "/" + name)) held += (held.empty() ? "" : ", ") + name;
+  }
+  return held;
+}
+
 Status WriteToFolder(const std::string& folder, const DatabaseBytes& bytes,
                      const DatabaseFileNames& names) {
   const std::pair<const std::string*, const std::string*> files[] = {

@@ -165,6 +165,11 @@ struct DatabaseFileNames {
 // Stores the five files under their names (paths are plain keys in a MemoryFileSystem).
 void AddToMemory(MemoryFileSystem& files, const DatabaseBytes& bytes,
                  const DatabaseFileNames& names = {});
+// The names of the five files.
+std::vector<std::string> DatabaseFiles(const DatabaseFileNames& names = {});
+// Those of `names` that the real folder holds, in their order and joined by ", " (what writing
+// them would replace); empty when it holds none.
+std::string FilesHeld(const std::string& folder, const std::vector<std::string>& names);
 // Writes the five files into an existing folder.
 Status WriteToFolder(const std::string& folder, const DatabaseBytes& bytes,
                      const DatabaseFileNames& names = {});

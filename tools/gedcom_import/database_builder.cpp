@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 #include "tools/gedcom_import/gedcom_text.h"
+#include "tools/gedcom_import/index_order.h"
 #include "tools/gedcom_import/listed_note.h"
 
 namespace torv::gedcom {
@@ -58,19 +58,6 @@ uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
   return marks;
 }
 
-// The person (index into the tree) whose surname the index shows for person p: a wife's husband
-// when her marriage record names another spouse and she does not keep her own.
-size_t SurnameOwner(const dbwriter::Database& db, size_t p) {
-  const Person& person = db.persons[p];
-  if (person.sex != 'F' || person.marriage <= 0 || (person.flags & dbwriter::kNoMarriedName)) {
-    return p;
-  }
-  const dbwriter::Marriage& marriage = db.marriages[person.marriage - 1];
-  auto number = static_cast<int16_t>(p + 1);
-  int16_t other = marriage.first_spouse != number ? marriage.first_spouse : marriage.second_spouse;
-  return other > 0 ? static_cast<size_t>(other - 1) : p;
-}
-
 // Each person's marriages in the order of the person's FAMS records: each marriage names the
 // person's next one.
 void LinkMarriageChains(const FamilyTree& tree, const std::vector<int16_t>& marriage_of_family,
@@ -87,28 +74,6 @@ void LinkMarriageChains(const FamilyTree& tree, const std::vector<int16_t>& marr
       next = marriage_of_family[families[i + 1]];
     }
   }
-}
-
-// The INDEX in the collation order of the names as the file writes them (the NAME records hold
-// them cut and in the PC character set): surname, given names, then case, then birth date.
-void SortIndex(const FamilyTree& tree, NameCollator& collator, dbwriter::Database& db) {
-  // Each person's key is made once, not at every comparison of the sort.
-  using Key =
-      std::tuple<std::string, std::string, std::string, std::string, int16_t, int16_t, int16_t>;
-  std::vector<Key> keys;
-  keys.reserve(db.persons.size());
-  for (size_t i = 0; i < db.persons.size(); ++i) {
-    const std::string& surname = tree.individuals[SurnameOwner(db, i)].sort_surname;
-    const std::string& given_names = tree.individuals[i].sort_given_names;
-    keys.emplace_back(collator.Key(surname), collator.Key(given_names), collator.CaseKey(surname),
-                      collator.CaseKey(given_names), db.persons[i].birth_year,
-                      db.persons[i].birth_month_day, static_cast<int16_t>(i + 1));
-  }
-  std::sort(keys.begin(), keys.end());
-  db.index.persons.clear();
-  for (const Key& key : keys) db.index.persons.push_back(std::get<6>(key));
-  db.index.MarriedNameFlag = true;
-  db.index.raw_key_codes = {1, 2, 3};  // surname, given names, birth date
 }
 
 }  // namespace
@@ -144,7 +109,7 @@ dbwriter::Stamp StampOf(std::string_view gedcom_text) {
   return stamp;
 }
 
-void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+void BuildDatabase(const FamilyTree& tree, const IndexFiler& filer, dbwriter::Database* db,
                    std::vector<std::string>* notes) {
   std::vector<int16_t> rids = AssignRIDs(tree);
   std::vector<std::string> cut_names;
@@ -196,7 +161,7 @@ void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Dat
                              "wives whose first husband has no surname keep") +
                      " her own");
   }
-  SortIndex(tree, collator, *db);
+  SortIndex(filer, db);
 }
 
 }  // namespace torv::gedcom

@@ -1,7 +1,6 @@
 // Turns a family tree into the suite's database: one NAME record per person (person number =
 // place in the file), one MISC marriage record per family with a spouse, and an INDEX of every
-// person sorted by the surname the index shows, then given names and birth date, in the collation
-// order of a locale.
+// person in the order of index_order.h.
 //
 // Choices:
 // - RID: the number in a person's xref ("@I02@" gives 2) when the xref is a letter prefix and
@@ -21,16 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "filing/filed_index.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/gedcom_import/family_tree.h"
-#include "tools/gedcom_import/name_collator.h"
 
 namespace torv::gedcom {
 
 // Fills db's persons, marriages and index from tree, as ParseFamilyTree gives it (at most
-// kMostPersons persons and kMostFamilies families); the caller sets the stamp. The INDEX is in
-// the collation order of the names as the file writes them.
-void BuildDatabase(const FamilyTree& tree, NameCollator& collator, dbwriter::Database* db,
+// kMostPersons persons and kMostFamilies families); the caller sets the stamp.
+void BuildDatabase(const FamilyTree& tree, const IndexFiler& filer, dbwriter::Database* db,
                    std::vector<std::string>* notes);
 
 // The RID of each person, as BuildDatabase stores it (persons in file order).

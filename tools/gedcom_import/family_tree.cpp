@@ -4,7 +4,9 @@
 #include <optional>
 #include <unordered_set>
 
+#include "platform/cp437.h"
 #include "platform/visible_text.h"
+#include "tools/gedcom_import/character_sets.h"
 #include "tools/gedcom_import/gedcom_text.h"
 #include "tools/gedcom_import/listed_note.h"
 
@@ -78,9 +80,14 @@ std::string ShownName(const std::string& given_names, const std::string& surname
 struct RawIndividual {
   std::vector<std::string> spouse_families, child_families;
   bool have_name = false, have_birth = false, have_death = false;
+  // The name taken as the file writes it, for the note of names stored in Latin letters; kept
+  // only for those.
+  std::string written_name;
   int unknown_characters = 0;  // in the name taken
-  int changed_characters = 0;
+  int not_in_set = 0;
+  bool changed = false;
   PcText title;                // the first TITL, for a person without a name
+  std::string written_title;   // as written_name, for the title
 };
 struct RawFamily {
   std::string husband, wife;
@@ -93,24 +100,29 @@ class TreeReader {
 
   // Fails at the record past what a database holds.
   Status Take(const GedcomLine& line) {
+    if (line.level <= 1) TakeName();
     if (line.level == 0) return StartRecord(line);
     if (line.level == 1) {
       event_ = line.tag;
-      if (record_ == "HEAD" && line.tag == "CHAR")
-        character_set_ = AsciiUpper(TrimBlanks(line.value));
       if (record_ == "INDI") TakeIndividualLine(line);
       if (record_ == "FAM") TakeFamilyLine(line);
     } else if (line.level == 2 && record_ == "INDI" && line.tag == "DATE") {
       TakeDate(line.value);
+    } else if (line.level == 2 && name_open_) {
+      TakeNamePart(line);
     }
     return Status::Ok();
   }
+
+  // The NAME just read, with its parts, when it holds a name and the person has none yet.
+  void TakeName();
 
   void Resolve();
   // Persons whose NAME lines hold no name get their title as given names, else "?" as surname.
   void NameTheNameless();
   void NoteUnknownCharacters();
-  void NoteChangedCharacters();
+  void NoteBytesNotInTheSet(std::string_view character_set);
+  void NoteLatinForms();
   // The notes that gather one kind of fault over the whole file.
   void NoteLinkFaults();
 
@@ -149,14 +161,11 @@ class TreeReader {
     RawIndividual& raw = raw_individuals_.back();
     std::string value(TrimBlanks(line.value));
     if (line.tag == "NAME" && !raw.have_name) {
-      PcText name = ToPcCharacters(value, character_set_, transliterator_);
-      SplitGedcomName(name.text, &person.given_names, &person.surname);
-      SplitGedcomName(name.unicode, &person.sort_given_names, &person.sort_surname);
-      raw.have_name = !person.given_names.empty() || !person.surname.empty();
-      raw.unknown_characters = name.unknown;
-      raw.changed_characters = name.changed;
+      name_ = {.value = value};
+      name_open_ = true;
     } else if (line.tag == "TITL" && raw.title.text.empty()) {
-      raw.title = ToPcCharacters(value, character_set_, transliterator_);
+      raw.title = ToPcCharacters(value, transliterator_);
+      if (raw.title.changed) raw.written_title = value;
     } else if (line.tag == "SEX") {
       char sex = value.empty() ? ' ' : AsciiUpper(value)[0];
       person.sex = (sex == 'M' || sex == 'F') ? sex : ' ';
@@ -164,6 +173,15 @@ class TreeReader {
       raw.spouse_families.push_back(value);
     } else if (line.tag == "FAMC") {
       raw.child_families.push_back(value);
+    }
+  }
+
+  void TakeNamePart(const GedcomLine& line) {
+    std::string value(TrimBlanks(line.value));
+    for (auto [tag, part] : {std::pair{"GIVN", &name_.given}, std::pair{"SURN", &name_.surname},
+                             std::pair{"SPFX", &name_.surname_prefix},
+                             std::pair{"NSFX", &name_.suffix}, std::pair{"NPFX", &name_.prefix}}) {
+      if (line.tag == tag && part->empty()) *part = value;
     }
   }
 
@@ -198,7 +216,9 @@ class TreeReader {
 
   FamilyTree* tree_;
   PcTransliterator transliterator_;
-  std::string record_, event_, character_set_;
+  std::string record_, event_;
+  bool name_open_ = false;  // level 2 lines may add parts to the person's NAME just read
+  GedcomNameParts name_;    // that NAME
   std::vector<RawIndividual> raw_individuals_;
   std::vector<RawFamily> raw_families_;
   std::map<std::string, int, std::less<>> individual_numbers_, family_numbers_;
@@ -305,6 +325,27 @@ void TreeReader::NoteLinkFaults() {
   }
 }
 
+void TreeReader::TakeName() {
+  if (!name_open_) return;
+  name_open_ = false;
+  Individual& person = tree_->individuals.back();
+  RawIndividual& raw = raw_individuals_.back();
+  std::string given_names, surname;
+  ComposeGedcomName(name_, &given_names, &surname);
+  if (given_names.empty() && surname.empty()) return;
+  raw.have_name = true;
+  PcText given = ToPcCharacters(given_names, transliterator_);
+  PcText family = ToPcCharacters(surname, transliterator_);
+  person.given_names = given.text;
+  person.surname = family.text;
+  raw.unknown_characters = given.unknown + family.unknown;
+  raw.not_in_set = given.not_in_set + family.not_in_set;
+  raw.changed = given.changed || family.changed;
+  if (raw.changed) {
+    raw.written_name = name_.value.empty() ? ShownName(given_names, surname) : name_.value;
+  }
+}
+
 void TreeReader::NameTheNameless() {
   std::vector<std::string> nameless;
   for (size_t p = 0; p < tree_->individuals.size(); ++p) {
@@ -313,13 +354,13 @@ void TreeReader::NameTheNameless() {
     if (raw.have_name) continue;
     std::string surname;
     SplitGedcomName(raw.title.text, &person.given_names, &surname);
-    SplitGedcomName(raw.title.unicode, &person.sort_given_names, &surname);
     if (!person.given_names.empty()) {
       raw.unknown_characters = raw.title.unknown;
-      raw.changed_characters = raw.title.changed;
+      raw.not_in_set = raw.title.not_in_set;
+      raw.changed = raw.title.changed;
+      raw.written_name = raw.written_title;
     } else {
-      person.surname = person.sort_surname = "?";
-      raw.unknown_characters = raw.changed_characters = 0;
+      person.surname = "?";
     }
     nameless.push_back(PersonItem(person.xref, person.given_names + person.surname));
   }
@@ -330,39 +371,57 @@ void TreeReader::NameTheNameless() {
       nameless));
 }
 
-void TreeReader::NoteUnknownCharacters() {
-  size_t characters = 0;
-  std::vector<std::string> persons;
-  for (size_t p = 0; p < tree_->individuals.size(); ++p) {
-    const Individual& person = tree_->individuals[p];
-    int unknown = raw_individuals_[p].unknown_characters;
-    if (unknown == 0) continue;
-    characters += static_cast<size_t>(unknown);
-    persons.push_back(PersonItem(person.xref, ShownName(person.given_names, person.surname)));
+// The persons whose names count() > 0, by the name stored, and the sum of the counts.
+template <typename Count>
+std::pair<size_t, ListedItems> NamesCounted(const FamilyTree& tree,
+                                            const std::vector<RawIndividual>& raw, Count count) {
+  size_t total = 0;
+  ListedItems persons;
+  for (size_t p = 0; p < tree.individuals.size(); ++p) {
+    const Individual& person = tree.individuals[p];
+    int n = count(raw[p]);
+    if (n == 0) continue;
+    total += static_cast<size_t>(n);
+    persons.Add(PersonItem(person.xref, ShownName(person.given_names, person.surname)));
   }
+  return {total, persons};
+}
+
+void TreeReader::NoteUnknownCharacters() {
+  auto [characters, persons] = NamesCounted(
+      *tree_, raw_individuals_, [](const RawIndividual& raw) { return raw.unknown_characters; });
   if (persons.empty()) return;
   tree_->notes.push_back(
       ListedNote(Counted(characters, "character of a name has", "characters of names have") +
-                     " no likeness in the PC character set and became \"?\"",
+                     " no Latin form and became \"?\"",
                  persons));
 }
 
-void TreeReader::NoteChangedCharacters() {
-  size_t characters = 0;
-  ListedItems persons;
+void TreeReader::NoteBytesNotInTheSet(std::string_view character_set) {
+  auto [bytes, persons] = NamesCounted(*tree_, raw_individuals_,
+                                       [](const RawIndividual& raw) { return raw.not_in_set; });
+  if (persons.empty()) return;
+  tree_->notes.push_back(ListedNote(Counted(bytes, "byte of a name is", "bytes of names are") +
+                                        " no character of " + std::string(character_set) +
+                                        " and became \"?\"",
+                                    persons));
+}
+
+void TreeReader::NoteLatinForms() {
+  ListedItems names;
   for (size_t p = 0; p < tree_->individuals.size(); ++p) {
     const Individual& person = tree_->individuals[p];
-    int changed = raw_individuals_[p].changed_characters;
-    if (changed == 0) continue;
-    characters += static_cast<size_t>(changed);
-    persons.Add(PersonItem(person.xref, ShownName(person.given_names, person.surname)) + " (" +
-                VisibleText(ShownName(person.sort_given_names, person.sort_surname)) + ")");
+    const RawIndividual& raw = raw_individuals_[p];
+    if (!raw.changed) continue;
+    names.Add(VisibleText(person.xref) + " " + VisibleText(raw.written_name) + " \u2192 " +
+              Cp437TextToUtf8(ShownName(person.given_names, person.surname)));
   }
-  if (persons.empty()) return;
-  tree_->notes.push_back(
-      ListedNote(Counted(characters, "character of a name is", "characters of names are") +
-                     " not in the PC character set and became its likeness",
-                 persons));
+  if (names.empty()) return;
+  tree_->notes.push_back(ListedNote(Counted(names.count(), "name holds", "names hold") +
+                                        " characters that the PC character set lacks and " +
+                                        (names.count() == 1 ? "is" : "are") +
+                                        " stored in Latin letters (as written \u2192 as stored)",
+                                    names));
 }
 
 }  // namespace
@@ -386,12 +445,14 @@ int FamilyTree::Mother(int person) const {
   return families_of.empty() ? kNobody : families[families_of.front()].wife;
 }
 
-Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
+Status ParseFamilyTree(std::string_view bytes, FamilyTree* tree) {
   *tree = {};
+  DecodedGedcom decoded = DecodeGedcom(bytes);
+  if (!decoded.note.empty()) tree->notes.push_back(decoded.note);
+  std::string_view text = decoded.text;
   TreeReader reader(tree);
   int previous_level = -1;
   int number = 0;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   for (std::string_view text_line; NextLine(text, &text_line);) {
     ++number;
     if (TrimBlanks(text_line).empty()) continue;
@@ -411,12 +472,14 @@ Status ParseFamilyTree(std::string_view text, FamilyTree* tree) {
     Status taken = reader.Take(*line);
     if (!taken.ok()) return refusal(taken.message());
   }
+  reader.TakeName();
   if (tree->individuals.empty()) return Status::Invalid("no INDI records");
   reader.Resolve();
   reader.NoteLinkFaults();
   reader.NameTheNameless();
+  reader.NoteBytesNotInTheSet(decoded.character_set);
   reader.NoteUnknownCharacters();
-  reader.NoteChangedCharacters();
+  reader.NoteLatinForms();
   return Status::Ok();
 }
 

@@ -7,10 +7,13 @@
 // as a spouse (child) without the person's record naming them. Pointers to records that do not
 // exist are left out and told in `notes`.
 //
-// A person's name is the first NAME line that holds one. A person without one is indexed under
-// the title (TITL) as given names, or under the surname "?" without a title, and listed in
-// `notes`, as are the names with characters that the PC character set has no likeness for and
-// those whose characters became their likeness.
+// The file may be in any GEDCOM character set (character_sets.h); its set is told in `notes` when
+// the bytes contradict the header. A person's name is the first NAME that holds one, with its
+// GIVN, SURN, SPFX, NSFX and NPFX parts. A person without one is indexed under the title (TITL)
+// as given names, or under the surname "?" without a title, and listed in `notes`, as are the
+// names with bytes that were no character of the file's set, those with characters that have no
+// Latin form, and those stored in Latin letters (the PC character set lacks their characters),
+// written as the file has them and as they are stored.
 //
 // The reading stops with a refusal at the first person or family record past what a database
 // holds, so that memory stays within what a database keeps whatever the file's size, and links
@@ -34,8 +37,6 @@ struct Individual {
   std::string xref{};         // "@I1@"
   std::string given_names{};  // PC character set, single blanks, "_" turned into blanks
   std::string surname{};
-  // The name as the file writes it, in UTF-8, split the same way: what the index is sorted on.
-  std::string sort_given_names{}, sort_surname{};
   char sex = ' ';  // 'M', 'F' or blank
   GedcomDate birth{}, death{};
   std::vector<int> spouse_families{};  // FAMS, first marriage first
@@ -61,7 +62,7 @@ struct FamilyTree {
   int Mother(int person) const;
 };
 
-// Reads a GEDCOM file's text. A line that is not a GEDCOM line or whose level jumps by more than
+// Reads a GEDCOM file's bytes. A line that is not a GEDCOM line or whose level jumps by more than
 // one, and the record of person or family kMostPersons + 1, are refused with the line number.
 Status ParseFamilyTree(std::string_view text, FamilyTree* tree);
 

@@ -26,7 +26,12 @@ Status ImportGedcom(std::string_view gedcom_text, const ImportRequest& request,
   dbwriter::Database& db = result->database;
   db.stamp = StampOf(gedcom_text);
   NameCollator collator(request.collation_locale);
-  BuildDatabase(tree, collator, &db, &result->notes);
+  result->collation_locale = collator.locale();
+  FilingChoice filing = request.filing;
+  filing.locale = collator.locale();
+  std::unique_ptr<IndexFiler> filer;
+  if (Status made = IndexFiler::Make(filing, &filer); !made.ok()) return made;
+  BuildDatabase(tree, *filer, &db, &result->notes);
   BuildReport(tree, subject, request.report, &db.reference, &result->notes);
   BuildRelativeFile(tree, subject, AssignRIDs(tree), &db.relative, &result->notes);
   result->bytes = dbwriter::Encode(db);

@@ -1,10 +1,11 @@
 #include "tools/gedcom_import/gedcom_text.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "platform/cp437.h"
 
@@ -38,25 +39,23 @@ std::string KeepCase(std::string likeness, char32_t next) {
   return likeness;
 }
 
+// The PC byte of a printable character the PC set has. The PC set's glyphs at control codes (a
+// form feed among them) would reach the printer as controls.
+std::optional<uint8_t> PrintablePcByte(char32_t code_point) {
+  std::optional<uint8_t> byte = UnicodeToCp437(code_point);
+  if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
+  return byte;
+}
+
 // A code point the PC set has (printable), else its likeness, else "?".
 void AppendPcCharacter(PcText& out, char32_t code_point, char32_t next,
                        PcTransliterator& transliterator) {
-  if (code_point < 0x20) {
-    out.text += ' ';
-    out.unicode += ' ';
-    return;
-  }
   if (code_point == kReplacement) {
     out.text += '?';
-    AppendUtf8(out.unicode, kReplacement);
-    ++out.unknown;
+    ++out.not_in_set;
     return;
   }
-  AppendUtf8(out.unicode, code_point);
-  // The PC set's glyphs at control codes (a form feed among them) would reach the printer as
-  // controls.
-  std::optional<uint8_t> byte = UnicodeToCp437(code_point);
-  if (byte && *byte >= 0x20 && *byte != 0x7F) {
+  if (std::optional<uint8_t> byte = PrintablePcByte(code_point)) {
     out.text += static_cast<char>(*byte);
     return;
   }
@@ -67,29 +66,72 @@ void AppendPcCharacter(PcText& out, char32_t code_point, char32_t next,
     return;
   }
   out.text += KeepCase(std::move(likeness), next);
-  ++out.changed;
+  out.changed = true;
 }
 
-// The code points of text in the file's character set; kReplacement for a byte that is none.
-std::vector<char32_t> DecodeCharacters(std::string_view text, std::string_view character_set) {
-  bool utf8 = character_set != "ANSI" && character_set != "ANSEL" && character_set != "ASCII";
-  std::vector<char32_t> code_points;
-  while (!text.empty()) {
-    auto byte = static_cast<unsigned char>(text.front());
-    char32_t code_point = byte;
-    size_t length = 1;
-    if (byte >= 0x80) {
-      if (utf8) {
-        length = Utf8Length(text);
-        if (!DecodeOneUtf8(text.substr(0, length), &code_point)) code_point = kReplacement;
-      } else if (character_set != "ANSI") {
-        code_point = kReplacement;  // ANSEL and ASCII: only the ASCII part is read
-      }
-    }
-    code_points.push_back(code_point);
-    text.remove_prefix(length);
+// The text's code points, composed (NFC), control characters as blanks.
+std::u32string ComposedCodePoints(std::string_view utf8) {
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  UErrorCode error = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
+  if (U_SUCCESS(error)) {
+    icu::UnicodeString composed = nfc->normalize(text, error);
+    if (U_SUCCESS(error)) text = composed;
+  }
+  std::u32string code_points;
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    auto c = static_cast<char32_t>(text.char32At(at));
+    code_points.push_back(c < 0x20 ? U' ' : c);
   }
   return code_points;
+}
+
+bool NeedsLatinForm(const std::u32string& word) {
+  return std::any_of(word.begin(), word.end(), [](char32_t c) {
+    return c != kReplacement && !PrintablePcByte(c).has_value();
+  });
+}
+
+// The words (between blanks and the surname's slashes) that hold characters the PC set lacks in
+// their Latin form.
+std::u32string LatinForm(const std::u32string& text, PcTransliterator& transliterator) {
+  std::u32string latin;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of(U" /", start);
+    if (end == std::u32string::npos) end = text.size();
+    std::u32string word = text.substr(start, end - start);
+    latin += NeedsLatinForm(word) ? transliterator.LatinWord(word) : word;
+    if (end < text.size()) latin += text[end];
+    start = end + 1;
+  }
+  return latin;
+}
+
+// "Given /Surname/ suffix" in its three parts, the suffix without a leading comma.
+struct SlashedName {
+  std::string_view given, surname, suffix;
+};
+
+SlashedName SplitSlashes(std::string_view name) {
+  size_t open = name.find('/');
+  size_t close = open == std::string_view::npos ? open : name.find('/', open + 1);
+  SlashedName parts{.given = name.substr(0, open), .surname = {}, .suffix = {}};
+  if (open != std::string_view::npos) {
+    parts.surname =
+        name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+    if (close != std::string_view::npos) parts.suffix = name.substr(close + 1);
+  }
+  parts.suffix = TrimBlanks(parts.suffix);
+  while (!parts.suffix.empty() && (parts.suffix.front() == ',' || IsBlank(parts.suffix.front()))) {
+    parts.suffix.remove_prefix(1);
+  }
+  return parts;
+}
+
+std::string Joined(std::string_view first, std::string_view second) {
+  return std::string(first) + " " + std::string(second);
 }
 
 }  // namespace
@@ -111,29 +153,33 @@ std::string AsciiUpper(std::string_view text) {
 }
 
 void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname) {
-  size_t open = name.find('/');
-  size_t close = open == std::string_view::npos ? open : name.find('/', open + 1);
-  std::string_view given = name.substr(0, open);
-  std::string_view family, suffix;
-  if (open != std::string_view::npos) {
-    family = name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
-    if (close != std::string_view::npos) suffix = name.substr(close + 1);
+  SlashedName parts = SplitSlashes(name);
+  *given_names = CleanNamePart(Joined(parts.given, parts.suffix));
+  *surname = CleanNamePart(parts.surname);
+}
+
+void ComposeGedcomName(const GedcomNameParts& name, std::string* given_names,
+                       std::string* surname) {
+  SlashedName slashed = SplitSlashes(name.value);
+  std::string given(slashed.given);
+  if (!name.given.empty()) {
+    given = name.prefix.empty() ? name.given : Joined(name.prefix, name.given);
   }
-  suffix = TrimBlanks(suffix);
-  while (!suffix.empty() && (suffix.front() == ',' || IsBlank(suffix.front()))) {
-    suffix.remove_prefix(1);
-  }
-  *given_names = CleanNamePart(std::string(given) + " " + std::string(suffix));
+  std::string_view suffix = name.suffix.empty() ? slashed.suffix : name.suffix;
+  *given_names = CleanNamePart(Joined(given, suffix));
+  std::string family = name.surname.empty() ? std::string(slashed.surname)
+                                            : Joined(name.surname_prefix, name.surname);
   *surname = CleanNamePart(family);
 }
 
-PcText ToPcCharacters(std::string_view text, std::string_view character_set,
-                      PcTransliterator& transliterator) {
+PcText ToPcCharacters(std::string_view utf8, PcTransliterator& transliterator) {
+  std::u32string code_points = ComposedCodePoints(utf8);
+  std::u32string latin = LatinForm(code_points, transliterator);
   PcText out;
-  std::vector<char32_t> code_points = DecodeCharacters(text, character_set);
-  for (size_t i = 0; i < code_points.size(); ++i) {
-    char32_t next = i + 1 < code_points.size() ? code_points[i + 1] : U' ';
-    AppendPcCharacter(out, code_points[i], next, transliterator);
+  out.changed = latin != code_points;
+  for (size_t i = 0; i < latin.size(); ++i) {
+    char32_t next = i + 1 < latin.size() ? latin[i + 1] : U' ';
+    AppendPcCharacter(out, latin[i], next, transliterator);
   }
   return out;
 }

@@ -19,21 +19,31 @@ std::string AsciiUpper(std::string_view text);
 // surname, with "_" turned into blanks and runs of blanks made single.
 void SplitGedcomName(std::string_view name, std::string* given_names, std::string* surname);
 
-// Text in the PC character set, the text as the file holds it, and how many of its characters
-// the PC set lacks.
-struct PcText {
-  std::string text;
-  std::string unicode;  // UTF-8, control characters as blanks: what the index is sorted on
-  int unknown = 0;      // characters written as "?"
-  int changed = 0;      // characters written as their likeness
+// A NAME's value and the parts its substructures give (GIVN, SURN, SPFX, NSFX, NPFX).
+struct GedcomNameParts {
+  std::string value{};
+  std::string given{}, surname{}, surname_prefix{}, suffix{}, prefix{};
 };
 
-// Text of the file's character set (UTF-8, ASCII, ANSI or ANSEL) in the PC character set: a
-// character the PC set lacks, or has only at a control code, becomes its likeness ("Ł" becomes
-// "L"), else "?", as does a byte that is no character of the file's set (U+FFFD in `unicode`);
-// a control character becomes a blank. A likeness of several capitals before a small letter
-// keeps the word's case ("Þór" becomes "Thor", "ÞÓR" "THOR").
-PcText ToPcCharacters(std::string_view text, std::string_view character_set,
-                      PcTransliterator& transliterator);
+// The given names and surname of a NAME, split as SplitGedcomName does, where the parts win over
+// the value: GIVN for the given names (after NPFX, which the value holds already when it gives
+// the given names), SPFX and SURN for the surname, NSFX for the suffix after the given names.
+void ComposeGedcomName(const GedcomNameParts& name, std::string* given_names, std::string* surname);
+
+// A name in the PC character set, and what it took.
+struct PcText {
+  std::string text;
+  int unknown = 0;       // characters without a likeness, written as "?"
+  int not_in_set = 0;    // bytes that were no character of the file's set (U+FFFD), as "?"
+  bool changed = false;  // some characters were written as their likeness
+};
+
+// UTF-8 text in the PC character set, composed first (NFC): a word with characters that the PC
+// set lacks, or has only at a control code, becomes its Latin form ("Иван" becomes "Ivan"), in
+// which each character the PC set lacks becomes its likeness ("Ł" becomes "L"), else "?"; a
+// control character becomes a blank. Every character the PC set has stays with its case, and a
+// likeness of several capitals before a small letter keeps the word's case ("Þór" becomes
+// "Thór", "ÞÓR" "THÓR").
+PcText ToPcCharacters(std::string_view utf8, PcTransliterator& transliterator);
 
 }  // namespace torv::gedcom

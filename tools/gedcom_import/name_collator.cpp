@@ -57,6 +57,9 @@ NameCollator::NameCollator(const std::string& locale) {
   UCollator* with_case = OpenCollator(locale, UCOL_TERTIARY);
   if (letters != nullptr && with_case != nullptr) {
     collators_.reset(new Collators{letters, with_case});
+    UErrorCode error = U_ZERO_ERROR;
+    const char* valid = ucol_getLocaleByType(letters, ULOC_VALID_LOCALE, &error);
+    if (U_SUCCESS(error) && valid != nullptr && std::string_view(valid) != "root") locale_ = valid;
     return;
   }
   if (letters != nullptr) ucol_close(letters);

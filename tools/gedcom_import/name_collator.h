@@ -22,10 +22,13 @@ class NameCollator {
   std::string Key(std::string_view utf8);
   // ... and with case too, for texts whose keys are equal.
   std::string CaseKey(std::string_view utf8);
+  // The locale whose order ICU gave ("sv_SE", "de"), "" for the root order.
+  const std::string& locale() const { return locale_; }
 
  private:
   struct Collators;
   std::unique_ptr<Collators> collators_;  // null where ICU has no collator at all
+  std::string locale_;
 };
 
 // The locale of text collation for a process environment's LC_ALL, LC_COLLATE and LANG (the

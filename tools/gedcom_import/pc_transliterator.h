@@ -1,12 +1,13 @@
-// Likenesses in the PC character set for the characters it lacks, by the C library's iconv
-// transliteration into code page 437 ("Ł" → "L", "ő" → "o", "€" → "EUR"). The C library's
-// transliteration follows the locale's character tables, so it always runs under the C.UTF-8
-// locale, whatever the user's locale is; where that locale or the conversion is missing, no
-// character has a likeness.
+// Latin likenesses for names beyond the PC character set, by ICU's transliteration: a word of
+// another script in its Latin form (Any-Latin), and a Latin character the PC set lacks as its
+// nearest ASCII letters (Latin-ASCII). The transliterations are opened at the first word that
+// needs one, so that a tree of the PC set's letters costs nothing for them. Where ICU's
+// transliterations are missing, no word has a Latin form and no character a likeness.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace torv::gedcom {
 
@@ -17,13 +18,21 @@ class PcTransliterator {
   PcTransliterator(const PcTransliterator&) = delete;
   PcTransliterator& operator=(const PcTransliterator&) = delete;
 
-  // The PC bytes that stand for code_point: printable ones only (no control codes); empty when
-  // there is no likeness.
+  // The word in Latin letters: "Иван" gives "Ivan", a Latin word stays as it is. A word of a
+  // script without letter case (Han, Hebrew, Arabic) also loses its diacritics and each of its
+  // parts begins with a capital, as such names are written in Latin letters: "王小明" gives
+  // "Wang Xiao Ming".
+  std::u32string LatinWord(const std::u32string& word);
+  // The ASCII likeness of a character ("Ł" gives "L", "Þ" "TH"), printable characters only; empty
+  // when there is none.
   std::string Likeness(char32_t code_point);
 
  private:
-  struct Converter;
-  std::unique_ptr<Converter> converter_;  // null where the conversion or the locale is missing
+  struct Transforms;
+  // Opened at the first use; null where ICU has not the transliterations.
+  Transforms* Opened();
+  std::unique_ptr<Transforms> transforms_;
+  bool opened_ = false;
 };
 
 }  // namespace torv::gedcom

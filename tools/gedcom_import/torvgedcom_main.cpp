@@ -1,5 +1,7 @@
-// torvgedcom: imports a GEDCOM 5.5 file into a database of the suite with one report.
-//   torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR
+// torvgedcom: imports a GEDCOM 5.5 file, in any of its character sets, into a database of the
+// suite with one report.
+//   torvgedcom [--force] [--report ancestor|descendant|charts] [--filing word|letter] [--mac]
+//              [--particles after|before] --subject XREF GEDCOM DIR
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,27 +11,34 @@
 #include <system_error>
 #include <vector>
 
+#include "filing/filing_choice.h"
 #include "platform/visible_text.h"
+#include "session/command_line.h"
 #include "settings/option_file.h"
 #include "tools/fitting_options/fitting_options.h"
 #include "tools/gedcom_import/gedcom_import.h"
 #include "tools/gedcom_import/listed_note.h"
 #include "tools/gedcom_import/name_collator.h"
-#include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
-constexpr torv::tools::Tool kTool = {
+constexpr torv::ProgramUsage kUsage = {
     "torvgedcom",
-    "usage: torvgedcom [--force] [--report ancestor|descendant|charts] --subject XREF GEDCOM DIR\n"
+    "usage: torvgedcom [--force] [--report ancestor|descendant|charts] [--filing word|letter]\n"
+    "                  [--mac] [--particles after|before] --subject XREF GEDCOM DIR\n"
+    "       torvgedcom --help | --version\n"
     "Reads the persons and families of the GEDCOM 5.5 file and writes SAMPLE.NAM, SAMPLE.MSC,\n"
     "SAMPLE.NDX (every person in alphabetical order of surname and given names, wives under\n"
-    "their husbands' surnames), SAMPLE.REF (the REFERENCE file of the report about the subject:\n"
+    "their husbands' surnames, filed as torvridx's book files them: word by word unless\n"
+    "--filing letter, Mc as Mac with --mac, \"van Dijk\" under D with --particles after),\n"
+    "SAMPLE.REF (the REFERENCE file of the report about the subject:\n"
     "an Ancestor Report, a Descendant Report or Ancestor CHARTs; ancestor by default), SAMPLE.REL\n"
     "(the subject's RELATIVE file) and TORVRIDX.OPT (index options that fit 80 columns) into\n"
     "DIR, creating DIR if needed. XREF is the subject's record name, such as @I1@ or I1. A DIR\n"
-    "that holds any of these files is refused unless --force replaces them. What does not fit\n"
-    "the files is left out and said on stderr.\n"};
+    "that holds any of these files is refused unless --force replaces them. The file may be in\n"
+    "any GEDCOM character set (UTF-8, UNICODE, ANSEL, ANSI, ASCII, IBMPC); names are stored in\n"
+    "the PC character set, those beyond it in Latin letters. What does not fit the files is\n"
+    "left out and said on stderr.\n"};
 
 struct Arguments {
   std::string gedcom, folder;
@@ -37,41 +46,62 @@ struct Arguments {
   bool force = false;  // replace the files of an earlier import
 };
 
+// The fault of a filing option's value that is none of its words.
+std::string BadFilingWord(const char* option, const char* value, const std::string& words) {
+  return std::string(option) + " takes " + words + ", not \"" + value + "\"";
+}
+
 // Returns the exit status when the tool ends here, nullopt with the arguments read.
 std::optional<int> Parse(int argc, char** argv, Arguments* arguments) {
   bool have_subject = false;
-  const torv::tools::ToolOption options[] = {
+  const torv::CommandOption options[] = {
       {"--subject",
-       [&](const char* value) -> std::optional<int> {
+       [&](const char* value) -> std::optional<std::string> {
          arguments->request.subject = value;
          have_subject = true;
          return std::nullopt;
        }},
       {"--report",
-       [&](const char* value) -> std::optional<int> {
+       [&](const char* value) -> std::optional<std::string> {
          auto kind = torv::gedcom::ReportKindNamed(value);
-         if (!kind) {
-           std::fprintf(stderr, "torvgedcom: unknown report \"%s\"\n",
-                        torv::VisibleText(value).c_str());
-           return 2;
-         }
+         if (!kind) return "unknown report \"" + std::string(value) + "\"";
          arguments->request.report = *kind;
          return std::nullopt;
        }},
       {"--force",
-       [&](const char*) -> std::optional<int> {
+       [&](const char*) -> std::optional<std::string> {
          arguments->force = true;
          return std::nullopt;
        },
        false},
+      {"--filing",
+       [&](const char* value) -> std::optional<std::string> {
+         auto mode = torv::FilingModeNamed(value);
+         if (!mode) return BadFilingWord("--filing", value, torv::FilingModeWords());
+         arguments->request.filing.mode = *mode;
+         return std::nullopt;
+       }},
+      {"--mac",
+       [&](const char*) -> std::optional<std::string> {
+         arguments->request.filing.mac = true;
+         return std::nullopt;
+       },
+       false},
+      {"--particles",
+       [&](const char* value) -> std::optional<std::string> {
+         auto place = torv::ParticlePlaceNamed(value);
+         if (!place) return BadFilingWord("--particles", value, torv::ParticlePlaceWords());
+         arguments->request.filing.particles = *place;
+         return std::nullopt;
+       }},
   };
   std::vector<std::string> words;  // GEDCOM DIR
-  auto status = torv::tools::ReadArguments(argc, argv, kTool, options, 2, &words);
+  auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, options, 2, &words);
   if (status) return status;
   if (!have_subject) {
-    return torv::tools::UsageError(kTool, "--subject is missing: it names the report's subject");
+    return torv::CommandLineFault(kUsage, "--subject is missing: it names the report's subject");
   }
-  if (words.size() != 2) return torv::tools::UsageError(kTool);
+  if (words.size() != 2) return torv::CommandLineFault(kUsage, "GEDCOM and DIR are needed");
   arguments->request.collation_locale = torv::gedcom::CollationLocale(
       std::getenv("LC_ALL"), std::getenv("LC_COLLATE"), std::getenv("LANG"));
   arguments->gedcom = words[0];
@@ -96,21 +126,12 @@ bool PrepareFolder(const std::string& folder) {
   return true;
 }
 
-// The names of the files an import writes into its folder.
-std::vector<std::string> ImportedFileNames() {
-  torv::dbwriter::DatabaseFileNames names;
-  return {names.name,      names.misc,     names.index,
-          names.reference, names.relative, torv::kOptionFileName};
-}
-
-// False with the files named on standard error when the folder already holds some of them.
+// False with the files named on standard error when the folder already holds some of the files
+// an import writes.
 bool HoldsNoImport(const std::string& folder) {
-  std::string held;
-  for (const std::string& name : ImportedFileNames()) {
-    std::error_code error;
-    if (!std::filesystem::exists(folder + "/" + name, error)) continue;
-    held += (held.empty() ? "" : ", ") + name;
-  }
+  std::vector<std::string> imported = torv::dbwriter::DatabaseFiles();
+  imported.push_back(torv::kOptionFileName);
+  std::string held = torv::dbwriter::FilesHeld(folder, imported);
   if (held.empty()) return true;
   std::fprintf(stderr, "torvgedcom: %s already holds %s (--force replaces them)\n",
                torv::VisibleText(folder).c_str(), held.c_str());
@@ -131,6 +152,15 @@ torv::Status WriteImport(const std::string& folder, const torv::gedcom::ImportRe
 std::string_view ReasonOf(std::string_view message) {
   size_t colon = message.rfind(": ");
   return colon == std::string_view::npos ? message : message.substr(colon + 2);
+}
+
+// "the collation of sv (for sv_SE)": the locale whose order ICU gave for the one asked for.
+std::string CollationUsed(const std::string& asked, const std::string& used) {
+  std::string shown_asked = torv::VisibleText(asked);
+  if (asked.empty()) return "the root collation (LC_ALL, LC_COLLATE and LANG name no locale)";
+  if (used.empty()) return "the root collation (ICU has none for " + shown_asked + ")";
+  if (used == asked) return "the collation of " + used;
+  return "the collation of " + used + " (for " + shown_asked + ")";
 }
 
 }  // namespace
@@ -172,5 +202,7 @@ int main(int argc, char** argv) {
               Counted(db.marriages.size(), "marriage", "marriages").c_str(),
               Counted(db.reference.references.size(), "reference", "references").c_str(),
               Counted(db.relative.lines.size(), "relative line", "relative lines").c_str());
+  std::printf("INDEX order: %s\n",
+              CollationUsed(arguments.request.collation_locale, result.collation_locale).c_str());
   return 0;
 }

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "session/text_fields.h"
+#include "settings/printer_params.h"
+#include "settings/printer_setup_table.h"
 
 namespace torv {
 namespace {
@@ -67,7 +71,13 @@ SuiteState DefaultSuiteState() {
     s.ColorFg.push_back(fg);
     s.ColorBg.push_back(bg);
   }
-  s.PrinterParams = {std::string("\x01\x00\x50\x42", 4), "", "", "\r\n", "\f", ""};
+  s.PrinterParams = {std::string(4, '\0')};
+  // Setup 1 of the default table, as torvinit leaves it; the table is made here and always holds
+  // it.
+  std::string table = DefaultPrinterSetupTable();
+  std::optional<PrinterSetup> setup = DecodePrinterSetup(
+      std::string_view(table).substr(2 * kPrinterSetupRecordLength, kPrinterSetupRecordLength));
+  if (setup) ApplyPrinterSetup(s, 1, *setup);
   s.FileNames.assign(kFileNameSlots, std::string(kFileNameLength, ' '));
   s.FileNames[slot::kPrinterDestination] = "SCRN:";
   for (const DefaultFileName& file : kFileNames) s.FileNames[file.slot] = Padded(file.name);

@@ -9,8 +9,9 @@
 namespace torv {
 
 // Light grey on blue with white headings, black-on-grey text fields and black-on-cyan numeric
-// fields; the double-line box characters; printer setup 1 at 80 columns by 66 lines; the sample
-// database's file names (every slot 14 characters, blank padded, the printer destination "SCRN:").
+// fields; the double-line box characters; setup 1 of the default printer setup table (80 columns
+// by 66 lines, its control texts); the sample database's file names (every slot 14 characters,
+// blank padded, the printer destination "SCRN:").
 SuiteState DefaultSuiteState();
 
 // The printer setup table "TORVPRN.TBL": 80-byte records, setup n in record n + 2. Setup 1 is

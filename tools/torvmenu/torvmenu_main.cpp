@@ -6,12 +6,12 @@
 
 #include "app/terminal_program.h"
 #include "platform/sibling_launcher.h"
+#include "session/command_line.h"
 #include "session/session.h"
-#include "tools/tool_arguments/tool_arguments.h"
 
 namespace {
 
-constexpr torv::tools::Tool kTool = {
+constexpr torv::ProgramUsage kUsage = {
     "torvmenu",
     "usage: torvmenu\n"
     "The suite's menu stand-in, on the terminal: F1 starts torvridx with the settings block of\n"
@@ -87,6 +87,8 @@ int RunMenu(const torv::TerminalProgram& program) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> words;
-  if (auto status = torv::tools::ReadArguments(argc, argv, kTool, {}, 0, &words)) return *status;
-  return torv::RunOnTerminal(kTool.name, RunMenu);
+  if (auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, {}, 0, &words)) {
+    return *status;
+  }
+  return torv::RunOnTerminal(kUsage.name, RunMenu);
 }

@@ -1,0 +1,57 @@
+// torvbenchhomonyms DIR: writes a database of 16,000 couples into DIR for the book benchmark:
+// every wife is Mary Brown, married to an Olaf Olafsson, so the book's 16,000 see lines under
+// BROWN are one and the same and are set once; every person has one reference of an Ancestor
+// Report, and the INDEX is sorted by name with married surnames on.
+#include <cstring>
+#include <iostream>
+
+#include "tools/dbwriter/database_writer.h"
+#include "tools/torvsample/family_sample.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: torvbenchhomonyms DIR\n"
+    "Writes 16,000 couples, every wife a Mary Brown married to an Olaf Olafsson, with one\n"
+    "reference each, into DIR.\n";
+
+constexpr int kCouples = 16000;
+constexpr int kReferencesPerPage = 40;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    std::cerr << kUsage;
+    return 2;
+  }
+  torv::dbwriter::Database db;
+  for (int c = 0; c < kCouples; ++c) {
+    auto born = static_cast<int16_t>(1700 + c % 250);
+    int16_t husband = db.AddPerson(
+        {.given_names = "Olaf", .surname = "Olafsson", .sex = 'M', .birth_year = born});
+    int16_t wife =
+        db.AddPerson({.given_names = "Mary", .surname = "Brown", .sex = 'F', .birth_year = born});
+    db.AddMarriage(husband, wife);
+  }
+  for (int16_t p = 1; p <= 2 * kCouples; ++p) {
+    db.reference.references.push_back(
+        {.person = p,
+         .offset2 = 0,
+         .offset4 = 0,
+         .first_number = static_cast<int16_t>(p / kReferencesPerPage + 1),
+         .second_number = static_cast<int16_t>(p % 99 + 1)});
+  }
+  db.reference.last_page = static_cast<int16_t>(2 * kCouples / kReferencesPerPage + 1);
+  torv::sample::SortIndexByName(db);
+  torv::Status written = torv::dbwriter::WriteToFolder(argv[1], torv::dbwriter::Encode(db));
+  if (!written.ok()) {
+    std::cerr << "torvbenchhomonyms: " << written.message() << "\n";
+    return 1;
+  }
+  return 0;
+}
