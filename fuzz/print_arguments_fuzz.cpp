@@ -51,6 +51,8 @@ std::vector<std::string> Spelt(const PrintArguments& arguments) {
   if (arguments.to) words.push_back("--to=" + *arguments.to);
   if (arguments.fit) words.push_back("--fit");
   if (arguments.style == PrintStyle::kBook) words.push_back("--style=book");
+  if (arguments.style == PrintStyle::kWeb) words.push_back("--style=html");
+  if (arguments.living) words.push_back("--living=" + std::string(LivingChoiceWord(*arguments.living)));
   for (const BookOption& option : arguments.book) {
     words.push_back("--" + option.key + "=" + option.value);
   }
@@ -60,7 +62,7 @@ std::vector<std::string> Spelt(const PrintArguments& arguments) {
 
 bool Same(const PrintArguments& a, const PrintArguments& b) {
   return a.labels == b.labels && a.pages == b.pages && a.from == b.from && a.to == b.to &&
-         a.fit == b.fit && a.style == b.style && a.help == b.help &&
+         a.fit == b.fit && a.style == b.style && a.living == b.living && a.help == b.help &&
          std::equal(a.book.begin(), a.book.end(), b.book.begin(), b.book.end(),
                     [](const BookOption& x, const BookOption& y) {
                       return x.key == y.key && x.value == y.value;
@@ -136,12 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(!told.empty() && told.back() == '\n', "the run ended without a line on standard error");
   Require(exit == kExitPrinted || exit == kExitNotPrinted || exit == kExitBadArguments,
           "an exit status of no meaning");
-  // Two refusals exist: labels the options show and no --labels, and a book to no PDF file.
+  // Two refusals exist: labels the options show and no --labels, and a book or a web index to
+  // a destination that cannot hold it.
   if (exit == kExitBadArguments) {
     bool labels_refused = !arguments->labels && told.find("give --labels") != std::string::npos;
-    bool book_refused =
-        arguments->style == PrintStyle::kBook && told.find("--style book") != std::string::npos;
-    Require(labels_refused || book_refused, "the run refused arguments it has no fault in");
+    bool style_refused = arguments->style != PrintStyle::kPages &&
+                         told.find("torvridx: --style ") != std::string::npos;
+    Require(labels_refused || style_refused, "the run refused arguments it has no fault in");
   }
   if (exit == kExitPrinted && told.find(" 0 pages ") == std::string::npos) {
     Require(machine.Output() > 0, "pages said written went nowhere");

@@ -9,7 +9,7 @@ layers=(
   "platform"
   "session filing"
   "forms datafiles settings entries"
-  "book"
+  "book html"
   "output"
   "index pdf"
   "screens batch"

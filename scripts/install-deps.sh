@@ -47,3 +47,19 @@ install_missing -- libpango1.0-dev fonts-ebgaramond qpdf
 install_missing -- time strace valgrind
 # gettext's msgfmt compiles the book's message catalogues (po/*.po); the lookup is glibc's own.
 install_missing -- gettext
+# The index as web pages, tested in a real browser: Debian's Chromium (driven headless, never a
+# browser of a test tool's own download), the HTML checker tidy, and Node.js with npm for the
+# browser tests' packages (tests/html/package.json, installed from its lock file). A Node.js
+# that the machine already has is kept.
+install_missing --no-install-recommends -- chromium tidy
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  install_missing -- nodejs npm
+fi
+html_tests=$(dirname "$0")/../tests/html
+# The lock file that the installed packages came from is kept beside them, so a changed lock
+# installs again.
+if ! cmp -s "$html_tests/package-lock.json" "$html_tests/node_modules/.installed-lock.json"; then
+  echo "Installing the browser tests' npm packages"
+  (cd "$html_tests" && npm ci --no-audit --no-fund --loglevel=error &&
+    cp package-lock.json node_modules/.installed-lock.json)
+fi

@@ -87,6 +87,12 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
     if (!settings) return kExitNotPrinted;
     context.book = std::move(settings);
   }
+  if (arguments.style == PrintStyle::kWeb) {
+    std::optional<BookSettings> settings = BookSettingsOf(arguments, machine);
+    if (!settings) return kExitNotPrinted;
+    context.web = WebChoice{.settings = std::move(*settings),
+                            .living = arguments.living.value_or(LivingChoice::kHide)};
+  }
   Destination destination = DestinationNamed(
       context,
       arguments.to ? *arguments.to : TrimmedName(context.suite.FileName(slot::kPrinterDestination)));
@@ -95,8 +101,16 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
                 << kPrintTryHelp;
     return kExitBadArguments;
   }
+  if (context.web && destination.format != PageFormat::kWeb) {
+    machine.err << "torvridx: --style html writes a folder of web pages: give --to FOLDER\n"
+                << kPrintTryHelp;
+    return kExitBadArguments;
+  }
   if (context.book && arguments.fit) {
     machine.err << "torvridx: --fit is left aside: the book lays out its own columns\n";
+  }
+  if (context.web && arguments.fit) {
+    machine.err << "torvridx: --fit is left aside: web pages have no page width\n";
   }
 
   BatchPrintDialog dialog(arguments, destination, machine.err);

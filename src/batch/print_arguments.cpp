@@ -24,7 +24,10 @@ constexpr std::string_view kDescription =
     "                   lays out its own columns, so --style book leaves it aside with a note\n"
     "  --style STYLE    pages: the report's pages as printed (default); book: the index set as\n"
     "                   a book's index, in a PDF file (--to NAME.pdf): surnames once with their\n"
-    "                   persons beneath, letter headings, bookmarks, the report's page numbers\n"
+    "                   persons beneath, letter headings, bookmarks, the report's page numbers;\n"
+    "                   html: the same index as a folder of web pages (--to FOLDER), which\n"
+    "                   replaces only a folder it made itself; it takes --title, --headnote,\n"
+    "                   the filing options and --living\n"
     "  --paper NAME     the book's paper: a4, letter, a5, ... (default: the system's paper,\n"
     "                   PAPERSIZE, then /etc/papersize, else A4)\n"
     "  --columns N      1, 2 or 3 columns on the book's pages (default: 2)\n"
@@ -45,6 +48,10 @@ constexpr std::string_view kDescription =
     "                   its first page number is even (default); any: on either side\n"
     "  --language TAG   the language of the book's own words: en, de (default: LANGUAGE,\n"
     "                   else LC_MESSAGES)\n"
+    "  --living WHICH   the web index's persons who may be living (no death date, born less\n"
+    "                   than 100 years ago or at no known date): hide (the default) shows them\n"
+    "                   as \"Living\" with their surname and references only, initials keeps\n"
+    "                   the initials of their given names, show shows everyone in full\n"
     "The book's settings are read from TORVBOOK.OPT in the current folder first, one\n"
     "key = value a line (title, columns, paper, headnote, font, first-page, language,\n"
     "filing, mac, particles, order; mac = yes for --mac); the options above override them.\n"
@@ -73,7 +80,11 @@ constexpr Word<PageChoice> kPageWords[] = {
 constexpr Word<PrintStyle> kStyleWords[] = {
     {"pages", PrintStyle::kPages},
     {"book", PrintStyle::kBook},
+    {"html", PrintStyle::kWeb},
 };
+// The book's settings that the web index does not take: its pages' paper, columns, face and
+// first side, and the language of its words (the web pages' words are English).
+constexpr std::string_view kBookOnlyKeys[] = {"paper", "columns", "font", "first-page", "language"};
 
 template <typename Value, size_t N>
 std::optional<Value> Lookup(const Word<Value> (&words)[N], std::string_view text) {
@@ -115,6 +126,10 @@ bool TakeStyle(const std::string& value, PrintArguments* arguments) {
   if (style) arguments->style = *style;
   return style.has_value();
 }
+bool TakeLiving(const std::string& value, PrintArguments* arguments) {
+  arguments->living = LivingChoiceNamed(value);
+  return arguments->living.has_value();
+}
 // The options with a value, each taking it into the arguments (false when it does not take it)
 // and saying what it takes, and the options without one. The book's settings are options too,
 // "--" and their key (settings/book_options.h).
@@ -128,7 +143,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--pages", TakePages, "all, odd or even"},
     {"--from", TakeFrom, "a page number from 1 to 32767"},
     {"--to", TakeTo, "a device name, SCRN: or a file name"},
-    {"--style", TakeStyle, "pages or book"},
+    {"--style", TakeStyle, "pages, book or html"},
+    {"--living", TakeLiving, "hide, initials or show"},
 };
 struct FlagOption {
   std::string_view name;
@@ -201,14 +217,29 @@ std::optional<PrintArguments> ParsePrintArguments(const std::vector<std::string>
       return std::nullopt;
     }
   }
-  if (!arguments.book.empty() && arguments.style != PrintStyle::kBook) {
+  if (!arguments.book.empty() && arguments.style == PrintStyle::kPages) {
     *error = "--" + arguments.book.front().key + " is a setting of the book: it needs --style book";
     return std::nullopt;
   }
-  // The book holds the whole index.
-  if (arguments.style == PrintStyle::kBook &&
+  if (arguments.style == PrintStyle::kWeb) {
+    for (const BookOption& setting : arguments.book) {
+      for (std::string_view key : kBookOnlyKeys) {
+        if (setting.key != key) continue;
+        *error =
+            "--" + setting.key + " is a setting of the book alone: --style html does not take it";
+        return std::nullopt;
+      }
+    }
+  }
+  if (arguments.living && arguments.style != PrintStyle::kWeb) {
+    *error = "--living is a setting of the web index: it needs --style html";
+    return std::nullopt;
+  }
+  // The book and the web index hold the whole index.
+  if (arguments.style != PrintStyle::kPages &&
       (arguments.from || arguments.pages != PageChoice::kAll)) {
-    *error = "--style book sets the whole index: --from and --pages do not apply";
+    *error = std::string(arguments.style == PrintStyle::kBook ? "--style book" : "--style html") +
+             " sets the whole index: --from and --pages do not apply";
     return std::nullopt;
   }
   return arguments;

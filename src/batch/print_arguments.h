@@ -7,7 +7,9 @@
 //                                first page
 //   --to DEST                    the destination: a device name, SCRN: or a file name
 //   --fit                        "N" to the width questions instead of "continue"
-//   --style pages|book           the report's pages as they are, or the index set as a book
+//   --style pages|book|html      the report's pages as they are, the index set as a book, or the
+//                                index as a folder of web pages
+//   --living hide|initials|show  the web index's persons who may be living
 //   --paper NAME, --columns 1|2|3, --title TEXT, --headnote FILE|none, --font FAMILY,
 //   --first-page right|any, --language TAG, --filing word|letter, --mac,
 //   --particles after|before, --order filed|index
@@ -27,13 +29,14 @@
 #include <string_view>
 #include <vector>
 
+#include "html/living_persons.h"
 #include "output/print_dialog.h"
 #include "settings/book_options.h"
 
 namespace torv {
 
 enum class LabelSource { kRelativeFile, kReferenceFile };
-enum class PrintStyle { kPages, kBook };
+enum class PrintStyle { kPages, kBook, kWeb };
 
 struct PrintArguments {
   std::optional<LabelSource> labels;
@@ -43,19 +46,20 @@ struct PrintArguments {
   bool fit = false;
   PrintStyle style = PrintStyle::kPages;
   std::vector<BookOption> book;  // the book's settings given, in their order
-  bool help = false;             // --help: the usage on standard output, nothing else
-  bool version = false;          // --version: the version on standard output, nothing else
+  std::optional<LivingChoice> living;  // the web index's, when given
+  bool help = false;                   // --help: the usage on standard output, nothing else
+  bool version = false;                // --version: the version on standard output, nothing else
 };
 
 // The command's synopsis, to follow "usage: " or seven blanks.
 inline constexpr std::string_view kPrintSynopsis =
     "torvridx print [--labels relative|reference] [--pages all|odd|even]\n"
     "                      [--from PAGE] [--to DEST] [--fit]\n"
-    "                      [--style pages|book] [--paper NAME] [--columns 1|2|3]\n"
+    "                      [--style pages|book|html] [--paper NAME] [--columns 1|2|3]\n"
     "                      [--title TEXT] [--headnote FILE|none] [--font FAMILY]\n"
     "                      [--first-page right|any] [--language TAG]\n"
     "                      [--filing word|letter] [--mac] [--particles after|before]\n"
-    "                      [--order filed|index]\n";
+    "                      [--order filed|index] [--living hide|initials|show]\n";
 // The usage of the command: the synopsis and what each option answers.
 std::string PrintUsage();
 // The line that follows a usage error, in place of the whole usage.

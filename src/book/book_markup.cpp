@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "entries/entry_text.h"
 #include "filing/index_words.h"
 #include "platform/cp437.h"
 
@@ -13,7 +14,6 @@ namespace torv {
 namespace {
 
 constexpr std::string_view kEmSpace = "\u2003";
-constexpr std::string_view kBlanks{" \0", 2};
 
 std::string Escaped(const std::string& utf8) {
   gchar* escaped = g_markup_escape_text(utf8.c_str(), static_cast<gssize>(utf8.size()));
@@ -57,16 +57,7 @@ void AddField(std::vector<std::string>& fields, const std::optional<std::string>
 
 }  // namespace
 
-std::string TrimmedText(const std::string& cp437) {
-  size_t first = cp437.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return "";
-  size_t last = cp437.find_last_not_of(kBlanks);
-  std::string utf8;
-  for (char c : std::string_view(cp437).substr(first, last - first + 1)) {
-    AppendUtf8(utf8, Cp437ToUnicode(static_cast<uint8_t>(c)));
-  }
-  return utf8;
-}
+std::string TrimmedText(const std::string& cp437) { return EntryText(cp437); }
 
 std::string CleanUtf8(const std::string& text) {
   gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));

@@ -1,6 +1,7 @@
 #include "book/book_plan.h"
 
 #include "book/book_markup.h"
+#include "entries/entry_text.h"
 #include "filing/index_words.h"
 
 namespace torv {
@@ -32,22 +33,7 @@ std::string ShownName(const std::string& cp437) {
 std::vector<FilingEntry> FilingEntriesOf(const std::vector<BookEntry>& entries) {
   std::vector<FilingEntry> filing;
   filing.reserve(entries.size());
-  for (const BookEntry& entry : entries) {
-    FilingEntry filed{.surname = TrimmedText(entry.surname),
-                      .given_names = TrimmedText(entry.given_names),
-                      .birth_surname = entry.birth_surname ? TrimmedText(*entry.birth_surname) : "",
-                      .married_surnames = {},
-                      .birth_year = entry.filing_birth_year,
-                      .birth_month_day = entry.filing_birth_month_day,
-                      .rid = entry.filing_rid};
-    if (entry.birth_surname) {
-      for (const std::string& married : entry.married_surnames) {
-        filed.married_surnames.push_back(TrimmedText(married));
-      }
-      if (filed.married_surnames.empty()) filed.married_surnames.push_back(filed.surname);
-    }
-    filing.push_back(std::move(filed));
-  }
+  for (const BookEntry& entry : entries) filing.push_back(FilingEntryOf(entry));
   return filing;
 }
 

@@ -42,6 +42,9 @@ struct BookEntry {
   int16_t filing_birth_year = 0;
   int16_t filing_birth_month_day = 0;
   int filing_rid = 0;
+  // A date of death, or a part of one, is recorded, whether or not its column is shown: a
+  // published index keeps those who may be living to themselves.
+  bool died = false;
 };
 
 // Where a run's entries go. It takes every entry the index prints, in the index's order; what it

@@ -83,6 +83,7 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
   entry.filing_birth_year = person.birth_year;
   entry.filing_birth_month_day = person.birth_month_day;
   entry.filing_rid = person.RID;
+  entry.died = (person.death_year > 0 && person.death_year < 9999) || person.death_month_day > 0;
   return entry;
 }
 

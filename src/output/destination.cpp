@@ -20,6 +20,7 @@ bool EndsInPdf(std::string_view path) {
 PageFormat FormatOf(const PrintContext& context, const DestinationKind& kind, const Device* device,
                     std::string_view target) {
   if (kind.text_only) return PageFormat::kText;
+  if (device == nullptr && context.web) return PageFormat::kWeb;
   if (device == nullptr && EndsInPdf(target)) {
     return context.book ? PageFormat::kBook : PageFormat::kPdf;
   }

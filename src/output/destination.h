@@ -14,8 +14,8 @@
 namespace torv {
 
 // What the pages become: text for the destination to print as it comes, a typeset document of
-// the pages, or the index set as a book.
-enum class PageFormat { kText, kPdf, kBook };
+// the pages, the index set as a book, or the index as a folder of web pages.
+enum class PageFormat { kText, kPdf, kBook, kWeb };
 
 struct Destination {
   const DestinationKind* kind = nullptr;
@@ -29,7 +29,8 @@ struct Destination {
 
 // The screen always gets text; a file, or a port that leads to a path, whose name ends in ".pdf"
 // (any case) gets a PDF document, and so does a port that leads to the print server's client,
-// unless that is asked for raw output. A file gets the book instead when the run asked for one.
+// unless that is asked for raw output. A file gets the book instead when the run asked for one,
+// and any file name the web index's folder when the run asked for that.
 Destination ResolveDestination(const PrintContext& context, const DestinationKind& kind,
                                std::string_view name);
 // A run from a script: the kind is the one the name implies (KindOfDevice), "SCRN:" the screen,

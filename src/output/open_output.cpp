@@ -37,6 +37,19 @@ Status RefusedAsSuiteFile(const PrintContext& context, const std::string& target
   return Status::Invalid(target + ": " + std::string(refusal));
 }
 
+// The web index's writer makes its folder itself (output/web_pages.h): its channel carries no
+// bytes, and a name that is a folder is no file to be refused.
+class NoBytesOutput : public OutputStream {
+ public:
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override {
+    *written = 0;
+    if (bytes.empty()) return Status::Ok();
+    return Status::IoError("the web index's channel takes no bytes");
+  }
+  Status Close() override { return Status::Ok(); }
+};
+
 }  // namespace
 
 Status OpenScreenOutput(const PrintContext& context, std::unique_ptr<OutputStream>* out) {
@@ -49,6 +62,10 @@ Status OpenNamedOutput(const PrintContext& context, const Destination& destinati
   if (device == nullptr) {
     if (Status refused = RefusedAsSuiteFile(context, destination.target); !refused.ok()) {
       return refused;
+    }
+    if (destination.format == PageFormat::kWeb) {
+      *out = std::make_unique<NoBytesOutput>();
+      return Status::Ok();
     }
     return context.files.CreateOutput(destination.target, out);
   }

@@ -5,6 +5,7 @@
 #include "output/book_pages.h"
 #include "output/pdf_writer_factory.h"
 #include "output/text_page_writer.h"
+#include "output/web_pages.h"
 
 namespace torv {
 namespace {
@@ -24,10 +25,11 @@ struct PageFormatRow {
   Status (*make_writer)(const WriterSetup& setup, RunWriters* out);
 };
 
-constexpr std::array<PageFormatRow, 3> kFormats = {{
+constexpr std::array<PageFormatRow, 4> kFormats = {{
     {PageFormat::kText, MakeTextPages},
     {PageFormat::kPdf, MakePdfPages},
     {PageFormat::kBook, MakeBookPages},
+    {PageFormat::kWeb, MakeWebPages},
 }};
 
 constexpr bool IndexedByFormat() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "html/living_persons.h"
 #include "platform/file_system.h"
 #include "platform/printer_ports.h"
 #include "platform/status.h"
@@ -17,6 +18,11 @@
 #include "settings/book_settings.h"
 
 namespace torv {
+
+struct WebChoice {
+  BookSettings settings;
+  LivingChoice living = LivingChoice::kHide;
+};
 
 using ScreenOpener = std::function<Status(std::unique_ptr<OutputStream>*)>;
 
@@ -33,6 +39,9 @@ struct PrintContext {
   // The book asked for, with its settings: a PDF file gets the index set as a book instead of
   // its pages.
   std::optional<BookSettings> book;
+  // The web index asked for: a file name gets a folder of web pages, with the book's title,
+  // headnote and filing, and the living persons shown by the choice.
+  std::optional<WebChoice> web;
 
   // PrinterParams[index], empty when the block holds no such element.
   std::string_view PrinterParam(size_t index) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/folder_output.h"
 #include "platform/status.h"
 
 namespace torv {
@@ -102,6 +103,15 @@ class FileSystem {
   // in path's folder, of any name (the user's own, older than a minute, not in use), are removed
   // first.
   virtual Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) = 0;
+  // A folder of output files at path, written beside it and put in its place whole
+  // (platform/folder_output.h). Fails, leaving everything as it was, when path is anything but
+  // nothing or a folder with the marker, or when the new folder cannot be made.
+  virtual Status CreateFolderOutput(const std::string& path, const FolderMarker& marker,
+                                    std::unique_ptr<FolderOutput>* out) {
+    (void)marker;
+    (void)out;
+    return Status::IoError(path + ": folders cannot be written here");
+  }
 };
 
 // The machine's file system, relative paths from the current directory.
@@ -122,6 +132,10 @@ class MemoryFileSystem : public FileSystem {
   Status ReplaceFile(const std::string& path, std::string_view bytes) override;
   // A replacement: the bytes are stored under path when the stream is closed.
   Status CreateOutput(const std::string& path, std::unique_ptr<OutputStream>* out) override;
+  // The folder's files are stored as "path/NAME" when it is committed; a folder is a path that
+  // such names start with.
+  Status CreateFolderOutput(const std::string& path, const FolderMarker& marker,
+                            std::unique_ptr<FolderOutput>* out) override;
 
   std::map<std::string, std::string>& files() { return files_; }
   // Paths that fail every open and write, to test the error paths.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "batch/batch_print_dialog.h"
+#include "html/web_index.h"
+#include "platform/calendar_day.h"
 #include "session/text_fields.h"
 #include "settings/index_options.h"
 #include "tests/index/print_fixture.h"
@@ -372,6 +374,92 @@ TEST_F(BatchPrint, FitIsLeftAsideForTheBookWithANote) {
   EXPECT_EQ(err.str(),
             "torvridx: --fit is left aside: the book lays out its own columns\n"
             "torvridx: 2 persons, 2 references, 1 page written to BOOK.PDF\n");
+}
+
+}  // namespace
+}  // namespace torv::testing
+
+namespace torv::testing {
+namespace {
+
+// The web index: a folder of pages in place of the old one, which the program made; anything
+// else of that name, and a destination that is no folder, is refused and left as it was.
+class WebIndexPrint : public BatchPrint {
+ protected:
+  // Tom was born ten years ago and has no death: he may be living. Ann died.
+  WebIndexPrint() { db.persons[1].birth_year = static_cast<int16_t>(Today().year - 10); }
+  std::string Page(const std::string& name) { return File("site/" + name); }
+};
+
+TEST_F(WebIndexPrint, IsAFolderOfPagesThatHidesTheLiving) {
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
+  EXPECT_EQ(err.str(), "torvridx: 2 persons, 2 references, 2 pages written to site\n");
+  EXPECT_NE(Page("index.css"), "");
+  EXPECT_EQ(Page(".torvridx-web-index"), std::string(kWebMarkerText));
+  EXPECT_NE(Page("index.html").find("<a href=\"l.html#s-lee\">Lee</a>"), std::string::npos);
+  EXPECT_NE(Page("l.html").find("<span class=\"given\">Ann</span>"), std::string::npos);
+  EXPECT_NE(Page("l.html").find("<span class=\"given\">Living</span>"), std::string::npos);
+  EXPECT_EQ(Page("l.html").find("Tom"), std::string::npos);
+
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--living", "show", "--title",
+                 "The Lees & theirs", "--headnote", "none", "--to", "site"}),
+            kExitPrinted);
+  EXPECT_NE(Page("l.html").find("<span class=\"given\">Tom</span>"), std::string::npos);
+  EXPECT_NE(Page("index.html").find("<h1>The Lees &amp; theirs</h1>"), std::string::npos);
+  EXPECT_NE(Page("index.html").find("Every person is shown in full"), std::string::npos);
+  EXPECT_EQ(Page("index.html").find("This index lists"), std::string::npos);
+}
+
+// TORVBOOK.OPT's title, headnote and filing apply to the web index too, the options over them;
+// the book's pages' settings in it are no matter to the web.
+TEST_F(WebIndexPrint, TakesTheBooksTitleAndFilingFromTorvbookOptAndTheOptions) {
+  files.files()["TORVBOOK.OPT"] = "title = From the file\nmac = yes\ncolumns = 3\n";
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--filing", "letter", "--to", "site"}),
+            kExitPrinted);
+  const std::string home = Page("index.html");
+  EXPECT_NE(home.find("<h1>From the file</h1>"), std::string::npos);
+  EXPECT_NE(home.find("filed as if spelled Mac"), std::string::npos);
+  EXPECT_NE(home.find("filed letter by letter"), std::string::npos);
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--title", "Given", "--to", "site"}),
+            kExitPrinted);
+  EXPECT_NE(Page("index.html").find("<h1>Given</h1>"), std::string::npos);
+}
+
+TEST_F(WebIndexPrint, AnythingButItsOwnFolderIsRefusedAndKept) {
+  files.files()["theirs/notes.txt"] = "keep";
+  struct {
+    std::vector<std::string> words;
+    int exit;
+    const char* told;
+  } refused[] = {
+      {{"--to", "SCRN:"},
+       kExitBadArguments,
+       "torvridx: --style html writes a folder of web pages: give --to FOLDER\n"},
+      {{"--to", "LPT1:"},
+       kExitBadArguments,
+       "torvridx: --style html writes a folder of web pages: give --to FOLDER\n"},
+      {{"--to", "theirs"},
+       kExitNotPrinted,
+       "torvridx: theirs: not a folder of web pages this program made"},
+      {{"--to", "SAMPLE.NAM"}, kExitNotPrinted, "torvridx: Unable to open"},
+  };
+  for (const auto& r : refused) {
+    std::vector<std::string> words = {"--labels", "reference", "--style", "html"};
+    words.insert(words.end(), r.words.begin(), r.words.end());
+    EXPECT_EQ(Run(words), r.exit) << r.told;
+    EXPECT_EQ(err.str().substr(0, std::string(r.told).size()), r.told) << err.str();
+  }
+  EXPECT_EQ(files.files()["theirs/notes.txt"], "keep");
+  EXPECT_EQ(files.files().count("theirs/index.html"), 0u);
+}
+
+TEST_F(WebIndexPrint, AFolderThatCannotBeWrittenLeavesTheOldOneWhole) {
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
+  std::map<std::string, std::string> old = files.files();
+  files.failing()["site"] = true;
+  EXPECT_EQ(Run({"--labels", "reference", "--style", "html", "--living", "show", "--to", "site"}),
+            kExitNotPrinted);
+  EXPECT_EQ(files.files(), old);
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST(PrintArguments, TheBookTakesItsStyleAndItsOptions) {
   EXPECT_TRUE(pages->book.empty());
 }
 
+TEST(PrintArguments, TheWebIndexTakesTheLivingChoiceAndTheBooksWords) {
+  std::string error;
+  std::optional<PrintArguments> web = ParsePrintArguments(
+      {"--style", "html", "--title", "Kin", "--headnote=none", "--to", "site"}, &error);
+  ASSERT_TRUE(web) << error;
+  EXPECT_EQ(web->style, PrintStyle::kWeb);
+  EXPECT_EQ(web->living, std::nullopt);
+  EXPECT_EQ(web->book.size(), 2u);
+  web = ParsePrintArguments({"--style=html", "--living", "initials"}, &error);
+  ASSERT_TRUE(web) << error;
+  EXPECT_EQ(web->living, LivingChoice::kInitials);
+}
+
 TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
   struct {
     std::vector<std::string> words;
@@ -102,7 +115,7 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
       {{"--fit=yes"}, "unknown argument --fit=yes"},
       {{"INDEX.TXT"}, "unknown argument INDEX.TXT"},
       {{"-l"}, "unknown argument -l"},
-      {{"--style", "Book"}, "bad value for --style: \"Book\" (pages or book)"},
+      {{"--style", "Book"}, "bad value for --style: \"Book\" (pages, book or html)"},
       {{"--style", "book", "--columns", "4"}, "bad value for --columns: \"4\" (1, 2 or 3)"},
       {{"--style", "book", "--columns", "02"}, "bad value for --columns: \"02\" (1, 2 or 3)"},
       {{"--style", "book", "--paper", "napkin"},
@@ -126,6 +139,17 @@ TEST(PrintArguments, BadOnesAreRefusedWithTheirFault) {
        "--style book sets the whole index: --from and --pages do not apply"},
       {{"--pages", "odd", "--style", "book"},
        "--style book sets the whole index: --from and --pages do not apply"},
+      {{"--style", "html", "--living", "hidden"},
+       "bad value for --living: \"hidden\" (hide, initials or show)"},
+      {{"--living", "show"}, "--living is a setting of the web index: it needs --style html"},
+      {{"--style", "book", "--living", "show"},
+       "--living is a setting of the web index: it needs --style html"},
+      {{"--style", "html", "--columns", "3"},
+       "--columns is a setting of the book alone: --style html does not take it"},
+      {{"--style", "html", "--language", "de"},
+       "--language is a setting of the book alone: --style html does not take it"},
+      {{"--style", "html", "--from", "38"},
+       "--style html sets the whole index: --from and --pages do not apply"},
   };
   for (const auto& c : cases) {
     std::string error;

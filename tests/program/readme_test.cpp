@@ -102,10 +102,8 @@ const ReadmeBlock kBlocks[] = {
      "torvmenu (stand-in tests) and its printer choice (tried by hand)",
      nullptr},
     {"scripts/build.sh && cmake --install build",
-     "the install test installs the build into a temporary prefix and runs every program",
-     nullptr},
-    {"lpstat -p -d", "tests/cups prints through a private print server, LPDEST included",
-     nullptr},
+     "the install test installs the build into a temporary prefix and runs every program", nullptr},
+    {"lpstat -p -d", "tests/cups prints through a private print server, LPDEST included", nullptr},
     {"build/bin/torvgedcom", "",
      [](const ReadmeFolder& folder) {
        EXPECT_TRUE(fs::exists(folder.dir() / "tree" / "SAMPLE.NAM"));
@@ -137,6 +135,17 @@ const ReadmeBlock kBlocks[] = {
        EXPECT_EQ(ReadText(book / "index-book.pdf").substr(0, 5), "%PDF-");
        EXPECT_EQ(ReadText(book / "letter-book.pdf").substr(0, 5), "%PDF-");
        EXPECT_NE(folder.output.find("torvridx: 58 persons, 86 references, "), std::string::npos)
+           << folder.output;
+     }},
+    {"build/bin/torvsample --option-file web", "",
+     [](const ReadmeFolder& folder) {
+       fs::path site = folder.dir() / "web" / "site";
+       EXPECT_NE(ReadText(site / "index.html").find("<h1>The Bramleys and their kin</h1>"),
+                 std::string::npos);
+       EXPECT_TRUE(fs::exists(site / "b.html"));
+       EXPECT_NE(folder.output.find("torvridx: 58 persons, 86 references, 25 pages written to "
+                                    "site\n"),
+                 std::string::npos)
            << folder.output;
      }},
     {"build/bin/reference_table_bench", "the benchmarks are built by the test script's build",
