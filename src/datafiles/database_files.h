@@ -44,14 +44,17 @@ std::string_view FieldText(const std::array<char, N>& field) {
   return std::string_view(field.data(), N);
 }
 
-// MISC record m + 1 for marriage m (50 bytes). Each spouse's marriages form a chain: the
-// person's NAME record holds the first, each marriage the spouse's next one (0: none).
+// MISC record m + 1 for marriage m (50 bytes): its two spouses' person numbers.
 struct MiscMarriageRecord {
   int16_t first_spouse = 0;
-  int16_t first_spouse_next = 0;
   int16_t second_spouse = 0;
-  int16_t second_spouse_next = 0;
 };
+
+// The spouse of a marriage who is not `person`: the first spouse when that is another person
+// number, else the second.
+inline int OtherSpouse(const MiscMarriageRecord& marriage, int person) {
+  return marriage.first_spouse == person ? marriage.second_spouse : marriage.first_spouse;
+}
 
 // One 10-byte REFERENCE record. Layout A fills the four integers, layout B (report type 4) the
 // AncestorNumber.
@@ -131,6 +134,8 @@ Status BuildRelationshipTable(DatabaseFiles& files);
 
 Status ReadNameRecord(DatabaseFiles& files, int person, NameRecord* record);
 Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord* record);
+// The marriage records the open MISC file holds whole, at most 32767; 0 when it is not open.
+int MarriageRecordCount(const DatabaseFiles& files);
 // The person number of INDEX entry j (1 to entry_count); invalid for one outside 1..person_count.
 Status ReadIndexEntry(DatabaseFiles& files, int entry, int* person);
 Status ReadReferenceRecord(DatabaseFiles& files, const ReportInfo& report, int32_t record,

@@ -1,5 +1,7 @@
 // MISC file, 50-byte records: record 1 the header, record m + 1 marriage m. The fields are the
 // tables below; docs/formats.md describes the file.
+#include <algorithm>
+
 #include "datafiles/data_messages.h"
 #include "datafiles/database_files.h"
 #include "datafiles/open_data_file.h"
@@ -24,9 +26,7 @@ constexpr RecordField<MiscHeader> kHeaderFields[] = {
 
 constexpr RecordField<MiscMarriageRecord> kMarriageFields[] = {
     Field<&MiscMarriageRecord::first_spouse>(4),
-    Field<&MiscMarriageRecord::first_spouse_next>(6),
     Field<&MiscMarriageRecord::second_spouse>(22),
-    Field<&MiscMarriageRecord::second_spouse_next>(24),
 };
 static_assert(FieldsFit(kHeaderFields, kMiscRecordLength));
 // The file keeps only the bytes of kMarriageFields, so a marriage is decoded from those in place.
@@ -60,6 +60,12 @@ Status ReadMarriageRecord(DatabaseFiles& files, int marriage, MiscMarriageRecord
   }
   *record = DecodeRecord<kKeptMarriageFields>(kept);
   return Status::Ok();
+}
+
+int MarriageRecordCount(const DatabaseFiles& files) {
+  if (!files.misc) return 0;
+  int64_t records = std::min(files.misc->RecordCount(), kAddressableRecords);
+  return static_cast<int>(std::max<int64_t>(records - 1, 0));
 }
 
 }  // namespace torv

@@ -1,6 +1,7 @@
 #include "index/book_entry_fields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "index/date_text.h"
 #include "index/index_columns.h"
@@ -26,32 +27,6 @@ EntryDate DateField(int16_t year, int16_t month_day, uint8_t marks, DateMarkBits
 
 bool Shows(const ColumnLayout& columns, IndexColumn column) {
   return std::find(columns.order.begin(), columns.order.end(), column) != columns.order.end();
-}
-
-// A longer chain is damage: no one marries that often, and the bound keeps what a damaged file
-// costs in proportion to its persons.
-constexpr size_t kMostMarriages = 100;
-
-// The husbands' surnames of her marriages after the first, along her chain, which ends at a
-// link of 0 or to a marriage met before.
-Status FurtherMarriedSurnames(DatabaseFiles& files, int person_number, int first_marriage,
-                              std::vector<std::string>* surnames) {
-  std::vector<int> met = {first_marriage};
-  MiscMarriageRecord record;
-  if (Status read = ReadMarriageRecord(files, first_marriage, &record); !read.ok()) return read;
-  while (met.size() < kMostMarriages) {
-    bool first = record.first_spouse == person_number;
-    int next = first ? record.first_spouse_next : record.second_spouse_next;
-    if (next <= 0 || std::find(met.begin(), met.end(), next) != met.end()) break;
-    met.push_back(next);
-    if (Status read = ReadMarriageRecord(files, next, &record); !read.ok()) return read;
-    int husband = record.first_spouse == person_number ? record.second_spouse : record.first_spouse;
-    if (husband <= 0) continue;
-    NameRecord husband_record;
-    if (Status read = ReadNameRecord(files, husband, &husband_record); !read.ok()) return read;
-    surnames->emplace_back(FieldText(husband_record.surname));
-  }
-  return Status::Ok();
 }
 
 }  // namespace
@@ -87,10 +62,25 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
   return entry;
 }
 
-Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const NameRecord& person,
-                                 BookEntry& entry) {
+Status FurtherMarriages::AddSurnames(DatabaseFiles& files, int person_number,
+                                     const NameRecord& person, BookEntry& entry) {
   if (!entry.birth_surname) return Status::Ok();
-  return FurtherMarriedSurnames(files, person_number, person.marriage, &entry.married_surnames);
+  if (!marriages_) {
+    SpouseMarriages read_marriages;
+    if (Status read = SpouseMarriages::Read(files, &read_marriages); !read.ok()) return read;
+    marriages_ = std::move(read_marriages);
+  }
+  for (int16_t marriage : marriages_->Of(person_number)) {
+    if (marriage == person.marriage) continue;  // her first, whose surname she is shown under
+    MiscMarriageRecord record;
+    if (Status read = ReadMarriageRecord(files, marriage, &record); !read.ok()) return read;
+    int husband = OtherSpouse(record, person_number);
+    if (husband <= 0) continue;
+    NameRecord husband_record;
+    if (Status read = ReadNameRecord(files, husband, &husband_record); !read.ok()) return read;
+    entry.married_surnames.emplace_back(FieldText(husband_record.surname));
+  }
+  return Status::Ok();
 }
 
 void AddBookReference(BookEntry& entry, std::string_view text) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "datafiles/database_files.h"
+#include "datafiles/spouse_marriages.h"
 #include "entries/entry_sink.h"
 #include "index/column_layout.h"
 #include "index/name_text.h"
@@ -23,10 +24,20 @@ BookEntry BookEntryFields(const NameRecord& person, const std::optional<SurnameF
                           const ColumnLayout& columns, const DecodedOptions& options,
                           const Relationship& relationship);
 
-// For a wife shown under her married surname: the husbands' surnames of her further marriages,
-// read along her MISC marriage chain, after the first. Fails when a reader refused a record.
-Status AddFurtherMarriedSurnames(DatabaseFiles& files, int person_number, const NameRecord& person,
-                                 BookEntry& entry);
+// The surnames of a wife's further marriages, for one run. Every person's marriages are read
+// from the MISC file at the first wife shown under a married surname and kept for the run; a run
+// without one reads none.
+class FurtherMarriages {
+ public:
+  // For a wife shown under her married surname: the other spouse's surname of every marriage
+  // that names her, but the one her NAME record names, in record order. Fails when a reader
+  // refused a record.
+  Status AddSurnames(DatabaseFiles& files, int person_number, const NameRecord& person,
+                     BookEntry& entry);
+
+ private:
+  std::optional<SpouseMarriages> marriages_;
+};
 
 // Adds a reference text as the text index shows it; "(sp)" at its start marks a spouse.
 void AddBookReference(BookEntry& entry, std::string_view text);

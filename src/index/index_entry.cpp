@@ -182,7 +182,7 @@ IndexStep ComposeEntry(IndexRun& run, int person) {
   std::optional<BookEntry> fields;
   if (run.job.TakesEntries()) {
     fields = BookEntryFields(record, married, run.columns, run.options, reference.relationship);
-    read = AddFurtherMarriedSurnames(run.files, person, record, *fields);
+    read = run.further_marriages.AddSurnames(run.files, person, record, *fields);
     if (!read.ok()) return {.read = read};
     AddBookReference(*fields, reference.text());
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datafiles/database_files.h"
+#include "index/book_entry_fields.h"
 #include "index/column_layout.h"
 #include "index/index_columns.h"
 #include "index/relationship_label.h"
@@ -49,6 +50,7 @@ struct IndexRun {
   // type.reference_width: the width of the column the first reference stands right-aligned in.
   int ReferenceWidth = 0;
   RelationshipLabels labels;  // the labels met so far
+  FurtherMarriages further_marriages;  // for the book's entries
   // Built by ComposeHeading for the run.
   ColumnLayout columns;
   EntryColumns entry_columns;

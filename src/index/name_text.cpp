@@ -84,8 +84,7 @@ Status MarriedSurname(IndexRun& run, int person_number, const NameRecord& person
   MiscMarriageRecord marriage;
   Status read = ReadMarriageRecord(run.files, person.marriage, &marriage);
   if (!read.ok()) return read;
-  int husband =
-      marriage.first_spouse == person_number ? marriage.second_spouse : marriage.first_spouse;
+  int husband = OtherSpouse(marriage, person_number);
   if (husband <= 0) return Status::Ok();
   NameRecord husband_record;
   read = ReadNameRecord(run.files, husband, &husband_record);

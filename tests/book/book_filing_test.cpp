@@ -150,6 +150,10 @@ TEST_F(BookFilingTest, EverySurnameAWifeBoreLeadsToHerEntry) {
        {{"Olafsson", "Olaf"}, {"Brown", "Mary", 'F'}, {"Olafsson", "Nils"}, {"Brown", "Mary", 'F'}},
        {{1, 2}, {3, 4}},
        {"BROWN, Mary, see OLAFSSON", "OLAFSSON"}},
+      {"a further marriage that names no husband",
+       {{"Smith", "Tom"}, {"Doe", "Jane", 'F'}},
+       {{1, 2}, {0, 2}},
+       {"DOE, Jane, see SMITH", "SMITH"}},
   };
   for (const Case& c : cases) {
     Sandbox box;
@@ -157,6 +161,55 @@ TEST_F(BookFilingTest, EverySurnameAWifeBoreLeadsToHerEntry) {
         dbwriter::WriteToFolder(box.dir(), dbwriter::Encode(Family(c.persons, c.marriages))).ok());
     EXPECT_EQ(HeadingsAndSeeLines(MakeBook(box)), c.expected) << c.what;
   }
+}
+
+// A marriage record holds the two spouses' person numbers at offsets 4 and 22; the suite's other
+// programs keep what they like in its other bytes, such as those at 6 and 24, which neither lead
+// to another marriage nor past the end of the file.
+TEST_F(BookFilingTest, OtherDataInAMarriageRecordChangesNoSeeLineAndRefusesNoDatabase) {
+  // Jane married Smith, then Brown; Ann married Olafsson, in marriage 3.
+  const dbwriter::Database db = Family({{"Smith", "Tom"},
+                                        {"Doe", "Jane", 'F'},
+                                        {"Brown", "Bob"},
+                                        {"Olafsson", "Olaf"},
+                                        {"Lee", "Ann", 'F'}},
+                                       {{1, 2}, {3, 2}, {4, 5}});
+  const std::vector<std::string> expected = {"BROWN",
+                                             "Jane (Doe), see SMITH",
+                                             "DOE, Jane, see SMITH",
+                                             "LEE, Ann, see OLAFSSON",
+                                             "OLAFSSON",
+                                             "SMITH"};
+  const int16_t held[] = {0x7FFF, 3, -1, 1850};  // in every marriage record, at 6 and at 24
+  for (int16_t value : held) {
+    SCOPED_TRACE(value);
+    dbwriter::DatabaseBytes bytes = dbwriter::Encode(db);
+    for (size_t m = 1; m <= db.marriages.size(); ++m) {
+      dbwriter::PutI16(bytes.misc, 50 * m + 6, value);
+      dbwriter::PutI16(bytes.misc, 50 * m + 24, value);
+    }
+    Sandbox box;
+    ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), bytes).ok());
+    EXPECT_EQ(HeadingsAndSeeLines(MakeBook(box)), expected);
+  }
+}
+
+// A further marriage whose other spouse is no person is the NAME file's damage, as for the first;
+// the text index, which reads only the marriage a NAME record names, does not meet it.
+TEST_F(BookFilingTest, AFurtherHusbandPastThePersonsIsAnInvalidNameFile) {
+  dbwriter::DatabaseBytes bytes =
+      dbwriter::Encode(Family({{"Smith", "Tom"}, {"Doe", "Jane", 'F'}}, {{1, 2}, {1, 2}}));
+  dbwriter::PutI16(bytes.misc, 50 * 2 + 4, 300);
+  Sandbox box;
+  ASSERT_TRUE(dbwriter::WriteToFolder(box.dir(), bytes).ok());
+  box.SetState(DefaultSuiteState());
+  RunResult book = box.RunProgram(
+      "torvridx", {"print", "--labels", "reference", "--style", "book", "--to", "BOOK.PDF"});
+  EXPECT_EQ(book.exit_status, 1);
+  EXPECT_NE(book.err.find("Invalid NAME File..."), std::string::npos) << book.err;
+  RunResult text =
+      box.RunProgram("torvridx", {"print", "--labels", "reference", "--to", "INDEX.TXT"});
+  EXPECT_EQ(text.exit_status, 0) << text.err;
 }
 
 TEST_F(BookFilingTest, ParticlesAfterTheNamePointFromTheParticleAndTheHeadnoteSaysSo) {

@@ -60,25 +60,11 @@ int16_t Database::AddPerson(Person person) {
 }
 
 int16_t Database::AddMarriage(int16_t first_spouse, int16_t second_spouse) {
-  marriages.push_back({first_spouse, second_spouse, 0, 0});
+  marriages.push_back({first_spouse, second_spouse});
   int16_t number = Count(marriages.size());
   for (int16_t spouse : {first_spouse, second_spouse}) {
-    if (spouse < 1 || spouse > Count(persons.size())) continue;
-    int16_t& first = persons[spouse - 1].marriage;
-    if (first == 0) {
-      first = number;
-      continue;
-    }
-    // The last marriage of the spouse's chain; a number out of the list (a test's damage) ends it.
-    for (int16_t m = first; m >= 1 && m < number;) {
-      Marriage& marriage = marriages[m - 1];
-      int16_t& next = marriage.first_spouse == spouse ? marriage.first_spouse_next
-                                                      : marriage.second_spouse_next;
-      if (next == 0) {
-        next = number;
-        break;
-      }
-      m = next;
+    if (spouse >= 1 && spouse <= Count(persons.size()) && persons[spouse - 1].marriage == 0) {
+      persons[spouse - 1].marriage = number;
     }
   }
   return number;
@@ -139,9 +125,7 @@ std::string EncodeMiscFile(const Database& database) {
   for (const Marriage& marriage : database.marriages) {
     size_t at = AppendRecord(file, kMiscRecordLength);
     PutI16(file, at + 4, marriage.first_spouse);
-    PutI16(file, at + 6, marriage.first_spouse_next);
     PutI16(file, at + 22, marriage.second_spouse);
-    PutI16(file, at + 24, marriage.second_spouse_next);
   }
   return file;
 }

@@ -51,12 +51,10 @@ struct Person {
   int16_t marriage = 0;          // MISC marriage number; AddMarriage fills it when it is 0
 };
 
-// MISC record m + 1. Each spouse's marriages form a chain through the `next` fields.
+// MISC record m + 1.
 struct Marriage {
   int16_t first_spouse = 0;
   int16_t second_spouse = 0;
-  int16_t first_spouse_next = 0;  // the first spouse's next marriage; 0 none
-  int16_t second_spouse_next = 0;
 };
 
 struct IndexSpec {
@@ -126,8 +124,7 @@ struct Database {
 
   // Appends a person and returns the person number.
   int16_t AddPerson(Person person);
-  // Appends a marriage and returns its number; sets each spouse's marriage number if it is 0,
-  // else links the marriage at the end of the spouse's chain.
+  // Appends a marriage and returns its number; sets each spouse's marriage number if it is 0.
   int16_t AddMarriage(int16_t first_spouse, int16_t second_spouse);
 };
 

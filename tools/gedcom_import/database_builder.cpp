@@ -58,24 +58,6 @@ uint8_t DateMarks(const GedcomDate& birth, const GedcomDate& death) {
   return marks;
 }
 
-// Each person's marriages in the order of the person's FAMS records: each marriage names the
-// person's next one.
-void LinkMarriageChains(const FamilyTree& tree, const std::vector<int16_t>& marriage_of_family,
-                        dbwriter::Database& db) {
-  for (size_t p = 0; p < tree.individuals.size(); ++p) {
-    const std::vector<int>& families = tree.individuals[p].spouse_families;
-    auto number = static_cast<int16_t>(p + 1);
-    for (size_t i = 0; i + 1 < families.size(); ++i) {
-      int16_t from = marriage_of_family[families[i]];
-      if (from == 0) continue;
-      dbwriter::Marriage& marriage = db.marriages[from - 1];
-      int16_t& next = marriage.first_spouse == number ? marriage.first_spouse_next
-                                                      : marriage.second_spouse_next;
-      next = marriage_of_family[families[i + 1]];
-    }
-  }
-}
-
 }  // namespace
 
 std::vector<int16_t> AssignRIDs(const FamilyTree& tree) {
@@ -138,10 +120,9 @@ void BuildDatabase(const FamilyTree& tree, const IndexFiler& filer, dbwriter::Da
     if (family.husband == kNobody && family.wife == kNobody) continue;
     auto number = [](int person) { return static_cast<int16_t>(person + 1); };
     db->marriages.push_back({family.husband == kNobody ? int16_t{0} : number(family.husband),
-                             family.wife == kNobody ? int16_t{0} : number(family.wife), 0, 0});
+                             family.wife == kNobody ? int16_t{0} : number(family.wife)});
     marriage_of_family[f] = static_cast<int16_t>(db->marriages.size());
   }
-  LinkMarriageChains(tree, marriage_of_family, *db);
   int kept_own_surnames = 0;
   for (size_t p = 0; p < tree.individuals.size(); ++p) {
     const Individual& individual = tree.individuals[p];

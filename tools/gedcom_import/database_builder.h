@@ -8,8 +8,7 @@
 //   person gets the lowest free number, in file order. The RIDs are thus exactly 1 to the count,
 //   which the relationship table needs.
 // - Marriages: the husband is the first spouse, the wife the second; each person's NAME record
-//   points to the first family in which the person is a spouse, each marriage to the spouse's
-//   next one.
+//   points to the first family in which the person is a spouse.
 // - A wife whose first husband has no surname keeps her own (the no-married-name flag), so she
 //   is not indexed under a blank.
 // - Date marks: an approximate date ("?") sets the low mark bit, a bounded one (BEF, AFT: "!")
