@@ -325,6 +325,18 @@ TEST(PosixCreateOutput, ATargetNameTooLongForTheHiddenNameIsStillWrittenAndSaved
   }
 }
 
+// A name longer than any the folder takes can never be the report: it is refused at the open,
+// not after the whole index was written beside it under a hashed hidden name.
+TEST(PosixCreateOutput, ANameTheFolderCannotTakeIsRefusedBeforeTheIndexIsWritten) {
+  TemporaryFolder folder;
+  std::string path = folder.File(std::string(252, 'N') + ".TXT");
+  std::unique_ptr<OutputStream> out;
+  Status s = RealFileSystem().CreateOutput(path, &out);
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.message().find("File name too long"), std::string::npos) << s.message();
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{});
+}
+
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   TemporaryFolder folder;
   std::string path = folder.File("TORVANE.STA");
