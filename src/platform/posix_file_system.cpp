@@ -198,6 +198,9 @@ class PosixReplacement : public OutputStream {
     if (path.empty()) return ErrnoStatus(path, ENOENT);
     struct stat old;
     bool exists = ::lstat(path.c_str(), &old) == 0;
+    // Only a name that is not there yet may become the file: one too long for the folder, or
+    // below a file, never can.
+    if (!exists && errno != ENOENT) return ErrnoStatus(path, errno);
     if (path.back() == '/' || (exists && S_ISDIR(old.st_mode))) return ErrnoStatus(path, EISDIR);
     // A link in place of the file is replaced itself, never written through: a link planted in
     // a shared folder must not lead the output to another file. Only a regular file's

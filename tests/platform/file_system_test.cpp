@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,6 +245,66 @@ TEST(PosixCreateOutput, AReplacementOfAPrivateFileIsPrivateFromItsFirstByte) {
   }
 }
 
+// Makes every fchmod of this process succeed without doing anything, so that a file keeps the
+// mode it was created with. False where the kernel refuses the filter.
+bool IgnoreChangesOfMode() {
+  struct sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fchmod, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  struct sock_fprog program = {.len = std::size(filter), .filter = filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The mode the hidden file of a replacement of a file of old_mode is created with, before
+// anything changes it: from a child whose fchmod does nothing. 0 where that cannot be seen.
+mode_t CreationModeOfTheReplacement(const TemporaryFolder& folder, mode_t old_mode) {
+  std::string path = folder.File("PRIV.TXT");
+  std::ofstream(path) << "old";
+  if (::chmod(path.c_str(), old_mode) != 0) return 0;
+  int report[2];
+  if (::pipe(report) != 0) return 0;
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    ::umask(0);
+    mode_t seen = 0;
+    std::unique_ptr<OutputStream> out;
+    if (IgnoreChangesOfMode() && RealFileSystem().CreateOutput(path, &out).ok()) {
+      for (const std::string& name : Entries(folder.path())) {
+        struct stat st;
+        if (name != "PRIV.TXT" && ::stat(folder.File(name).c_str(), &st) == 0) {
+          seen = st.st_mode & 07777;
+        }
+      }
+    }
+    ssize_t written = ::write(report[1], &seen, sizeof seen);
+    ::_exit(written == sizeof seen ? 0 : 1);
+  }
+  ::close(report[1]);
+  mode_t seen = 0;
+  if (::read(report[0], &seen, sizeof seen) != sizeof seen) seen = 0;
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return seen;
+}
+
+// The hidden file is created with the replaced file's mode, not opened wider and narrowed after:
+// whoever opens it in between keeps reading a private index.
+TEST(PosixCreateOutput, AReplacementOfAPrivateFileIsCreatedPrivateNotNarrowedAfter) {
+  for (mode_t old_mode : {0600u, 0640u}) {
+    SCOPED_TRACE(testing::Message() << std::oct << old_mode);
+    TemporaryFolder folder;
+    mode_t created = CreationModeOfTheReplacement(folder, old_mode);
+    if (created == 0) GTEST_SKIP() << "the kernel refuses a seccomp filter";
+    EXPECT_EQ(created, old_mode);
+  }
+}
+
 // A name the folder takes is a name the program can write, however long: the hidden name holds a
 // hash in its place when the name and the mark would not fit.
 TEST(PosixCreateOutput, ATargetNameTooLongForTheHiddenNameIsStillWrittenAndSaved) {
@@ -258,6 +323,18 @@ TEST(PosixCreateOutput, ATargetNameTooLongForTheHiddenNameIsStillWrittenAndSaved
     EXPECT_EQ(Contents(path), "settings");
     EXPECT_EQ(Entries(folder.path()).size(), 1u);
   }
+}
+
+// A name longer than any the folder takes can never be the report: it is refused at the open,
+// not after the whole index was written beside it under a hashed hidden name.
+TEST(PosixCreateOutput, ANameTheFolderCannotTakeIsRefusedBeforeTheIndexIsWritten) {
+  TemporaryFolder folder;
+  std::string path = folder.File(std::string(252, 'N') + ".TXT");
+  std::unique_ptr<OutputStream> out;
+  Status s = RealFileSystem().CreateOutput(path, &out);
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.message().find("File name too long"), std::string::npos) << s.message();
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{});
 }
 
 TEST(PosixReplaceFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
