@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "filing/index_words.h"
+#include "html/alphabet.h"
 #include "html/html_text.h"
 #include "html/web_person.h"
 #include "html/web_script.h"
@@ -58,7 +59,10 @@ class WebPages {
  public:
   WebPages(const FiledIndex& filed, const std::vector<WebPerson>& persons,
            const WebIndexSettings& settings)
-      : filed_(filed), persons_(persons), settings_(settings), plan_(PlanWebSite(filed, persons)) {}
+      : filed_(filed),
+        persons_(persons),
+        settings_(settings),
+        plan_(PlanWebSite(filed, persons, AlphabetOf(settings.locale))) {}
 
   Status Write(const WebFileSink& write) {
     Status written = write(kStyleSheetName, WebStyleSheet());

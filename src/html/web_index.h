@@ -40,6 +40,7 @@ struct WebIndexSettings {
   std::string report_name;                // "Ancestor Report", for the program's headnote
   LivingChoice living = LivingChoice::kHide;
   CalendarDay today;  // the date the pages bear, from which ages are reckoned
+  std::string locale;  // the filing's locale, whose alphabet the navigation shows
   std::string language = "en";
   std::string generator;  // "torvridx 1.0.0"
 };

@@ -1,5 +1,6 @@
 #include "html/web_site_plan.h"
 
+#include <algorithm>
 #include <set>
 
 #include "filing/index_words.h"
@@ -40,24 +41,24 @@ size_t PersonsIn(const SurnameGroup& group) {
   return persons;
 }
 
-// A–Z stand in the navigation whether or not they hold names; the sections' own letters (the
-// unknown surname first, a locale's own letters where the collator files them) keep their order.
-std::vector<NavigationLetter> LettersOf(const FiledIndex& filed, std::vector<size_t>* of_section) {
+// The alphabet's letters stand in the navigation whether or not they hold names; the sections'
+// other headings (the unknown surname first, names that start with no letter) keep their place
+// among them.
+std::vector<NavigationLetter> LettersOf(const FiledIndex& filed,
+                                        const std::vector<std::string>& alphabet,
+                                        std::vector<size_t>* of_section) {
   std::vector<NavigationLetter> letters;
-  std::set<std::string> present;
-  for (const LetterSection& section : filed.sections) present.insert(section.letter);
-  char next_missing = 'A';
-  auto add_missing_before = [&](char end) {
-    for (; next_missing < end; ++next_missing) {
-      std::string letter(1, next_missing);
-      if (!present.count(letter)) letters.push_back({letter, "", {}});
-    }
+  size_t next_letter = 0;
+  auto add_alphabet_up_to = [&](size_t end) {
+    for (; next_letter < end; ++next_letter) letters.push_back({alphabet[next_letter], "", {}});
   };
   for (const LetterSection& section : filed.sections) {
     const std::string& letter = section.letter;
-    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') {
-      add_missing_before(letter[0]);
-      next_missing = static_cast<char>(std::max(next_missing, static_cast<char>(letter[0] + 1)));
+    auto in_alphabet =
+        std::find(alphabet.begin() + static_cast<ptrdiff_t>(next_letter), alphabet.end(), letter);
+    if (in_alphabet != alphabet.end()) {
+      add_alphabet_up_to(static_cast<size_t>(in_alphabet - alphabet.begin()));
+      ++next_letter;
     }
     of_section->push_back(letters.size());
     std::string_view unlettered = filed.sections.size() == 1 ? kAllNames : kOtherNames;
@@ -66,21 +67,22 @@ std::vector<NavigationLetter> LettersOf(const FiledIndex& filed, std::vector<siz
                        unknown ? std::string(kUnknownSurnames) : "",
                        {}});
   }
-  add_missing_before('Z' + 1);
+  add_alphabet_up_to(alphabet.size());
   return letters;
 }
 
 class SitePlanner {
  public:
-  SitePlanner(const FiledIndex& filed, const std::vector<WebPerson>& persons)
-      : filed_(filed), persons_(persons) {
+  SitePlanner(const FiledIndex& filed, const std::vector<WebPerson>& persons,
+              const std::vector<std::string>& alphabet)
+      : filed_(filed), persons_(persons), alphabet_(alphabet) {
     files_.Take("index");
     plan_.persons.resize(persons.size());
   }
 
   WebSitePlan Plan() {
     std::vector<size_t> letter_of_section;
-    plan_.letters = LettersOf(filed_, &letter_of_section);
+    plan_.letters = LettersOf(filed_, alphabet_, &letter_of_section);
     for (size_t s = 0; s < filed_.sections.size(); ++s) PlanSection(s, letter_of_section[s]);
     return std::move(plan_);
   }
@@ -157,6 +159,7 @@ class SitePlanner {
 
   const FiledIndex& filed_;
   const std::vector<WebPerson>& persons_;
+  const std::vector<std::string>& alphabet_;
   WebSitePlan plan_;
   UniqueNames files_;
   UniqueNames groups_ids_;
@@ -165,8 +168,9 @@ class SitePlanner {
 
 }  // namespace
 
-WebSitePlan PlanWebSite(const FiledIndex& filed, const std::vector<WebPerson>& persons) {
-  return SitePlanner(filed, persons).Plan();
+WebSitePlan PlanWebSite(const FiledIndex& filed, const std::vector<WebPerson>& persons,
+                        const std::vector<std::string>& alphabet) {
+  return SitePlanner(filed, persons, alphabet).Plan();
 }
 
 const WebPlace* GroupNamed(const WebSitePlan& plan, const std::string& surname) {

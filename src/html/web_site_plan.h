@@ -51,7 +51,9 @@ struct WebSitePlan {
   std::map<std::string, WebPlace> group_of_surname;  // the first group of each heading
 };
 
-WebSitePlan PlanWebSite(const FiledIndex& filed, const std::vector<WebPerson>& persons);
+// `alphabet`: the letters the navigation shows whether or not they hold names, in their order.
+WebSitePlan PlanWebSite(const FiledIndex& filed, const std::vector<WebPerson>& persons,
+                        const std::vector<std::string>& alphabet);
 
 // The group that a pointer group names, by its heading; nullptr when there is none.
 const WebPlace* GroupNamed(const WebSitePlan& plan, const std::string& surname);

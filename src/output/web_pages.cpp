@@ -98,6 +98,7 @@ Status MakeWebPages(const WriterSetup& setup, RunWriters* out) {
   settings.report_name = std::string(ReportTypeName(setup.report_type));
   settings.living = choice.living;
   settings.today = Today();
+  settings.locale = filing.locale;
   settings.generator = std::string("torvridx ") + kProgramVersion;
   std::unique_ptr<FolderOutput> folder;
   if (Status made = setup.context.files.CreateFolderOutput(

@@ -28,6 +28,7 @@ WebIndexSettings Settings(LivingChoice living = LivingChoice::kHide) {
           .report_name = "Ancestor Report",
           .living = living,
           .today = {2027, 1, 4},
+          .locale = "",
           .language = "en",
           .generator = "torvridx 1.0.0"};
 }
@@ -195,6 +196,49 @@ TEST(WebIndexHeadnoteTest, TheUsersHeadnoteIsItsParagraphsEscapedAndTheLivingNot
   settings.headnote = "";
   EXPECT_TRUE(Holds(Write(index.filed, index.persons, settings)["index.html"],
                     "<div class=\"headnote\">\n<p>A person who may be living"));
+}
+
+}  // namespace
+}  // namespace torv
+
+namespace torv {
+namespace {
+
+// The navigation's labels in order, each with "*" when it is a link.
+std::vector<std::string> Navigation(const std::string& page) {
+  std::vector<std::string> letters;
+  size_t at = page.find("<nav aria-label=\"Letters\">");
+  size_t end = page.find("</nav>", at);
+  for (at = page.find("<li>", at); at < end; at = page.find("<li>", at + 1)) {
+    size_t text = page.find('>', page.find('<', at + 4)) + 1;
+    bool link = page.compare(at + 4, 2, "<a") == 0;
+    letters.push_back(page.substr(text, page.find('<', text) - text) + (link ? "*" : ""));
+  }
+  return letters;
+}
+
+TEST(WebIndexNavigationTest, ShowsTheLocalesAlphabetWithItsOwnHeadingsInTheirPlaces) {
+  FiledIndex filed;
+  std::vector<WebPerson> persons;
+  for (const char* letter : {"[\u2014?\u2014]", "B", "\u00c5", "\u00d6"}) {
+    filed.sections.push_back({.letter = letter,
+                              .groups = {{.surname = std::string(letter) + "x",
+                                          .see = "",
+                                          .lines = {PersonLine(persons.size(), "Ann")}}}});
+    persons.push_back(Numbered(persons.size() + 1));
+  }
+  WebIndexSettings settings = Settings();
+  settings.locale = "sv_SE";
+  std::vector<std::string> expected = {"[\u2014?\u2014]*", "A", "B*"};
+  for (char letter = 'C'; letter <= 'Z'; ++letter) expected.emplace_back(1, letter);
+  for (const char* own : {"\u00c5*", "\u00c4", "\u00d6*"}) expected.push_back(own);
+  EXPECT_EQ(Navigation(Write(filed, persons, settings)["index.html"]), expected);
+  // The root order's alphabet is A to Z; a heading it lacks keeps its place among them.
+  settings.locale = "";
+  expected = {"[\u2014?\u2014]*", "A", "B*"};
+  for (char letter = 'C'; letter <= 'Z'; ++letter) expected.emplace_back(1, letter);
+  expected.insert(expected.begin() + 3, {"\u00c5*", "\u00d6*"});
+  EXPECT_EQ(Navigation(Write(filed, persons, settings)["index.html"]), expected);
 }
 
 }  // namespace
