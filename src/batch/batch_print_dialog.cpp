@@ -52,8 +52,10 @@ bool BatchPrintDialog::AskToRetryWrite(std::string_view output_name, const Statu
 
 // Said after the write error, which told the failure already.
 void BatchPrintDialog::ShowOldFileKept(std::string_view output_name) {
-  err_ << "torvridx: " << VisibleText(OutputText(output_name)) << ": " << message::kOldFileKept.text
-       << "\n";
+  std::string name = OutputText(output_name);
+  // A device's name ends in its own colon ("LPT1:").
+  std::string_view after_name = name.ends_with(':') ? " " : ": ";
+  err_ << "torvridx: " << VisibleText(name) << after_name << message::kOldFileKept.text << "\n";
 }
 
 bool BatchPrintDialog::KeepWaitingForPrinter(int waited_ms) {

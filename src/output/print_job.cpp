@@ -223,8 +223,7 @@ void PrintJob::CloseChannel(bool report_complete) {
     DropAfterWriteFailure();
     return;
   }
-  bool given_up = given_up_ || write_given_up_;
-  bool complete = report_complete && !given_up;
+  bool complete = report_complete && !given_up_;
   if (!output_.lines_sent || (!complete && !output_.writer->KeepsAnUnfinishedReport())) {
     DiscardChannel();
     return;
@@ -242,13 +241,13 @@ void PrintJob::CloseChannel(bool report_complete) {
       DropAfterWriteFailure();
       return;
     }
-  } else if (!given_up) {
+  } else if (!given_up_) {
     FlushWithRetry();
   }
   Status closed = output_.channel.Close();
   printer_waited_ = false;
   // Esc while a printer did not take the end was the user's answer already.
-  if (closed.ok() || given_up || write_given_up_ || closed.code() == Status::Code::kCancelled) {
+  if (closed.ok() || given_up_ || write_given_up_ || closed.code() == Status::Code::kCancelled) {
     return;
   }
   // A closed stream cannot be closed again (a spooler has ended with its status), so a failed

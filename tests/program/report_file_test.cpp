@@ -79,11 +79,15 @@ TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
     std::string command;  // after the file size limit
     const char* file;
     int exit_status;
+    const char* told;  // the last line on standard error
   } cases[] = {
-      {"a text file", "torvridx print --labels reference --to INDEX.TXT", "INDEX.TXT", 1},
-      {"a port's file", "torvridx print --labels reference --to LPT1:", "LPT1.OUT", 1},
-      {"a book", "torvridx print --labels reference --style book --to BOOK.PDF", "BOOK.PDF", 1},
-      {"F5 to a file", "torvridx-headless keys.txt", "INDEX.TXT", 0},
+      {"a text file", "torvridx print --labels reference --to INDEX.TXT", "INDEX.TXT", 1,
+       "torvridx: INDEX.TXT: The old file is kept as it was\n"},
+      {"a port's file", "torvridx print --labels reference --to LPT1:", "LPT1.OUT", 1,
+       "torvridx: LPT1: The old file is kept as it was\n"},
+      {"a book", "torvridx print --labels reference --style book --to BOOK.PDF", "BOOK.PDF", 1,
+       "torvridx: BOOK.PDF: The old file is kept as it was\n"},
+      {"F5 to a file", "torvridx-headless keys.txt", "INDEX.TXT", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -98,7 +102,7 @@ TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
     EXPECT_EQ(box.ReadFile(c.file), "old\n");
     EXPECT_EQ(box.ListFiles(), before);
     if (c.exit_status == 1) {
-      EXPECT_NE(run.err.find("The old file is kept as it was"), std::string::npos) << run.err;
+      EXPECT_TRUE(run.err.ends_with(c.told)) << run.err;
     } else {
       SplitScreens(run.out, false, &run);
       ASSERT_GE(run.screens.size(), 3u) << run.out;
