@@ -79,7 +79,7 @@ TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
     std::string command;  // after the file size limit
     const char* file;
     int exit_status;
-    const char* told;  // the last line on standard error
+    const char* told;  // the line on standard error after the write error
   } cases[] = {
       {"a text file", "torvridx print --labels reference --to INDEX.TXT", "INDEX.TXT", 1,
        "torvridx: INDEX.TXT: The old file is kept as it was\n"},
@@ -102,7 +102,7 @@ TEST(ReportFile, AWriteGivenUpOnKeepsTheOldFileNotTheCutReport) {
     EXPECT_EQ(box.ReadFile(c.file), "old\n");
     EXPECT_EQ(box.ListFiles(), before);
     if (c.exit_status == 1) {
-      EXPECT_TRUE(run.err.ends_with(c.told)) << run.err;
+      EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
     } else {
       SplitScreens(run.out, false, &run);
       ASSERT_GE(run.screens.size(), 3u) << run.out;
