@@ -19,8 +19,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTORV_SANITIZE=ON -DTORV_WERR
   -DTORV_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 # Leaks are faults too; the libraries' own caches that live as long as the process are named,
-# each with its reason, in the suppressions file.
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/leak_suppressions.txt" \
+# each with its reason, in the suppressions file. The count of what they held back is not
+# printed: it would end the standard error of every program a test runs and reads.
+ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/leak_suppressions.txt":print_suppressions=0 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz targets"

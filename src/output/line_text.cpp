@@ -19,10 +19,30 @@ namespace {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
 
+// Every line of the index passes here, and nearly none holds a control byte: the line is looked
+// at sixteen bytes at a time, the last sixteen overlapping those before, so that the look costs
+// a few instructions per entry rather than several per byte.
+bool HoldsAControl(std::string_view line) {
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  constexpr size_t kWidth = sizeof(Bytes);
+  if (line.size() < kWidth) return std::any_of(line.begin(), line.end(), IsControl);
+  Bytes found = {};
+  auto look_at = [&](size_t at) {
+    Bytes bytes;
+    std::memcpy(&bytes, line.data() + at, kWidth);
+    found |= static_cast<Bytes>((bytes < 0x20) | (bytes == 0x7F));
+  };
+  for (size_t at = 0; at + kWidth < line.size(); at += kWidth) look_at(at);
+  look_at(line.size() - kWidth);
+  uint64_t halves[2];
+  std::memcpy(halves, &found, kWidth);
+  return (halves[0] | halves[1]) != 0;
+}
+
 }  // namespace
 
 std::string_view WithoutControls(std::string_view line, std::string& storage) {
-  if (std::none_of(line.begin(), line.end(), IsControl)) return line;
+  if (!HoldsAControl(line)) return line;
   storage.assign(line);
   std::replace_if(storage.begin(), storage.end(), IsControl, kControlStandIn);
   return storage;

@@ -159,10 +159,11 @@ Status SetBookOptions(std::string_view text, BookSettings* settings) {
 Status ReadBookOptionFile(FileSystem& files, BookSettings* settings) {
   if (!files.Exists(kBookOptionFileName)) return Status::Ok();
   std::string text;
-  Status read = files.ReadWholeFile(kBookOptionFileName, &text);
-  if (read.ok()) read = SetBookOptions(text, settings);
-  if (read.ok()) return read;
-  return Status::Invalid(std::string(kBookOptionFileName) + ", " + read.message());
+  // A failed read names the file already.
+  if (Status read = files.ReadWholeFile(kBookOptionFileName, &text); !read.ok()) return read;
+  Status set = SetBookOptions(text, settings);
+  if (set.ok()) return set;
+  return Status::Invalid(std::string(kBookOptionFileName) + ", " + set.message());
 }
 
 }  // namespace torv

@@ -40,6 +40,18 @@ TEST(BookMarkupTest, AnEntryListsItsShownFieldsThenItsReferences) {
   EXPECT_EQ(EntryMarkup(entry, Line("Alice")), "Alice, " + Whole("d. 1868") + "\u200305");
 }
 
+// A line may break at the blank after a date, never within it: not after the dash of a range
+// that holds no blank, nor between a mark and its year.
+TEST(BookMarkupTest, ADateRangeIsNeverBrokenAcrossLines) {
+  BookEntry entry;
+  entry.references = {{"  05", false}};
+  entry.birth = EntryDate{.year = 1858};
+  entry.death = EntryDate{.year = 1921};
+  EXPECT_EQ(EntryMarkup(entry, Line("Ann")), "Ann, " + Whole("1858\u20131921") + "\u200305");
+  entry.death = EntryDate{.year = 1921, .month_day = 0, .marking = DateMarking::kBounded};
+  EXPECT_EQ(EntryMarkup(entry, Line("Ann")), "Ann, " + Whole("1858\u20131921!") + "\u200305");
+}
+
 TEST(BookMarkupTest, SeeLinesAndPointersNameTheSurnamesInCapitals) {
   EXPECT_EQ(SeeMarkup(Line("[\u2014?\u2014]", "", "Bramley"), "\u00c5ngstr\u00f6m"),
             "<span size=\"88%\">\u00c5NGSTR\u00d6M</span>, [\u2014?\u2014], <i>see</i> "

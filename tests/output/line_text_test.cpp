@@ -35,5 +35,27 @@ TEST(LineText, FirstPositionsStayWithinTheLine) {
   EXPECT_EQ(line.First(255), std::string(255, ' '));
 }
 
+// A control byte anywhere in a line of any length is replaced, and only it; a line without one
+// is the line itself, with nothing stored.
+TEST(WithoutControls, ReplacesAControlAtEveryPlaceOfALineOfAnyLength) {
+  for (size_t length = 1; length <= 40; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string line(length, 'a');
+        line[at] = static_cast<char>(byte);
+        std::string storage;
+        std::string_view shown = WithoutControls(line, storage);
+        bool control = byte < 0x20 || byte == 0x7F;
+        std::string expected = line;
+        if (control) expected[at] = kControlStandIn;
+        ASSERT_EQ(shown, expected) << "byte " << byte << " at " << at << " of " << length;
+        ASSERT_EQ(shown.data() == line.data(), !control) << byte;
+      }
+    }
+  }
+  std::string storage;
+  EXPECT_EQ(WithoutControls("", storage), "");
+}
+
 }  // namespace
 }  // namespace torv

@@ -84,5 +84,15 @@ TEST(BookOptions, TheFileIsReadBesideTheOptionFileAndNamedInItsFault) {
             "TORVBOOK.OPT, line 1: bad value for columns: \"three\" (1, 2 or 3)");
 }
 
+// A file that cannot be read is named once, as the file system names it.
+TEST(BookOptions, AnUnreadableFileIsNamedOnce) {
+  MemoryFileSystem files;
+  files.files()["TORVBOOK.OPT"] = "columns = 3\n";
+  files.failing()["TORVBOOK.OPT"] = true;
+  BookSettings settings;
+  EXPECT_EQ(ReadBookOptionFile(files, &settings).message(), "TORVBOOK.OPT: cannot read");
+  EXPECT_EQ(settings.columns, 2);
+}
+
 }  // namespace
 }  // namespace torv
