@@ -11,49 +11,25 @@
 # The peak needs GNU time (/usr/bin/time); without it that line says so.
 set -eu
 
-bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-5}
-for program in torvsample torvbenchstate torvbenchhomonyms torvridx; do
-  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+programs="torvsample torvbenchstate torvbenchhomonyms torvridx"
+# shellcheck source=bench/bench_common.sh
+. "$(dirname "$0")/bench_common.sh"
 
-(cd "$work" && "$bin/torvsample" --persons 32767 --references 32767 . >/dev/null &&
-  "$bin/torvbenchstate" TORVANE.STA)
+largest_database "$work"
 mkdir "$work/homonyms"
 (cd "$work/homonyms" && "$bin/torvbenchhomonyms" . && "$bin/torvbenchstate" TORVANE.STA)
 
-# make STYLE [COMMAND...]: the index in STYLE (pages or book) of the database in $db (default
-# the largest), under COMMAND when one is given.
+# make prints the database in $db, first the largest, in the pages PDF or the book.
 db=$work
-make() {
-  style=$1
-  shift
-  target=INDEX.PDF
-  [ "$style" = book ] && target=BOOK.PDF
-  (cd "$db" && TORVANE_STATE="$db/TORVANE.STA" "$@" "$bin/torvridx" print \
-    --labels reference --style "$style" --to "$target" 2>/dev/null)
-}
-now_ns() { date +%s%N; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+target_of() { if [ "$1" = book ]; then echo BOOK.PDF; else echo INDEX.PDF; fi; }
 
 make pages && make book  # untimed, so that every timed run finds the files in the cache
 [ -s "$work/BOOK.PDF" ] && [ -s "$work/INDEX.PDF" ] || { echo "nothing was written" >&2; exit 1; }
 
-: > "$work/times"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  start=$(now_ns)
-  make pages
-  middle=$(now_ns)
-  make book
-  end=$(now_ns)
-  echo "$((middle - start)) $((end - middle))" >> "$work/times"
-  i=$((i + 1))
-done
-pages_ns=$(awk '{ print $1 }' "$work/times" | median)
-book_ns=$(awk '{ print $2 }' "$work/times" | median)
+timed_pairs "$work/times" "$runs" "make pages" "make book"
+pages_ns=$(column_median "$work/times" 1)
+book_ns=$(column_median "$work/times" 2)
 book_pages=$(pdfinfo "$work/BOOK.PDF" 2>/dev/null | awk '/^Pages:/ { print $2 }')
 awk -v p="$pages_ns" -v b="$book_ns" -v r="$runs" -v n="${book_pages:-?}" \
   -v s="$(wc -c < "$work/BOOK.PDF")" 'BEGIN {
@@ -63,14 +39,12 @@ awk -v p="$pages_ns" -v b="$book_ns" -v r="$runs" -v n="${book_pages:-?}" \
   printf "ratio book / pages PDF: %.2fx\n", b / p
 }'
 for style in pages book; do
+  goals=""
+  [ "$style" = book ] && goals="; goals at most 2 s and 64 MB"
   if [ -x /usr/bin/time ]; then
-    make "$style" /usr/bin/time -o "$work/peak" -f "%M %U %S"
-    tail -1 "$work/peak" | awk -v s="$style" '{
-      printf "%s: processor time %.2f s, peak memory %d KiB (%.1f MB)%s\n", s, $2 + $3, $1,
-        $1 / 1024, s == "book" ? "; goals at most 2 s and 64 MB" : ""
-    }'
+    processor_and_peak "$style" "$goals" make "$style"
   else
-    echo "$style: processor time and peak memory not measured (GNU time, package time, is not installed)"
+    not_timed "$style"
   fi
 done
 
@@ -92,9 +66,5 @@ awk -v b="$(median < "$work/times")" -v r="$runs" -v s="$see_lines" \
   printf "homonyms book (median of %d): %.0f ms (goal at most 2000 ms)\n", r, b / 1e6
 }'
 if [ -x /usr/bin/time ]; then
-  make book /usr/bin/time -o "$work/peak" -f "%M %U %S"
-  tail -1 "$work/peak" | awk '{
-    printf "homonyms book: processor time %.2f s, peak memory %d KiB (%.1f MB); goals at most 2 s and 64 MB\n",
-      $2 + $3, $1, $1 / 1024
-  }'
+  processor_and_peak "homonyms book" "; goals at most 2 s and 64 MB" make book
 fi

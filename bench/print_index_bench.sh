@@ -17,22 +17,18 @@
 # strace; without them those lines say so and the rest is measured.
 set -eu
 
-bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-9}
 starts=${STARTS:-20}
-for program in torvsample torvbenchstate torvridx-headless; do
-  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+programs="torvsample torvbenchstate torvridx-headless"
+# shellcheck source=bench/bench_common.sh
+. "$(dirname "$0")/bench_common.sh"
 
 # make_database FOLDER: the database, a state block naming its files, and the key script:
 # F5; labels from the REFERENCE file; a file named INDEX.TXT; continue past the page-width
 # question; start at the beginning; a key for "END of REPORT..."; the script then ends.
 make_database() {
   mkdir -p "$1"
-  (cd "$1" && "$bin/torvsample" --persons 32767 --references 32767 . >/dev/null &&
-    "$bin/torvbenchstate" TORVANE.STA)
+  largest_database "$1"
   echo 'F5 2 3 CtrlEnd "INDEX.TXT" Enter Y Y Space' > "$1/keys.txt"
 }
 # print_index FOLDER [COMMAND...]: the print in FOLDER, run under COMMAND when one is given.
@@ -60,29 +56,21 @@ show_peak() {
   fi
 }
 
-now_ns() { date +%s%N; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 db="$work/db"
 make_database "$db"
 inputs="SAMPLE.NAM SAMPLE.MSC SAMPLE.NDX SAMPLE.REF SAMPLE.REL"
 print_index "$db"  # a first run, untimed, so that every timed run finds the files in the cache
 [ -s "$db/INDEX.TXT" ] || { echo "the print wrote nothing" >&2; exit 1; }
 
-: > "$work/pairs"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  start=$(now_ns)
-  print_index "$db"
-  middle=$(now_ns)
+# The copy floor of one print: its inputs and its output copied with cat.
+copy_floor() {
   # shellcheck disable=SC2086
   (cd "$db" && cat $inputs > inputs.copy && cat INDEX.TXT > output.copy)
-  end=$(now_ns)
-  echo "$((middle - start)) $((end - middle))" >> "$work/pairs"
-  i=$((i + 1))
-done
-print_ns=$(awk '{ print $1 }' "$work/pairs" | median)
-copy_ns=$(awk '{ print $2 }' "$work/pairs" | median)
+}
+print_db() { print_index "$db"; }
+timed_pairs "$work/pairs" "$runs" print_db copy_floor
+print_ns=$(column_median "$work/pairs" 1)
+copy_ns=$(column_median "$work/pairs" 2)
 ratio=$(awk '{ printf "%.6f\n", $1 / $2 }' "$work/pairs" | median)
 
 size=$(wc -c < "$db/INDEX.TXT")
@@ -95,12 +83,7 @@ awk -v p="$print_ns" -v c="$copy_ns" -v q="$ratio" -v s="$size" -v l="$lines" -v
 }'
 show_peak "peak memory of the print" "$(peak_kib "$db")"
 
-# The libraries the dynamic loader brought in for the text print, at its start or later.
-pdf_libraries='libcairo|libpixman|libfreetype|libfontconfig|libpng|libpango|libharfbuzz|libglib'
-rm -f "$work"/loader.*
-print_index "$db" env LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loader"
-loaded=$(cat "$work"/loader.* 2>/dev/null | sed -n 's/.*file=\([^ ;]*\).*/\1/p' |
-  grep -Eo "($pdf_libraries)[^/]*$" | sort -u | tr '\n' ' ')
+loaded=$(pdf_libraries_loaded print_index "$db")
 echo "libraries of the PDF writers loaded by the text print: ${loaded:-none} (target: none)"
 
 # instructions FOLDER SCRIPT: the user-space instructions of one run of SCRIPT in FOLDER, or
@@ -175,8 +158,8 @@ while [ "$i" -lt "$runs" ]; do
   echo "$(((middle - start) / starts)) $(((end - middle) / starts))" >> "$work/starts"
   i=$((i + 1))
 done
-start_ns=$(awk '{ print $1 }' "$work/starts" | median)
-true_ns=$(awk '{ print $2 }' "$work/starts" | median)
+start_ns=$(column_median "$work/starts" 1)
+true_ns=$(column_median "$work/starts" 2)
 start_ratio=$(awk '{ printf "%.6f\n", $1 / $2 }' "$work/starts" | median)
 awk -v s="$start_ns" -v t="$true_ns" -v q="$start_ratio" -v r="$runs" -v n="$starts" 'BEGIN {
   printf "start-up to the first key (median of %d rounds of %d): %.2f ms, /bin/true %.2f ms, ratio %.2fx\n", r, n, s / 1e6, t / 1e6, q

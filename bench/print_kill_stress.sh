@@ -14,14 +14,11 @@
 #   bench/print_kill_stress.sh [BIN_DIR]     (default build/bin; POINTS=40 TRIES=40)
 set -eu
 
-bin=$(cd "${1:-build/bin}" && pwd)
 points=${POINTS:-40}
 tries=${TRIES:-40}
-for program in torvsample torvinit torvridx; do
-  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+programs="torvsample torvinit torvridx"
+# shellcheck source=bench/bench_common.sh
+. "$(dirname "$0")/bench_common.sh"
 echo old > "$work/old"
 
 # make_database FOLDER [torvsample options]: a database whose index fits the page.

@@ -10,46 +10,22 @@
 # The peak needs GNU time (/usr/bin/time); without it that line says so.
 set -eu
 
-bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-5}
-for program in torvsample torvbenchstate torvridx; do
-  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build it first" >&2; exit 2; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+programs="torvsample torvbenchstate torvridx"
+# shellcheck source=bench/bench_common.sh
+. "$(dirname "$0")/bench_common.sh"
+db=$work
+largest_database "$db"
 
-(cd "$work" && "$bin/torvsample" --persons 32767 --references 32767 . >/dev/null &&
-  "$bin/torvbenchstate" TORVANE.STA)
-
-# make STYLE [COMMAND...]: the text print (pages) or the web index (html), under COMMAND when
-# one is given.
-make() {
-  style=$1
-  shift
-  target=INDEX.TXT
-  [ "$style" = html ] && target=site
-  (cd "$work" && TORVANE_STATE="$work/TORVANE.STA" "$@" "$bin/torvridx" print \
-    --labels reference --style "$style" --to "$target" 2>/dev/null)
-}
-now_ns() { date +%s%N; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The text print (pages) or the web index (html).
+target_of() { if [ "$1" = html ]; then echo site; else echo INDEX.TXT; fi; }
 
 make pages && make html  # untimed, so that every timed run finds the files in the cache
 [ -s "$work/INDEX.TXT" ] && [ -s "$work/site/index.html" ] || { echo "nothing was written" >&2; exit 1; }
 
-: > "$work/times"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  start=$(now_ns)
-  make pages
-  middle=$(now_ns)
-  make html
-  end=$(now_ns)
-  echo "$((middle - start)) $((end - middle))" >> "$work/times"
-  i=$((i + 1))
-done
-text_ns=$(awk '{ print $1 }' "$work/times" | median)
-web_ns=$(awk '{ print $2 }' "$work/times" | median)
+timed_pairs "$work/times" "$runs" "make pages" "make html"
+text_ns=$(column_median "$work/times" 1)
+web_ns=$(column_median "$work/times" 2)
 ratio=$(awk '{ printf "%.6f\n", $2 / $1 }' "$work/times" | median)
 awk -v t="$text_ns" -v w="$web_ns" -v q="$ratio" -v r="$runs" \
   -v n="$(ls "$work/site" | grep -c '\.html$')" -v s="$(cat "$work"/site/* | wc -c)" 'BEGIN {
@@ -59,18 +35,9 @@ awk -v t="$text_ns" -v w="$web_ns" -v q="$ratio" -v r="$runs" \
   printf "ratio web / text (median of the %d pairs): %.2fx\n", r, q
 }'
 if [ -x /usr/bin/time ]; then
-  make html /usr/bin/time -o "$work/peak" -f "%M %U %S"
-  tail -1 "$work/peak" | awk '{
-    printf "web index: processor time %.2f s, peak memory %d KiB (%.1f MB); goals at most 0.5 s and 32 MB\n",
-      $2 + $3, $1, $1 / 1024
-  }'
+  processor_and_peak "web index" "; goals at most 0.5 s and 32 MB" make html
 else
-  echo "web index: processor time and peak memory not measured (GNU time, package time, is not installed)"
+  not_timed "web index"
 fi
-
-# The libraries the dynamic loader brought in for the web index, at its start or later.
-pdf_libraries='libcairo|libpixman|libfreetype|libfontconfig|libpng|libpango|libharfbuzz|libglib'
-make html env LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loader"
-loaded=$(cat "$work"/loader.* 2>/dev/null | sed -n 's/.*file=\([^ ;]*\).*/\1/p' |
-  grep -Eo "($pdf_libraries)[^/]*$" | sort -u | tr '\n' ' ')
+loaded=$(pdf_libraries_loaded make html)
 echo "libraries of the PDF writers loaded by the web index: ${loaded:-none} (target: none)"

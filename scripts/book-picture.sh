@@ -6,12 +6,9 @@
 #   scripts/book-picture.sh [BIN_DIR]     (default build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=$(cd "${1:-build/bin}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$bin/torvsample" --option-file "$work" >/dev/null
-(cd "$work" && "$bin/torvinit" --no-menu &&
-  "$bin/torvridx" print --labels reference --style book --paper a4 --to book.pdf)
+# shellcheck source=scripts/picture-sample.sh
+. scripts/picture-sample.sh
+(cd "$work" && "$bin/torvridx" print --labels reference --style book --paper a4 --to book.pdf)
 # The first page with text: an even first folio is preceded by a blank page.
 page=1
 while [ -z "$(pdftotext -f "$page" -l "$page" "$work/book.pdf" - | tr -d '[:space:]')" ]; do

@@ -6,13 +6,10 @@
 #   scripts/web-pictures.sh [BIN_DIR]     (default build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=$(cd "${1:-build/bin}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$bin/torvsample" --option-file "$work" >/dev/null
+# shellcheck source=scripts/picture-sample.sh
+. scripts/picture-sample.sh
 # A fixed day, so that the pictures change only with the pages.
-(cd "$work" && "$bin/torvinit" --no-menu &&
-  SOURCE_DATE_EPOCH=1798675200 "$bin/torvridx" print --labels reference --style html \
+(cd "$work" && SOURCE_DATE_EPOCH=1798675200 "$bin/torvridx" print --labels reference --style html \
     --title "The Bramleys and their kin" --to site)
 mkdir -p docs
 node tests/html/screenshots.mjs "$work/site" b.html docs/web-index

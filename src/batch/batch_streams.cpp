@@ -12,7 +12,7 @@ Status ScreenLinesStream::Write(std::string_view bytes, size_t* written) {
     begun_ = true;
     if (bytes.front() == '\r') dropped = 1;
   }
-  Status status = stream_->Write(bytes.substr(dropped), written);
+  Status status = next().Write(bytes.substr(dropped), written);
   *written += dropped;
   return status;
 }
@@ -22,7 +22,7 @@ Status Utf8TextStream::Write(std::string_view bytes, size_t* written) {
   std::string text = Cp437TextToUtf8(bytes);
   size_t skipped = std::min(cut_glyph_sent_, text.size());
   size_t sent = 0;
-  Status status = stream_->Write(std::string_view(text).substr(skipped), &sent);
+  Status status = next().Write(std::string_view(text).substr(skipped), &sent);
   size_t through = skipped + sent;  // the bytes of text that are out
   size_t whole = 0;                 // those of the glyphs that are out whole
   while (*written < bytes.size()) {

@@ -10,31 +10,40 @@
 
 namespace torv {
 
-// The screen's output on a stream of text lines: the carriage return it begins with is dropped.
-class ScreenLinesStream : public OutputStream {
+// A stream that changes the bytes on their way to the one it holds; its end is that one's end.
+class FilteredStream : public OutputStream {
  public:
-  explicit ScreenLinesStream(std::unique_ptr<OutputStream> stream) : stream_(std::move(stream)) {}
-  using OutputStream::Write;
-  Status Write(std::string_view bytes, size_t* written) override;
+  explicit FilteredStream(std::unique_ptr<OutputStream> stream) : stream_(std::move(stream)) {}
   Status Close() override { return stream_->Close(); }
+
+ protected:
+  OutputStream& next() { return *stream_; }
 
  private:
   std::unique_ptr<OutputStream> stream_;
+};
+
+// The screen's output on a stream of text lines: the carriage return it begins with is dropped.
+class ScreenLinesStream : public FilteredStream {
+ public:
+  using FilteredStream::FilteredStream;
+  using OutputStream::Write;
+  Status Write(std::string_view bytes, size_t* written) override;
+
+ private:
   bool begun_ = false;
 };
 
 // The PC bytes 0x80-0xFF as UTF-8 (Cp437TextToUtf8), bytes below 0x80 as they are. A write cut
 // inside a glyph counts only the whole glyphs as written; the retry, which begins with the cut
 // glyph's byte, sends only the rest of it.
-class Utf8TextStream : public OutputStream {
+class Utf8TextStream : public FilteredStream {
  public:
-  explicit Utf8TextStream(std::unique_ptr<OutputStream> stream) : stream_(std::move(stream)) {}
+  using FilteredStream::FilteredStream;
   using OutputStream::Write;
   Status Write(std::string_view bytes, size_t* written) override;
-  Status Close() override { return stream_->Close(); }
 
  private:
-  std::unique_ptr<OutputStream> stream_;
   size_t cut_glyph_sent_ = 0;  // the bytes of the cut glyph that are out
 };
 

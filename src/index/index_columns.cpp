@@ -8,6 +8,7 @@
 #include "index/decimal_digits.h"
 #include "index/name_text.h"
 #include "index/relationship_label.h"
+#include "platform/enum_indexed_table.h"
 
 namespace torv {
 namespace {
@@ -115,13 +116,8 @@ constexpr std::array<IndexColumnRow, kIndexColumnCount> kColumns = {{
      .place = PlaceRid},
 }};
 
-constexpr bool IndexedByColumn() {
-  for (size_t i = 0; i < kColumns.size(); ++i) {
-    if (static_cast<size_t>(kColumns[i].column) != i) return false;
-  }
-  return true;
-}
-static_assert(IndexedByColumn(), "the column rows stand in the order of IndexColumn");
+static_assert(RowsInKeyOrder(kColumns, &IndexColumnRow::column),
+              "the column rows stand in the order of IndexColumn");
 
 int HeadingWidthOf(const IndexColumnRow& row, const DecodedOptions& o, int name_width) {
   if (row.is_name_column) return name_width + kNameHeadingExtra;

@@ -4,6 +4,7 @@
 
 #include "output/destination.h"
 #include "output/open_output.h"
+#include "platform/enum_indexed_table.h"
 
 namespace torv {
 namespace {
@@ -104,13 +105,8 @@ constexpr std::array<DestinationKind, kOutputKindCount> kKinds = {{
      .line_width = FileLineWidth},
 }};
 
-constexpr bool IndexedByKind() {
-  for (size_t i = 0; i < kKinds.size(); ++i) {
-    if (static_cast<size_t>(kKinds[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(IndexedByKind(), "the destination kinds stand in the order of OutputKind");
+static_assert(RowsInKeyOrder(kKinds, &DestinationKind::kind),
+              "the destination kinds stand in the order of OutputKind");
 
 // Every name of a run from a script finds one kind: each device kind has one row, and one row
 // takes the names that are no device.

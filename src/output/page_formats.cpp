@@ -6,6 +6,7 @@
 #include "output/pdf_writer_factory.h"
 #include "output/text_page_writer.h"
 #include "output/web_pages.h"
+#include "platform/enum_indexed_table.h"
 
 namespace torv {
 namespace {
@@ -32,13 +33,8 @@ constexpr std::array<PageFormatRow, 4> kFormats = {{
     {PageFormat::kWeb, MakeWebPages},
 }};
 
-constexpr bool IndexedByFormat() {
-  for (size_t i = 0; i < kFormats.size(); ++i) {
-    if (static_cast<size_t>(kFormats[i].format) != i) return false;
-  }
-  return true;
-}
-static_assert(IndexedByFormat(), "the page formats stand in the order of PageFormat");
+static_assert(RowsInKeyOrder(kFormats, &PageFormatRow::format),
+              "the page formats stand in the order of PageFormat");
 
 }  // namespace
 

@@ -2,12 +2,10 @@
 // written straight through with write(2), so a failing write is seen at the line that failed.
 // Every file the program writes is a replacement: a fresh hidden file beside the target, renamed
 // over it when complete; only devices and named pipes are written in place.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +15,7 @@
 
 #include "platform/ending_signals.h"
 #include "platform/file_system.h"
+#include "platform/leftover_sweep.h"
 #include "platform/temporary_names.h"
 
 namespace torv {
@@ -103,30 +102,20 @@ Status CheckWritable(const std::string& path, const struct stat& st) {
   return Status::Ok();
 }
 
-// Removes the temporary files that killed runs left in path's folder, whatever their target: the
-// user's own, older than a minute, and not locked (a run in flight holds its temporary file
-// locked until it is renamed or removed, however long it waits at a question).
-void SweepLeftovers(const std::string& path) {
-  DIR* folder = ::opendir(FolderOf(path).c_str());
-  if (folder == nullptr) return;
-  time_t old = ::time(nullptr) - kLeftoverAgeSeconds;
-  while (struct dirent* entry = ::readdir(folder)) {
-    if (!IsLeftoverName(entry->d_name)) continue;
-    int fd =
-        ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st;
-    struct stat named;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_mtime < old && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
-      ::unlinkat(::dirfd(folder), entry->d_name, 0);
-    }
-    ::close(fd);
+// A hidden file is removed only while its name still leads to the file that was found aged and
+// unlocked, not to one put in its place since.
+void RemoveLeftoverFile(int folder, const char* name, const struct stat& opened) {
+  struct stat named;
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    ::unlinkat(folder, name, 0);
   }
-  ::closedir(folder);
 }
+
+// The files' sweep leaves folders alone. Opened without waiting, so that a named pipe of a
+// leftover's name does not hold the sweep.
+constexpr LeftoverKind kLeftoverFiles = {
+    .open_flags = O_NONBLOCK, .type = S_IFREG, .remove = RemoveLeftoverFile};
 
 // A replacement that cannot be made beside a file the user may write: the folder refuses new
 // files. Writing the file in place instead would let a failed or killed run cut it, so the
@@ -145,7 +134,7 @@ Status FolderRefusal(const std::string& path, int error, bool replaces) {
 // the one it replaces, from its first byte on.
 Status CreateTemporary(const std::string& path, mode_t mode, bool replaces, std::string* temporary,
                        int* fd, ending_signals::Cleanup* removal) {
-  SweepLeftovers(path);
+  SweepLeftovers(path, kLeftoverFiles);
   std::string prefix = TemporaryPrefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     *temporary = prefix + UniqueSuffix() + std::string(kTemporaryEnd);

@@ -9,13 +9,13 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "platform/folder_output.h"
+#include "platform/leftover_sweep.h"
 #include "platform/temporary_names.h"
 
 namespace torv {
@@ -52,27 +52,13 @@ void RemoveTreeAt(int parent, const char* name) {
 
 void RemoveTree(const std::string& path) { RemoveTreeAt(AT_FDCWD, path.c_str()); }
 
-// The hidden folders that killed runs left in path's folder, whatever their target: the user's
-// own, older than a minute and not held locked by a run in flight. (The files' sweep leaves
-// folders alone.)
-void SweepLeftovers(const std::string& path) {
-  DIR* parent = ::opendir(FolderOf(path).c_str());
-  if (parent == nullptr) return;
-  time_t old = ::time(nullptr) - kLeftoverAgeSeconds;
-  while (struct dirent* entry = ::readdir(parent)) {
-    if (!IsLeftoverName(entry->d_name)) continue;
-    int fd =
-        ::openat(::dirfd(parent), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && st.st_mtime < old &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      RemoveTreeAt(::dirfd(parent), entry->d_name);
-    }
-    ::close(fd);
-  }
-  ::closedir(parent);
+void RemoveLeftoverFolder(int folder, const char* name, const struct stat&) {
+  RemoveTreeAt(folder, name);
 }
+
+// The folders' sweep leaves files alone.
+constexpr LeftoverKind kLeftoverFolders = {
+    .open_flags = O_DIRECTORY, .type = S_IFDIR, .remove = RemoveLeftoverFolder};
 
 enum class Target { kNone, kOurs, kOther };
 
@@ -176,7 +162,7 @@ Status CreateMachineFolderOutput(const std::string& given, const FolderMarker& m
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   if (path.empty()) return ErrnoStatus(given, ENOENT);
   if (TargetAt(path, marker) == Target::kOther) return Status::Invalid(NotOurFolder(path, marker));
-  SweepLeftovers(path);
+  SweepLeftovers(path, kLeftoverFolders);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string staging = StagingName(path);
     if (::mkdir(staging.c_str(), 0777) != 0) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/message_line.h"
+#include "platform/enum_indexed_table.h"
 
 namespace torv {
 namespace {
@@ -26,13 +27,8 @@ constexpr std::array<DataMessageLine, 15> kLines = {{
     {DataMessage::kRelativeUnmatched, 23, false, false},
 }};
 
-constexpr bool IndexedByMessage() {
-  for (size_t i = 0; i < kLines.size(); ++i) {
-    if (static_cast<size_t>(kLines[i].message) != i) return false;
-  }
-  return true;
-}
-static_assert(IndexedByMessage(), "the message lines stand in the order of DataMessage");
+static_assert(RowsInKeyOrder(kLines, &DataMessageLine::message),
+              "the message lines stand in the order of DataMessage");
 
 }  // namespace
 

@@ -73,6 +73,19 @@ struct Someone {
   uint8_t flags = 0;
 };
 
+// The person, next in the INDEX, with one reference on page 3.
+void AddWithReference(dbwriter::Database& db, const dbwriter::Person& person) {
+  int16_t number = db.AddPerson(person);
+  db.index.persons.push_back(number);
+  db.reference.references.push_back({.person = number,
+                                     .offset2 = 0,
+                                     .offset4 = 0,
+                                     .first_number = 3,
+                                     .second_number = number,
+                                     .AncestorNumber = 0,
+                                     .chain = std::nullopt});
+}
+
 // Persons with one reference each, in an INDEX sorted by name with married surnames on; the
 // marriages (husband, wife) in the order they are made.
 dbwriter::Database Family(const std::vector<Someone>& persons,
@@ -85,15 +98,7 @@ dbwriter::Database Family(const std::vector<Someone>& persons,
     person.sex = someone.sex;
     person.flags = someone.flags;
     person.birth_year = 1850;
-    int16_t number = db.AddPerson(person);
-    db.index.persons.push_back(number);
-    db.reference.references.push_back({.person = number,
-                                       .offset2 = 0,
-                                       .offset4 = 0,
-                                       .first_number = 3,
-                                       .second_number = number,
-                                       .AncestorNumber = 0,
-                                       .chain = std::nullopt});
+    AddWithReference(db, person);
   }
   for (auto [husband, wife] : marriages) db.AddMarriage(husband, wife);
   db.index.MarriedNameFlag = true;
@@ -260,15 +265,7 @@ TEST_F(BookFilingTest, LifeDatesReadInWordsAndWhole) {
     person.death_year = c.death_year;
     person.death_month_day = c.death_month_day;
     person.date_marks = c.marks;
-    int16_t number = db.AddPerson(person);
-    db.index.persons.push_back(number);
-    db.reference.references.push_back({.person = number,
-                                       .offset2 = 0,
-                                       .offset4 = 0,
-                                       .first_number = 3,
-                                       .second_number = number,
-                                       .AncestorNumber = 0,
-                                       .chain = std::nullopt});
+    AddWithReference(db, person);
   }
   db.index.raw_key_codes = {1, 3};
   db.reference.last_page = 40;

@@ -154,6 +154,28 @@ class BookPdfTest : public ::testing::Test {
     return PagesOfBboxLayout(Tool("pdftotext", {"-bbox-layout", pdf, "-"}));
   }
 
+  // The first line of the book's pages that stands left or right of the type area or below its
+  // body, with its folio; empty when every line is inside.
+  std::string LineOutsideTheTypeArea(const BookSetup& setup, const std::string& pdf) {
+    BookGeometry geometry;
+    if (!BookGeometryFor(setup.paper.width, setup.paper.height, setup.settings.columns, &geometry)
+             .ok()) {
+      return "no type area on the paper";
+    }
+    std::vector<BookPage> read = Pages(pdf);
+    for (size_t p = 0; p < read.size(); ++p) {
+      int folio = setup.first_folio + static_cast<int>(p);
+      for (const TextLine& line : read[p].lines) {
+        if (line.box.x0 < geometry.TypeLeft(folio) - kTolerance ||
+            line.box.x1 > geometry.TypeRight(folio) + kTolerance ||
+            line.box.y1 > geometry.BodyBottom() + kTolerance) {
+          return "folio " + std::to_string(folio) + ": " + line.Text();
+        }
+      }
+    }
+    return "";
+  }
+
   Sandbox box;
 };
 
@@ -466,17 +488,7 @@ TEST_F(BookPdfTest, AHeadnoteLongerThanAPageRunsOn) {
   for (const char* surname : {"ABBOTT", "BRAMLEY", "WHITAKER"}) {
     EXPECT_NE(text.find(surname), std::string::npos) << surname;
   }
-  BookGeometry geometry;
-  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
-  std::vector<BookPage> read = Pages(pdf);
-  for (size_t p = 0; p < read.size(); ++p) {
-    int folio = setup.first_folio + static_cast<int>(p);
-    for (const TextLine& line : read[p].lines) {
-      EXPECT_GE(line.box.x0, geometry.TypeLeft(folio) - kTolerance) << line.Text();
-      EXPECT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
-      EXPECT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
-    }
-  }
+  EXPECT_EQ(LineOutsideTheTypeArea(setup, pdf), "");
 }
 
 // One paragraph as long as a headnote may be (64 KiB) is broken into lines and across pages like
@@ -494,16 +506,7 @@ TEST_F(BookPdfTest, AHeadnoteParagraphLongerThanAPageIsBrokenAcrossPagesNotSetAs
   std::string text = Tool("pdftotext", {pdf, "-"});
   EXPECT_NE(text.find("The last words."), std::string::npos);
   EXPECT_LT(text.find("The last words."), text.find("WHITAKER"));
-  BookGeometry geometry;
-  ASSERT_TRUE(BookGeometryFor(setup.paper.width, setup.paper.height, 2, &geometry).ok());
-  std::vector<BookPage> read = Pages(pdf);
-  for (size_t p = 0; p < read.size(); ++p) {
-    int folio = setup.first_folio + static_cast<int>(p);
-    for (const TextLine& line : read[p].lines) {
-      ASSERT_LE(line.box.x1, geometry.TypeRight(folio) + kTolerance) << line.Text();
-      ASSERT_LE(line.box.y1, geometry.BodyBottom() + kTolerance) << line.Text();
-    }
-  }
+  EXPECT_EQ(LineOutsideTheTypeArea(setup, pdf), "");
 }
 
 TEST(BookSetupTest, WhatCannotBeTypesetIsRefusedWithWhy) {

@@ -2,18 +2,22 @@
 // every wife is Mary Brown, married to an Olaf Olafsson, so the book's 16,000 see lines under
 // BROWN are one and the same and are set once; every person has one reference of an Ancestor
 // Report, and the INDEX is sorted by name with married surnames on.
-#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "session/command_line.h"
 #include "tools/dbwriter/database_writer.h"
 #include "tools/torvsample/family_sample.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr torv::ProgramUsage kUsage = {
+    "torvbenchhomonyms",
     "usage: torvbenchhomonyms DIR\n"
+    "       torvbenchhomonyms --help | --version\n"
     "Writes 16,000 couples, every wife a Mary Brown married to an Olaf Olafsson, with one\n"
-    "reference each, into DIR.\n";
+    "reference each, into DIR.\n"};
 
 constexpr int kCouples = 16000;
 constexpr int kReferencesPerPage = 40;
@@ -21,14 +25,11 @@ constexpr int kReferencesPerPage = 40;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kUsage;
-    return 0;
+  std::vector<std::string> words;  // DIR
+  if (auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, {}, 1, &words)) {
+    return *status;
   }
-  if (argc != 2 || argv[1][0] == '-') {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (words.empty()) return torv::CommandLineFault(kUsage, "DIR is missing");
   torv::dbwriter::Database db;
   for (int c = 0; c < kCouples; ++c) {
     auto born = static_cast<int16_t>(1700 + c % 250);
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   }
   db.reference.last_page = static_cast<int16_t>(2 * kCouples / kReferencesPerPage + 1);
   torv::sample::SortIndexByName(db);
-  torv::Status written = torv::dbwriter::WriteToFolder(argv[1], torv::dbwriter::Encode(db));
+  torv::Status written = torv::dbwriter::WriteToFolder(words[0], torv::dbwriter::Encode(db));
   if (!written.ok()) {
     std::cerr << "torvbenchhomonyms: " << written.message() << "\n";
     return 1;

@@ -1,22 +1,25 @@
 // torvbenchstate FILE: writes the settings block that the print benchmark runs with: the
 // default block with the printer destination LPT1: (so that the destination question is asked)
 // and an option record showing every column (RID, sex, birth and death dates, relationship).
-#include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/visible_text.h"
+#include "session/command_line.h"
 #include "session/suite_state.h"
 #include "settings/index_options.h"
 #include "tools/stand_ins/default_state.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr torv::ProgramUsage kUsage = {
+    "torvbenchstate",
     "usage: torvbenchstate FILE\n"
+    "       torvbenchstate --help | --version\n"
     "Writes the default settings block with the printer destination LPT1: and every index\n"
-    "column shown (ID, SX, BD, DD and RL \"Y\") into FILE.\n";
+    "column shown (ID, SX, BD, DD and RL \"Y\") into FILE.\n"};
 
 constexpr int kShownColumns[] = {torv::option_position::kID, torv::option_position::kSX,
                                  torv::option_position::kBD, torv::option_position::kDD,
@@ -25,14 +28,11 @@ constexpr int kShownColumns[] = {torv::option_position::kID, torv::option_positi
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kUsage;
-    return 0;
+  std::vector<std::string> words;  // FILE
+  if (auto status = torv::ReadCommandLine({argv + 1, argv + argc}, kUsage, {}, 1, &words)) {
+    return *status;
   }
-  if (argc != 2 || argv[1][0] == '-') {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (words.empty()) return torv::CommandLineFault(kUsage, "FILE is missing");
   torv::SuiteState suite = torv::DefaultSuiteState();
   std::string& destination = suite.FileNames[torv::slot::kPrinterDestination];
   destination.assign(destination.size(), ' ');
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   for (int position : kShownColumns) record[position - 1] = 'Y';
   suite.ProgramOptions[torv::kIndexOptionsSlot].assign(record.begin(), record.end());
 
-  torv::Status written = torv::RealFileSystem().ReplaceFile(argv[1], EncodeSuiteState(suite));
+  torv::Status written = torv::RealFileSystem().ReplaceFile(words[0], EncodeSuiteState(suite));
   if (!written.ok()) {
     std::cerr << "torvbenchstate: " << torv::VisibleText(written.message()) << "\n";
     return 1;

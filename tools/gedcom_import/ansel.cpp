@@ -1,10 +1,11 @@
 #include "tools/gedcom_import/ansel.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
 #include <array>
 #include <cstdint>
+
+#include "tools/gedcom_import/composed_text.h"
 
 namespace torv::gedcom {
 namespace {
@@ -135,12 +136,7 @@ std::string AnselToUtf8(std::string_view bytes) {
     diacritics.remove();
   }
   AppendAlone(text, diacritics);
-  UErrorCode error = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
-  if (U_SUCCESS(error)) {
-    icu::UnicodeString composed = nfc->normalize(text, error);
-    if (U_SUCCESS(error)) text = composed;
-  }
+  text = Composed(text);
   std::string utf8;
   text.toUTF8String(utf8);
   return utf8;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/enum_indexed_table.h"
 #include "tools/gedcom_import/ansel.h"
 #include "tools/gedcom_import/gedcom_text.h"
 
@@ -66,13 +67,8 @@ constexpr std::array<CharacterSet, kSetCount> kCharacterSets = {{
      .own_decoder = nullptr},
 }};
 
-constexpr bool RowsInEnumOrder() {
-  for (size_t i = 0; i < kCharacterSets.size(); ++i) {
-    if (static_cast<size_t>(kCharacterSets[i].id) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsInEnumOrder(), "kCharacterSets is in the order of SetId");
+static_assert(RowsInKeyOrder(kCharacterSets, &CharacterSet::id),
+              "kCharacterSets is in the order of SetId");
 
 const CharacterSet& SetOf(SetId id) { return kCharacterSets[static_cast<size_t>(id)]; }
 

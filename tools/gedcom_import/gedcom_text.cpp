@@ -1,6 +1,5 @@
 #include "tools/gedcom_import/gedcom_text.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "tools/gedcom_import/composed_text.h"
 
 namespace torv::gedcom {
 namespace {
@@ -73,12 +73,7 @@ void AppendPcCharacter(PcText& out, char32_t code_point, char32_t next,
 std::u32string ComposedCodePoints(std::string_view utf8) {
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  UErrorCode error = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
-  if (U_SUCCESS(error)) {
-    icu::UnicodeString composed = nfc->normalize(text, error);
-    if (U_SUCCESS(error)) text = composed;
-  }
+  text = Composed(text);
   std::u32string code_points;
   for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     auto c = static_cast<char32_t>(text.char32At(at));
