@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "book/book_markup.h"
+#include "entries/entry_text.h"
 #include "filing/index_words.h"
 
 namespace torv {
@@ -426,28 +427,6 @@ class Composer {
     std::string text(escaped);
     g_free(escaped);
     return text;
-  }
-
-  // Paragraphs are separated by an empty line; the line ends within one are blanks.
-  static std::vector<std::string> Paragraphs(const std::string& text) {
-    std::vector<std::string> paragraphs;
-    std::string current;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.find_first_not_of(" \t") == std::string::npos) {
-        if (!current.empty()) paragraphs.push_back(current);
-        current.clear();
-      } else {
-        current += (current.empty() ? "" : " ") + line;
-      }
-      start = end + 1;
-    }
-    if (!current.empty()) paragraphs.push_back(current);
-    return paragraphs;
   }
 
   cairo_t* cr_;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "entries/entry_sink.h"
 #include "filing/filed_index.h"
@@ -17,5 +18,9 @@ std::string EntryText(std::string_view cp437);
 // UTF-8 names, the surnames she bore (the one she stands under when the chain names none), and
 // the homonyms' order.
 FilingEntry FilingEntryOf(const BookEntry& entry);
+
+// A headnote's paragraphs: they are separated by an empty line (or one of blanks), and the line
+// ends within one are blanks.
+std::vector<std::string> Paragraphs(const std::string& text);
 
 }  // namespace torv

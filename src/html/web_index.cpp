@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "entries/entry_text.h"
 #include "filing/index_words.h"
 #include "html/alphabet.h"
 #include "html/html_text.h"
@@ -31,28 +32,6 @@ std::string IsoDay(CalendarDay day) {
 
 std::string Counted(size_t count) {
   return std::to_string(count) + (count == 1 ? " person" : " persons");
-}
-
-// The paragraphs of a text, separated by an empty line.
-std::vector<std::string> Paragraphs(const std::string& text) {
-  std::vector<std::string> paragraphs;
-  std::string current;
-  size_t at = 0;
-  while (at <= text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) {
-      if (!current.empty()) paragraphs.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += (current.empty() ? "" : " ") + line;
-    }
-    at = end + 1;
-  }
-  if (!current.empty()) paragraphs.push_back(std::move(current));
-  return paragraphs;
 }
 
 class WebPages {
