@@ -3,6 +3,7 @@
 #include "entries/entry_text.h"
 #include "filing/filed_index.h"
 #include "filing/index_words.h"
+#include "html/living_persons.h"
 #include "html/web_index.h"
 #include "output/headnote_file.h"
 #include "platform/calendar_day.h"
@@ -27,8 +28,16 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   // Each entry is kept as the filer and the pages take it, never whole: the largest index must
   // fit in a small memory.
   void Add(BookEntry entry) override {
-    filing_.push_back(FilingEntryOf(entry));
-    persons_.push_back(WebPersonOf(entry));
+    FilingEntry filing = FilingEntryOf(entry);
+    WebPerson person = WebPersonOf(entry);
+    // A woman who may be living stands under the surname she is shown with alone: a see line
+    // under her own or an earlier husband's surname would tell what her line keeps back.
+    if (settings_.living != LivingChoice::kShow && MayBeLiving(person.life, settings_.today)) {
+      filing.birth_surname.clear();
+      filing.married_surnames.clear();
+    }
+    filing_.push_back(std::move(filing));
+    persons_.push_back(std::move(person));
   }
 
   void Begin(std::string&) override {}

@@ -453,6 +453,30 @@ TEST_F(WebIndexPrint, AnythingButItsOwnFolderIsRefusedAndKept) {
   EXPECT_EQ(files.files().count("theirs/index.html"), 0u);
 }
 
+// Mary, born Ashworth, married to Tom, may be living: her own surname stays off the pages as her
+// given names do, neither in parentheses nor as a see line under Ashworth that leads to her.
+TEST_F(WebIndexPrint, ALivingWifesOwnSurnameIsOnNoPage) {
+  int16_t mary = db.AddPerson({.given_names = "Mary",
+                               .surname = "Ashworth",
+                               .sex = 'F',
+                               .birth_year = static_cast<int16_t>(Today().year - 12)});
+  db.AddMarriage(2, mary);
+  db.index.MarriedNameFlag = true;
+  db.index.persons.push_back(mary);
+  db.reference.references.push_back({.person = mary, .second_number = 3});
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
+  for (const auto& [name, bytes] : files.files()) {
+    if (name.starts_with("site/")) {
+      EXPECT_EQ(bytes.find("Ashworth"), std::string::npos) << name;
+    }
+  }
+  EXPECT_NE(Page("l.html").find("<span class=\"given\">Living</span>"), std::string::npos);
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--living", "show", "--to", "site"}),
+            kExitPrinted);
+  EXPECT_NE(Page("a.html").find("<span class=\"given\">Mary</span>, <i>see</i>"), std::string::npos)
+      << Page("a.html");
+}
+
 TEST_F(WebIndexPrint, AFolderThatCannotBeWrittenLeavesTheOldOneWhole) {
   ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
   std::map<std::string, std::string> old = files.files();
