@@ -30,9 +30,15 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   void Add(BookEntry entry) override {
     FilingEntry filing = FilingEntryOf(entry);
     WebPerson person = WebPersonOf(entry);
-    // A woman who may be living stands under the surname she is shown with alone: a see line
-    // under her own or an earlier husband's surname would tell what her line keeps back.
-    if (settings_.living != LivingChoice::kShow && MayBeLiving(person.life, settings_.today)) {
+    // A person who may be living is filed by what the line shows: a see line under a woman's
+    // own or an earlier husband's surname, or a place among the others by the hidden given
+    // names or birth date, would tell what the line keeps back.
+    ShownPerson shown =
+        ShowPerson(settings_.living, person.life, filing.given_names, settings_.today);
+    if (shown.living) {
+      filing.given_names = std::move(shown.given_names);
+      filing.birth_year = 0;
+      filing.birth_month_day = 0;
       filing.birth_surname.clear();
       filing.married_surnames.clear();
     }

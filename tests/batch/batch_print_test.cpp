@@ -477,6 +477,39 @@ TEST_F(WebIndexPrint, ALivingWifesOwnSurnameIsOnNoPage) {
       << Page("a.html");
 }
 
+// Abe and Zed may be living, Max died: where a hidden line stands tells nothing of the names it
+// hides (Abe before Max, Zed after him), whether the line shows "Living" or the initials.
+TEST_F(WebIndexPrint, WhereAHiddenLineStandsTellsNothingOfItsNames) {
+  int16_t young = static_cast<int16_t>(Today().year - 20);
+  for (const char* given : {"Abe", "Max", "Zed"}) {
+    int16_t person = db.AddPerson({.given_names = given,
+                                   .surname = "Moss",
+                                   .birth_year = given[0] == 'M' ? int16_t{1850} : young,
+                                   .death_year = given[0] == 'M' ? int16_t{1920} : int16_t{0},
+                                   .date_marks = given[0] == 'M' ? dbwriter::kDeathMarkHigh
+                                                                 : uint8_t{0}});
+    db.index.persons.push_back(person);
+    db.reference.references.push_back({.person = person, .second_number = 3});
+  }
+  struct {
+    const char* living;
+    std::vector<std::string> order;
+  } cases[] = {{"hide", {"Living", "Living", "Max"}}, {"initials", {"A.", "Max", "Z."}}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--living", c.living, "--to",
+                   "site"}),
+              kExitPrinted);
+    const std::string page = Page("m.html");
+    std::vector<std::string> order;
+    const std::string given = "<span class=\"given\">";
+    for (size_t at = page.find(given); at != std::string::npos; at = page.find(given, at + 1)) {
+      size_t start = at + given.size();
+      order.push_back(page.substr(start, page.find('<', start) - start));
+    }
+    EXPECT_EQ(order, c.order) << c.living;
+  }
+}
+
 TEST_F(WebIndexPrint, AFolderThatCannotBeWrittenLeavesTheOldOneWhole) {
   ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
   std::map<std::string, std::string> old = files.files();
