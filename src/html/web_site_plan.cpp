@@ -1,6 +1,7 @@
 #include "html/web_site_plan.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "filing/index_words.h"
@@ -144,6 +145,21 @@ class SitePlanner {
       };
       plan_.pages[p].range =
           RangeEnd(surname(slices.front())) + "\u2013" + RangeEnd(surname(slices.back()));
+    }
+    NumberRepeatedRanges(first_page);
+  }
+
+  // The pages of one long surname share their range ("Sm–Sm"): each is numbered, "Sm–Sm (2)",
+  // so that its link and heading tell it from the others.
+  void NumberRepeatedRanges(size_t first_page) {
+    std::map<std::string, int> pages_of_range;
+    for (size_t p = first_page; p < plan_.pages.size(); ++p) ++pages_of_range[plan_.pages[p].range];
+    std::map<std::string, int> numbered;
+    for (size_t p = first_page; p < plan_.pages.size(); ++p) {
+      std::string& range = plan_.pages[p].range;
+      if (range.empty() || pages_of_range[range] < 2) continue;
+      int number = ++numbered[range];
+      range += " (" + std::to_string(number) + ")";
     }
   }
 

@@ -3,6 +3,7 @@
 #include "entries/entry_text.h"
 #include "filing/filed_index.h"
 #include "filing/index_words.h"
+#include "html/living_persons.h"
 #include "html/web_index.h"
 #include "output/headnote_file.h"
 #include "platform/calendar_day.h"
@@ -27,8 +28,22 @@ class WebIndexWriter : public PageWriter, public EntrySink {
   // Each entry is kept as the filer and the pages take it, never whole: the largest index must
   // fit in a small memory.
   void Add(BookEntry entry) override {
-    filing_.push_back(FilingEntryOf(entry));
-    persons_.push_back(WebPersonOf(entry));
+    FilingEntry filing = FilingEntryOf(entry);
+    WebPerson person = WebPersonOf(entry);
+    // A person who may be living is filed by what the line shows: a see line under a woman's
+    // own or an earlier husband's surname, or a place among the others by the hidden given
+    // names or birth date, would tell what the line keeps back.
+    ShownPerson shown =
+        ShowPerson(settings_.living, person.life, filing.given_names, settings_.today);
+    if (shown.living) {
+      filing.given_names = std::move(shown.given_names);
+      filing.birth_year = 0;
+      filing.birth_month_day = 0;
+      filing.birth_surname.clear();
+      filing.married_surnames.clear();
+    }
+    filing_.push_back(std::move(filing));
+    persons_.push_back(std::move(person));
   }
 
   void Begin(std::string&) override {}

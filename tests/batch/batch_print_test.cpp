@@ -453,6 +453,63 @@ TEST_F(WebIndexPrint, AnythingButItsOwnFolderIsRefusedAndKept) {
   EXPECT_EQ(files.files().count("theirs/index.html"), 0u);
 }
 
+// Mary, born Ashworth, married to Tom, may be living: her own surname stays off the pages as her
+// given names do, neither in parentheses nor as a see line under Ashworth that leads to her.
+TEST_F(WebIndexPrint, ALivingWifesOwnSurnameIsOnNoPage) {
+  int16_t mary = db.AddPerson({.given_names = "Mary",
+                               .surname = "Ashworth",
+                               .sex = 'F',
+                               .birth_year = static_cast<int16_t>(Today().year - 12)});
+  db.AddMarriage(2, mary);
+  db.index.MarriedNameFlag = true;
+  db.index.persons.push_back(mary);
+  db.reference.references.push_back({.person = mary, .second_number = 3});
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
+  for (const auto& [name, bytes] : files.files()) {
+    if (name.starts_with("site/")) {
+      EXPECT_EQ(bytes.find("Ashworth"), std::string::npos) << name;
+    }
+  }
+  EXPECT_NE(Page("l.html").find("<span class=\"given\">Living</span>"), std::string::npos);
+  ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--living", "show", "--to", "site"}),
+            kExitPrinted);
+  EXPECT_NE(Page("a.html").find("<span class=\"given\">Mary</span>, <i>see</i>"), std::string::npos)
+      << Page("a.html");
+}
+
+// Abe and Zed may be living, Max died: where a hidden line stands tells nothing of the names it
+// hides (Abe before Max, Zed after him), whether the line shows "Living" or the initials.
+TEST_F(WebIndexPrint, WhereAHiddenLineStandsTellsNothingOfItsNames) {
+  int16_t young = static_cast<int16_t>(Today().year - 20);
+  for (const char* given : {"Abe", "Max", "Zed"}) {
+    int16_t person = db.AddPerson({.given_names = given,
+                                   .surname = "Moss",
+                                   .birth_year = given[0] == 'M' ? int16_t{1850} : young,
+                                   .death_year = given[0] == 'M' ? int16_t{1920} : int16_t{0},
+                                   .date_marks = given[0] == 'M' ? dbwriter::kDeathMarkHigh
+                                                                 : uint8_t{0}});
+    db.index.persons.push_back(person);
+    db.reference.references.push_back({.person = person, .second_number = 3});
+  }
+  struct {
+    const char* living;
+    std::vector<std::string> order;
+  } cases[] = {{"hide", {"Living", "Living", "Max"}}, {"initials", {"A.", "Max", "Z."}}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--living", c.living, "--to",
+                   "site"}),
+              kExitPrinted);
+    const std::string page = Page("m.html");
+    std::vector<std::string> order;
+    const std::string given = "<span class=\"given\">";
+    for (size_t at = page.find(given); at != std::string::npos; at = page.find(given, at + 1)) {
+      size_t start = at + given.size();
+      order.push_back(page.substr(start, page.find('<', start) - start));
+    }
+    EXPECT_EQ(order, c.order) << c.living;
+  }
+}
+
 TEST_F(WebIndexPrint, AFolderThatCannotBeWrittenLeavesTheOldOneWhole) {
   ASSERT_EQ(Run({"--labels", "reference", "--style", "html", "--to", "site"}), kExitPrinted);
   std::map<std::string, std::string> old = files.files();

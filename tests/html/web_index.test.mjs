@@ -244,6 +244,23 @@ test('the search box of a page shows the names that match what is typed', { skip
   await page.close();
 });
 
+// A run of the tests, or of the pictures' script, leaves no browser profile behind: neither a
+// browser that closes nor one that cannot start (a program that exits at once).
+test('the browser leaves no profile folder behind', async () => {
+  const parent = mkdtempSync(join(work, 'profiles-'));
+  await assert.rejects(launchChromium('/bin/false', parent));
+  assert.deepEqual(readdirSync(parent), [], 'after a browser that did not start');
+  if (!noBrowser) {
+    const opened = await launchChromium(chromiumPath, parent);
+    try {
+      assert.equal(readdirSync(parent).length, 1, 'the profile while the browser runs');
+    } finally {
+      await opened.close();
+    }
+    assert.deepEqual(readdirSync(parent), [], 'after a browser that closed');
+  }
+});
+
 // The web index is plain text: the PDF writers' module and what it draws with stay unloaded.
 test('the web index loads none of the PDF writers\' libraries', () => {
   const folder = join(work, 'sample');

@@ -178,6 +178,23 @@ TEST(WebIndexTest, AGroupLongerThanAPageGoesOnUnderItsHeadingContinued) {
   EXPECT_FALSE(Holds(pages["s.html"], "<li id=\"p501\""));
 }
 
+// A surname of more pages than one: each page's range, the link to it and its heading, says
+// which of them it is.
+TEST(WebIndexTest, PagesOfOneSurnameHaveRangesThatTellThemApart) {
+  FiledIndex filed;
+  std::vector<WebPerson> persons;
+  SurnameGroup group{.surname = "Smith", .see = "", .lines = {}};
+  for (size_t i = 0; i < 2 * kPersonsPerPage + 1; ++i) {
+    group.lines.push_back(PersonLine(i, "Ann"));
+    persons.push_back(Numbered(i + 1));
+  }
+  filed.sections.push_back({.letter = "S", .groups = {group}});
+  Pages pages = Write(filed, persons, Settings());
+  EXPECT_TRUE(Holds(pages["s.html"], "<h1>S: Sm\u2013Sm (1)</h1>"));
+  EXPECT_TRUE(Holds(pages["s.html"], "<a href=\"s-2.html\">Sm\u2013Sm (2)</a>"));
+  EXPECT_TRUE(Holds(pages["s.html"], "<a href=\"s-3.html\">Sm\u2013Sm (3)</a>"));
+}
+
 }  // namespace
 }  // namespace torv
 
