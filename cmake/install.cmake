@@ -1,6 +1,6 @@
 # cmake --install BUILD --prefix DIR: the programs a user runs into DIR/bin, each with its manual
 # page man/man1/NAME.1 (the project's version filled in) into DIR/share/man/man1, and the PDF
-# writers' module into DIR/lib/torvridx, where the programs look for it. torvridx and
+# writers' and the web index's modules into DIR/lib/torvridx, where the programs look for them. torvridx and
 # torvmenu exist only where the terminal library was found. TORV_INSTALLED_PROGRAMS lists what
 # is installed, for the install test.
 # The page `source` with @PROJECT_VERSION@ replaced, written to `page`. Only that word is
@@ -23,4 +23,4 @@ foreach(program torvridx torvridx-headless torvinit torvmenu torvsample torvgedc
     list(APPEND TORV_INSTALLED_PROGRAMS ${program})
   endif()
 endforeach()
-install(TARGETS torv_pdf_module LIBRARY DESTINATION ${TORV_MODULE_DIR})
+install(TARGETS torv_pdf_module torv_web_module LIBRARY DESTINATION ${TORV_MODULE_DIR})

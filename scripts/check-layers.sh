@@ -11,7 +11,7 @@ layers=(
   "forms datafiles settings entries"
   "book html"
   "output"
-  "index pdf"
+  "index pdf web"
   "screens batch"
   "shell"
   "app"
@@ -24,6 +24,7 @@ declare -A never=(
   [output]="$engine_never"
   [index]="$engine_never"
   [pdf]="$engine_never"
+  [web]="$engine_never"
 )
 declare -A rank
 for i in "${!layers[@]}"; do

@@ -1,7 +1,6 @@
-// The PDF writers, which live in a module of their own (platform/program_module.h) with the
-// typesetting libraries they need: a run that makes no PDF never loads them. The module has one
-// entry point, torv_pdf_writers, that gives the table of its writers, one row per kind of PDF
-// document; the program asks for a kind by its name.
+// The PDF writers, which live in a module of their own (output/writer_modules.h) with the
+// typesetting libraries they need: a run that makes no PDF never loads them. The module's one
+// entry point, torv_pdf_writers, gives the table of its writers, one row per kind of PDF document.
 #pragma once
 
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "book/book_writer.h"
 #include "output/run_writers.h"
+#include "output/writer_modules.h"
 #include "platform/paper.h"
 #include "platform/status.h"
 
@@ -29,27 +29,12 @@ struct PdfPageSetup {
 // What a kind of document is made from: the printed pages, or the book.
 using PdfDocumentSetup = std::variant<PdfPageSetup, BookSetup>;
 
-// Makes the writers for one print run, or fails with a message that says why it cannot. A row
-// given the other kind's setup fails.
-using MakePdfWriterFunction = Status (*)(const PdfDocumentSetup& setup, RunWriters* out);
-
-struct PdfWriterRow {
-  const char* format;  // the kind of document, as the program asks for it
-  MakePdfWriterFunction make;
-};
-
-// The module's table. `version` is kPdfWritersVersion of the build that made the module: the
-// rows and the writers are only used by a program of that same build.
-struct PdfWriterTable {
-  int version;
-  const PdfWriterRow* rows;
-  int count;
-};
+using PdfWriterRow = WriterRow<PdfDocumentSetup>;  // a row given the other kind's setup fails
+using PdfWriterTable = WriterTable<PdfDocumentSetup>;
 
 // Changes whenever the setups, PageWriter, EntrySink or the table change.
 inline constexpr int kPdfWritersVersion = 3;
 inline constexpr const char* kPdfWritersEntry = "torv_pdf_writers";
-using PdfWritersEntry = const PdfWriterTable* (*)();
 
 // The kinds of document: the printed pages, one PDF page per page (output/pdf_page_writer.h),
 // and the index set as a book (pdf/book_page_writer.h).

@@ -3,8 +3,9 @@
 # BUILD into a temporary prefix and checks that BINDIR holds exactly the programs, that each
 # answers --version with "NAME VERSION" and links none of the typesetting libraries, and that
 # MANDIR/man1 holds its page, which renders without warnings and keeps every @WORD@ of its source
-# in SOURCE_PAGES but the version's; that MODULEDIR holds the PDF writers' module, and that the
-# installed torvridx finds it and prints the sample database's index as a PDF.
+# in SOURCE_PAGES but the version's; that MODULEDIR holds the PDF writers' and the web index's
+# modules, and that the installed torvridx finds them and prints the sample database's index as a
+# PDF and as web pages.
 set -euo pipefail
 cmake=$1 build=$2 version=$3 bindir=$4 mandir=$5 source_pages=$6 moduledir=$7
 shift 7
@@ -28,6 +29,11 @@ for program in "$@"; do
   # The typesetting libraries come only with the PDF module.
   linked=$(ldd "$prefix/$bindir/$program" | grep -Eo 'lib(cairo|pixman|freetype|fontconfig|png|pango|harfbuzz|glib)[^ ]*' || true)
   [ -z "$linked" ] || fail "$program links $(echo $linked)"
+  # The filing's collation comes only with the modules; the GEDCOM importer files names itself.
+  if [ "$program" != torvgedcom ]; then
+    linked=$(ldd "$prefix/$bindir/$program" | grep -Eo 'libicu[^ ]*' || true)
+    [ -z "$linked" ] || fail "$program links $(echo $linked)"
+  fi
   page=$prefix/$mandir/man1/$program.1
   if [ ! -f "$page" ]; then
     fail "no manual page $page"
@@ -43,7 +49,9 @@ for program in "$@"; do
     fail "$page lost words between @ signs: $(echo $lost)"
 done
 modules=$(ls "$prefix/$moduledir" 2>/dev/null || true)
-[ "$modules" = "torvridx-pdf.so" ] || fail "$prefix/$moduledir holds: $(echo $modules), not: torvridx-pdf.so"
+expected_modules=$(printf '%s\n' torvridx-pdf.so torvridx-web.so)
+[ "$modules" = "$expected_modules" ] ||
+  fail "$prefix/$moduledir holds: $(echo $modules), not: $(echo $expected_modules)"
 if [ -x "$prefix/$bindir/torvridx" ]; then
   database=$prefix/database
   mkdir "$database"
@@ -51,10 +59,13 @@ if [ -x "$prefix/$bindir/torvridx" ]; then
     cd "$database"
     export TORVANE_STATE=$database/TORVANE.STA
     "$prefix/$bindir/torvinit" --no-menu && "$prefix/$bindir/torvsample" . >/dev/null &&
-      "$prefix/$bindir/torvridx" print --labels reference --to INDEX.PDF 2>/dev/null
-  ) || fail "the installed torvridx did not print the sample index to INDEX.PDF"
+      "$prefix/$bindir/torvridx" print --labels reference --to INDEX.PDF 2>/dev/null &&
+      "$prefix/$bindir/torvridx" print --labels reference --style html --to site 2>/dev/null
+  ) || fail "the installed torvridx did not print the sample index to INDEX.PDF and site"
   [ "$(head -c 5 "$database/INDEX.PDF" 2>/dev/null)" = "%PDF-" ] ||
     fail "the installed torvridx wrote no PDF"
+  grep -q '<html' "$database/site/index.html" 2>/dev/null ||
+    fail "the installed torvridx wrote no web index"
 fi
-echo "$# programs installed into $prefix, each with --version and its manual page, and the PDF module"
+echo "$# programs installed into $prefix, each with --version and its manual page, and the PDF and web modules"
 exit $((failures > 0))

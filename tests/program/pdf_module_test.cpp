@@ -1,4 +1,5 @@
-// The PDF writers and the typesetting libraries they need live in a module that only a PDF loads:
+// The PDF writers and the typesetting libraries they need live in a module that only a PDF loads,
+// and the web index's writers with ICU in one that only a web index loads:
 // a text print and a run that ends at once load none of those libraries, a PDF print loads them,
 // and a program whose module is missing refuses the PDF destination with a message that says
 // why and goes on. The libraries a run loads are those the dynamic loader reports (LD_DEBUG).
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/program/headless_harness.h"
 #include "tools/dbwriter/database_writer.h"
@@ -90,6 +92,9 @@ TEST_F(PdfModule, TextPrintAndImmediateEscLoadNoTypesettingLibrary) {
     std::string which;
     EXPECT_FALSE(AnyTypesettingLibrary(loaded, &which)) << which;
     EXPECT_FALSE(loaded.count("torvridx-pdf.so"));
+    // The filing's collation comes only with the modules.
+    EXPECT_FALSE(loaded.count("torvridx-web.so"));
+    for (const std::string& file : loaded) EXPECT_NE(file.rfind("libicu", 0), 0u) << file;
   }
   EXPECT_NE(box.ReadFile("INDEX.TXT").find("Lee"), std::string::npos);
 }
@@ -118,6 +123,41 @@ class MissingPdfModule : public PdfModule {
   }
   std::string Program(const char* name) const { return (programs_ / name).string(); }
 
+  // A module that is missing or is no module at all: the reason is the loader's own. A module
+  // cut short (a failed copy) would end the program with SIGBUS when mapped, leaving the output's
+  // hidden file behind: it is refused before it is mapped.
+  void ExpectEachBrokenModuleTold(const std::string& module_file, const std::string& output,
+                                  const std::vector<std::string>& arguments,
+                                  const std::string& unavailable) {
+    fs::path module = programs_.parent_path() / "lib/torvridx" / module_file;
+    std::ifstream built(BinDir() + "/../lib/torvridx/" + module_file, std::ios::binary);
+    std::string whole_module((std::istreambuf_iterator<char>(built)), {});
+    ASSERT_GT(whole_module.size(), 20000u);
+    struct {
+      std::optional<std::string> module_bytes;  // none: no module file
+      const char* reason;
+    } cases[] = {
+        {std::nullopt, "cannot open shared object file: No such file or directory"},
+        {"This is a text file, not a module of the program: it has no ELF header at all.\n",
+         "invalid ELF header"},
+        {whole_module.substr(0, 20000), "not a whole module: it is cut short at 20000 bytes"},
+    };
+    std::vector<std::string> before = box.ListFiles();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.reason);
+      if (c.module_bytes) {
+        fs::create_directories(module.parent_path());
+        std::ofstream(module, std::ios::binary) << *c.module_bytes;
+      }
+      RunResult run = box.RunProgram(Program("torvridx"), arguments);
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_EQ(run.err, "torvridx: " + unavailable + " is not available: " + module.string() +
+                             " (" + c.reason + ")\n");
+      EXPECT_FALSE(box.Exists(output));
+      EXPECT_EQ(box.ListFiles(), before);
+    }
+  }
+
   fs::path programs_;
 };
 
@@ -135,38 +175,21 @@ TEST_F(MissingPdfModule, PdfDestinationIsRefusedWithTheReasonAndTheRunGoesOn) {
   EXPECT_FALSE(box.Exists("INDEX.PDF"));
 }
 
-// A module that is missing or is no module at all: the reason is the loader's own. A module cut
-// short (a failed copy) would end the program with SIGBUS when mapped, leaving the PDF's hidden
-// file behind: it is refused before it is mapped.
 TEST_F(MissingPdfModule, PrintFromAScriptTellsWhyThePdfCannotBeMadeAndATruncatedModuleNoCrash) {
   if (!fs::exists(Program("torvridx"))) GTEST_SKIP() << "torvridx is not built";
-  fs::path module = programs_.parent_path() / "lib/torvridx/torvridx-pdf.so";
-  std::ifstream built(BinDir() + "/../lib/torvridx/torvridx-pdf.so", std::ios::binary);
-  std::string whole_module((std::istreambuf_iterator<char>(built)), {});
-  struct {
-    std::optional<std::string> module_bytes;  // none: no module file
-    const char* reason;
-  } cases[] = {
-      {std::nullopt, "cannot open shared object file: No such file or directory"},
-      {"This is a text file, not a module of the program: it has no ELF header at all.\n",
-       "invalid ELF header"},
-      {whole_module.substr(0, 20000), "not a whole module: it is cut short at 20000 bytes"},
-  };
-  std::vector<std::string> before = box.ListFiles();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.reason);
-    if (c.module_bytes) {
-      fs::create_directories(module.parent_path());
-      std::ofstream(module, std::ios::binary) << *c.module_bytes;
-    }
-    RunResult run = box.RunProgram(Program("torvridx"),
-                                   {"print", "--labels", "reference", "--to", "INDEX.PDF"});
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.err, "torvridx: PDF output is not available: " + module.string() + " (" +
-                           c.reason + ")\n");
-    EXPECT_FALSE(box.Exists("INDEX.PDF"));
-    EXPECT_EQ(box.ListFiles(), before);
-  }
+  ExpectEachBrokenModuleTold("torvridx-pdf.so", "INDEX.PDF",
+                             {"print", "--labels", "reference", "--to", "INDEX.PDF"}, "PDF output");
+}
+
+// The web index's module is told as the PDF module is, by the output it makes.
+using MissingWebModule = MissingPdfModule;
+
+TEST_F(MissingWebModule,
+       PrintFromAScriptTellsWhyTheWebIndexCannotBeMadeAndATruncatedModuleNoCrash) {
+  if (!fs::exists(Program("torvridx"))) GTEST_SKIP() << "torvridx is not built";
+  ExpectEachBrokenModuleTold("torvridx-web.so", "site",
+                             {"print", "--labels", "reference", "--style", "html", "--to", "site"},
+                             "Web output");
 }
 
 }  // namespace
