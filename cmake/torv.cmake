@@ -20,6 +20,24 @@ function(torv_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# torv_writer_module(NAME OUTPUT_NAME ENTRY_SOURCE WRITERS_LIBRARY): a module of writers that the
+# first run asking for them loads, as torvridx-OUTPUT_NAME's file in the build's module folder.
+# Its entry point is the one symbol it exports; the libraries inside it keep theirs to themselves.
+# Every program that prints can use it, so it is built with them.
+function(torv_writer_module name output_name entry_source writers)
+  add_library(${name} MODULE ${entry_source})
+  target_link_libraries(${name} PRIVATE ${writers})
+  set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME ${output_name} PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${TORV_MODULE_OUTPUT_DIR})
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+  if(NOT TORV_SANITIZE AND NOT TORV_FUZZ)
+    # The sanitizers' runtime is the program's, so only a plain module can be checked alone.
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  add_dependencies(torv_output ${name})
+endfunction()
+
 # torv_tests(NAME DIR DEPS libs...): a GoogleTest binary of the *_test.cpp files of DIR.
 function(torv_tests name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
