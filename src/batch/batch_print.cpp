@@ -82,16 +82,15 @@ int RunBatchPrint(const PrintArguments& arguments, SuiteState& suite, const Batc
   }
   PrintContext context = BatchContext(suite, printer, machine);
   // The destination's format follows whether a book is asked for, not what it holds.
-  if (arguments.style == PrintStyle::kBook) {
+  if (arguments.style == PrintStyle::kBook || arguments.style == PrintStyle::kWeb) {
     std::optional<BookSettings> settings = BookSettingsOf(arguments, machine);
     if (!settings) return kExitNotPrinted;
-    context.book = std::move(settings);
-  }
-  if (arguments.style == PrintStyle::kWeb) {
-    std::optional<BookSettings> settings = BookSettingsOf(arguments, machine);
-    if (!settings) return kExitNotPrinted;
-    context.web = WebChoice{.settings = std::move(*settings),
-                            .living = arguments.living.value_or(LivingChoice::kHide)};
+    if (arguments.style == PrintStyle::kBook) {
+      context.book = std::move(settings);
+    } else {
+      context.web = WebChoice{.settings = std::move(*settings),
+                              .living = arguments.living.value_or(LivingChoice::kHide)};
+    }
   }
   Destination destination = DestinationNamed(
       context,
