@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/enum_indexed_table.h"
 #include "platform/message_catalogue.h"
 
 namespace torv {
@@ -49,13 +50,7 @@ constexpr std::array<WordRow, kWordCount> kWords = {{
      .text = "Names are filed letter by letter: blanks, hyphens and apostrophes are passed over."},
 }};
 
-constexpr bool InEnumOrder() {
-  for (size_t i = 0; i < kWords.size(); ++i) {
-    if (static_cast<size_t>(kWords[i].word) != i) return false;
-  }
-  return true;
-}
-static_assert(InEnumOrder(), "the words stand in the order of IndexWord");
+static_assert(RowsInKeyOrder(kWords, &WordRow::word), "the words stand in the order of IndexWord");
 
 }  // namespace
 

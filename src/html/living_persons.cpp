@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/enum_indexed_table.h"
+
 namespace torv {
 namespace {
 
@@ -27,13 +29,8 @@ constexpr std::array<LivingChoiceRow, 3> kChoices = {{
      .note = "Every person is shown in full, the living too."},
 }};
 
-constexpr bool IndexedByChoice() {
-  for (size_t i = 0; i < kChoices.size(); ++i) {
-    if (static_cast<size_t>(kChoices[i].choice) != i) return false;
-  }
-  return true;
-}
-static_assert(IndexedByChoice(), "the living choices stand in the order of LivingChoice");
+static_assert(RowsInKeyOrder(kChoices, &LivingChoiceRow::choice),
+              "the living choices stand in the order of LivingChoice");
 
 bool IsAsciiPunctuation(unsigned char c) {
   return c < 0x80 && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
